@@ -1,0 +1,46 @@
+#pragma once
+
+#include "config/ConfigList.h"
+#include "ui/Form.h"
+#include "ui/Memo.h"
+
+#include <string>
+
+namespace setup {
+
+class Installer;
+
+// The welcome window: the program's name, the Start and Cancel buttons, and the configuration
+// list that every other window reads.
+class TFormx : public ui::Form {
+public:
+    explicit TFormx(Installer& installer);
+
+    ui::Label& Welcome = control<ui::Label>("Welcome");
+    ui::Label& Programname = control<ui::Label>("Programname");
+    ui::Label& Installation = control<ui::Label>("Installation");
+    ui::Memo& Introductions = control<ui::Memo>("Introductions");
+    ui::Shape& IntroBevel = control<ui::Shape>("IntroBevel");
+    ui::Button& Go = control<ui::Button>("Go");
+    ui::Button& Button1 = control<ui::Button>("Button1");
+
+    // The configuration list, one entry per line of "config.txt".
+    config::ConfigList Filelist;
+    // The current directory when the window was created: where the package lies.
+    std::string StartDir;
+
+    void FormCreate();
+    void GoClick();
+    void Button1Click();
+
+    // Saves a Start-menu shortcut in the group folder `group` of the user's Programs folder.
+    void CreateLink(const std::string& group, const std::string& target, const std::string& arguments,
+                    const std::string& workingDirectory, const std::string& linkName);
+
+private:
+    Installer& installer_;
+};
+
+const ui::FormLayout& formxLayout();
+
+}  // namespace setup

@@ -1,0 +1,26 @@
+#include "app/Installer.h"
+
+#include "app/Formx.h"
+#include "windows/Progressor.h"
+#include "windows/Ula.h"
+#include "windows/installto.h"
+
+namespace setup {
+
+Installer::Installer(ui::Backend& backend, platform::Platform& platform) : application_(backend, platform) {}
+
+int Installer::run()
+{
+    application_.setTitle(ApplicationTitle);
+    // The order is fixed: the welcome window records the start directory and loads the
+    // configuration before the install-directory window moves the current directory, and the
+    // others read the configuration while they are created.
+    formx_ = &application_.createForm(std::make_unique<TFormx>(*this));
+    installDirectory_ = &application_.createForm(std::make_unique<TInstallDirectory>(*this));
+    gaugeform_ = &application_.createForm(std::make_unique<TGaugeform>(*this));
+    ulaform_ = &application_.createForm(std::make_unique<TULAform>(*this));
+    application_.run();
+    return 0;
+}
+
+}  // namespace setup

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace config {
+
+class ConfigList;
+
+// What each line of the configuration list means.
+namespace lines {
+constexpr std::size_t ProgramName = 0;
+constexpr std::size_t InstallFolder = 1;
+constexpr std::size_t Group = 3;
+constexpr std::size_t FirstShortcut = 4;
+constexpr std::size_t LastShortcut = 6;
+constexpr std::size_t FileCount = 7;
+
+// File i (counted from 1) is named on line 8 + 2(i-1), with its size on the line after.
+constexpr std::size_t fileName(std::int64_t file) { return static_cast<std::size_t>(8 + 2 * (file - 1)); }
+constexpr std::size_t fileSize(std::int64_t file) { return fileName(file) + 1; }
+}  // namespace lines
+
+// The space the packed files take once installed, in thousands of bytes rounded up; a size of
+// 0 or less counts as nothing. Every line is parsed afresh, so a line that is not an integer
+// throws ConversionError.
+std::int64_t installedKilobytes(const ConfigList& list);
+
+}  // namespace config

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace install {
+
+// Reads a file forward through a large buffer, so that the copy's kilobyte and single-byte
+// reads are memory copies rather than system calls.
+class BufferedReader {
+public:
+    static constexpr std::size_t DefaultCapacity = 1024 * 1024;
+
+    explicit BufferedReader(platform::File& file, std::size_t capacity = DefaultCapacity);
+
+    // Copies up to `size` bytes into `destination`; fewer only at the end of the file.
+    std::size_t read(char* destination, std::size_t size);
+
+private:
+    bool refill();
+
+    platform::File& file_;
+    std::vector<char> buffer_;
+    std::size_t begin_ = 0;
+    std::size_t end_ = 0;
+    bool atEnd_ = false;
+};
+
+}  // namespace install

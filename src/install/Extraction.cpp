@@ -1,0 +1,91 @@
+#include "install/Extraction.h"
+
+#include "config/ConfigList.h"
+#include "config/FileTable.h"
+#include "install/BufferedReader.h"
+#include "install/BufferedWriter.h"
+#include "install/ProgressView.h"
+#include "install/SafeName.h"
+#include "platform/Error.h"
+
+#include <array>
+#include <cstdint>
+
+namespace install {
+
+namespace {
+
+constexpr std::int64_t BlockSize = 1024;
+
+// A bar's position after `step` of `steps`. Multiplying first keeps the bars moving for files
+// of more than 100 blocks and packages of more than 100 files.
+int percent(std::int64_t step, std::int64_t steps)
+{
+    return static_cast<int>(step * 100 / steps);
+}
+
+class FileCopy {
+public:
+    FileCopy(BufferedReader& data, const config::ConfigList& list, ProgressView& view)
+        : data_(data), list_(list), view_(view)
+    {
+    }
+
+    void copy(std::int64_t file, platform::Platform& platform, const std::string& installPath)
+    {
+        const std::string name = list_.line(config::lines::fileName(file));
+        requireSafeName(name, NameUse::File);
+        BufferedWriter destination(platform.createFile(installPath + name));
+
+        showOverall(file);
+        view_.paintWindow();
+        view_.paintOverallBar();
+
+        const std::int64_t size = list_.integer(config::lines::fileSize(file));
+        view_.setStatus("highspeed");
+
+        const std::int64_t blocks = size / BlockSize;
+        for (std::int64_t block = 1; block <= blocks; ++block) {
+            view_.redrawFileBar();
+            view_.setFilePosition(percent(block, blocks));
+            view_.paintFileBar();
+            view_.redrawWindow();
+            if (data_.read(buffer_.data(), BlockSize) != BlockSize)
+                throw platform::IoError(platform::IoError::ShortRead);
+            destination.write(buffer_.data(), BlockSize);
+        }
+        for (std::int64_t rest = size - blocks * BlockSize; rest > 0; --rest) {
+            if (data_.read(buffer_.data(), 1) != 1)
+                throw platform::IoError(platform::IoError::ShortRead);
+            destination.writeByte(buffer_[0]);
+        }
+
+        view_.paintWindow();
+        showOverall(file);
+        destination.close();
+    }
+
+private:
+    void showOverall(std::int64_t file)
+    {
+        view_.setOverallPosition(percent(file, list_.integer(config::lines::FileCount)));
+    }
+
+    BufferedReader& data_;
+    const config::ConfigList& list_;
+    ProgressView& view_;
+    std::array<char, BlockSize> buffer_{};
+};
+
+}  // namespace
+
+void extractFiles(platform::File& data, const std::string& installPath, const config::ConfigList& list,
+                  platform::Platform& platform, ProgressView& view)
+{
+    BufferedReader reader(data);
+    FileCopy copy(reader, list, view);
+    for (std::int64_t file = 1; file <= list.integer(config::lines::FileCount); ++file)
+        copy.copy(file, platform, installPath);
+}
+
+}  // namespace install

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace config {
+class ConfigList;
+}
+namespace platform {
+class File;
+class Platform;
+}
+
+namespace install {
+
+class ProgressView;
+
+// Cuts the packed files out of the data file into `installPath`, in the order of the
+// configuration's file table: each file's bytes in 1,024-byte blocks, then single bytes, with
+// both bars moving. The data file is read forward from where it stands. Any failure stops the
+// copy where it arises; files already written stay.
+void extractFiles(platform::File& data, const std::string& installPath, const config::ConfigList& list,
+                  platform::Platform& platform, ProgressView& view);
+
+}  // namespace install

@@ -1,0 +1,29 @@
+#include "install/Shortcuts.h"
+
+#include "app/Formx.h"
+#include "config/FileTable.h"
+#include "install/SafeName.h"
+
+namespace install {
+
+std::string linkNameFor(const std::string& target)
+{
+    const auto dot = target.rfind('.');
+    if (dot == std::string::npos || target.find_first_of("\\:", dot) != std::string::npos)
+        return target + ".lnk";
+    return target.substr(0, dot) + ".lnk";
+}
+
+void createShortcuts(setup::TFormx& formx, const std::string& installPath)
+{
+    for (std::size_t line = config::lines::FirstShortcut; line <= config::lines::LastShortcut; ++line) {
+        const std::string target = formx.Filelist.line(line);
+        if (target.empty())
+            continue;
+        requireSafeName(target, NameUse::Shortcut);
+        formx.CreateLink(formx.Filelist.line(config::lines::Group), installPath + target, "", installPath,
+                         linkNameFor(target));
+    }
+}
+
+}  // namespace install

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace setup {
+class TFormx;
+}
+
+namespace install {
+
+// The shortcut's file name for a target name: its extension (from the last "." with no "\" or
+// ":" after it) replaced by ".lnk", or ".lnk" appended when it has none. Folders stay.
+std::string linkNameFor(const std::string& target);
+
+// Makes the Start-menu shortcuts that lines 4 to 6 of the configuration name, to files in
+// `installPath`, in the group that line 3 names.
+void createShortcuts(setup::TFormx& formx, const std::string& installPath);
+
+}  // namespace install

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+// Every failure the program reports is an Error whose message is the exact text the user sees.
+class Error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A failed file or directory operation, carrying the operating system's error number or one of
+// the runtime's own codes (ShortRead, ShortWrite).
+class IoError : public Error {
+public:
+    static constexpr int FileNotFound = 2;
+    static constexpr int PathNotFound = 3;
+    static constexpr int TooManyOpenFiles = 4;
+    static constexpr int AccessDenied = 5;
+    static constexpr int ShortRead = 100;
+    static constexpr int ShortWrite = 101;
+    static constexpr int InvalidNumericInput = 106;
+
+    explicit IoError(int code);
+
+    int code() const { return code_; }
+
+    // "File not found", "Disk full", ... or "I/O error N" for codes without a name of their own.
+    static std::string messageFor(int code);
+
+private:
+    int code_;
+};
+
+}  // namespace platform

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// An open file. Every call is checked: failures throw IoError with the system's code.
+class File {
+public:
+    virtual ~File() = default;
+
+    // Reads up to `size` bytes; returns how many were read, fewer only at the end of the file.
+    virtual std::size_t read(char* buffer, std::size_t size) = 0;
+
+    // Writes `size` bytes; returns how many were written. Fewer means the medium is full; a
+    // full disk reported as an error by the system is returned as a short count too.
+    virtual std::size_t write(const char* data, std::size_t size) = 0;
+
+    // Closes the file; a failure throws. A file destroyed without close() is closed unchecked.
+    virtual void close() = 0;
+};
+
+// A shell shortcut under construction. Nothing is written until save().
+class ShellLink {
+public:
+    virtual ~ShellLink() = default;
+
+    // Each setter throws the system's error when the shell refuses the value.
+    virtual void setPath(const std::string& target) = 0;
+    virtual void setArguments(const std::string& arguments) = 0;
+    virtual void setWorkingDirectory(const std::string& directory) = 0;
+
+    // Writes the shortcut file; throws IoError with the system's code on failure.
+    virtual void save(const std::string& linkPath) = 0;
+};
+
+// The operating-system services that the installer uses. Paths are Windows paths in the
+// system's 8-bit code page: a drive letter, ":" and "\" separators. Relative paths are taken
+// from the process's current directory.
+class Platform {
+public:
+    static constexpr std::uint32_t DirectoryAttribute = 0x10;
+
+    virtual ~Platform() = default;
+
+    // The process's current directory as the system reports it: no trailing "\" but at a root.
+    virtual std::string currentDirectory() = 0;
+
+    // Moves the current directory. A bare drive ("d:") moves to that drive's own current
+    // directory, its root until it has had one. Throws IoError when there is no such directory.
+    virtual void setCurrentDirectory(const std::string& path) = 0;
+
+    // Creates one directory; its parent must exist. Throws IoError.
+    virtual void createDirectory(const std::string& path) = 0;
+
+    // The attributes the system reports for a path, or nothing when it reports none.
+    virtual std::optional<std::uint32_t> attributes(const std::string& path) = 0;
+
+    bool directoryExists(const std::string& path)
+    {
+        const auto found = attributes(path);
+        return found && (*found & DirectoryAttribute) != 0;
+    }
+
+    // Bytes available to this user on the drive that holds `directory`, or nothing when the
+    // query fails.
+    virtual std::optional<std::uint64_t> freeSpace(const std::string& directory) = 0;
+
+    // The letters of the system's drives, lower case, in order.
+    virtual std::vector<char> drives() = 0;
+
+    // Names of the subdirectories of `directory`, sorted case-insensitively; empty when it
+    // cannot be read.
+    virtual std::vector<std::string> subdirectories(const std::string& directory) = 0;
+
+    // Opens an existing file for reading, shared for reading and writing with others.
+    virtual std::unique_ptr<File> openForReading(const std::string& path) = 0;
+
+    // Creates a file, or empties an existing one, for reading and writing, shared for reading
+    // and writing. Folders on the path are not created.
+    virtual std::unique_ptr<File> createFile(const std::string& path) = 0;
+
+    // Reads a string value under the current user's registry hive. `key` is opened, and created
+    // if missing; the value is looked up in its subkey `subkey`. Returns nothing when the subkey
+    // or the value is missing; throws Error("Invalid data type for 'NAME'") for a non-string.
+    virtual std::optional<std::string> readUserRegistryString(const std::string& key,
+                                                              const std::string& subkey,
+                                                              const std::string& valueName) = 0;
+
+    // Creates the shell's shortcut object; throws when the shell cannot provide one.
+    virtual std::unique_ptr<ShellLink> createShellLink() = 0;
+};
+
+}  // namespace platform

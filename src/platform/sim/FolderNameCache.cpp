@@ -1,0 +1,82 @@
+#include "platform/sim/FolderNameCache.h"
+
+#include "platform/sim/AsciiCase.h"
+
+#include <dirent.h>
+
+#include <memory>
+#include <string_view>
+
+namespace platform::sim {
+namespace {
+
+struct DirectoryCloser {
+    void operator()(DIR* directory) const { closedir(directory); }
+};
+
+}  // namespace
+
+bool FolderNameCache::Listing::describes(const struct stat& status) const
+{
+    return device == status.st_dev && inode == status.st_ino
+        && modified.tv_sec == status.st_mtim.tv_sec && modified.tv_nsec == status.st_mtim.tv_nsec;
+}
+
+FolderNameCache::Listing FolderNameCache::list(const std::string& folder,
+                                               const struct stat& status)
+{
+    Listing listing{status.st_dev, status.st_ino, status.st_mtim, {}};
+    const std::unique_ptr<DIR, DirectoryCloser> directory(opendir(folder.c_str()));
+    if (!directory) {
+        return listing;
+    }
+    while (const dirent* entry = readdir(directory.get())) {
+        const std::string_view name(entry->d_name);
+        if (name == "." || name == "..") {
+            continue;
+        }
+        // Host names that differ only in case all match; the smallest wins, so that the
+        // choice does not depend on the order in which the host lists them.
+        const auto [slot, inserted] = listing.byLowerName.emplace(lowerAscii(name), name);
+        if (!inserted && name < slot->second) {
+            slot->second = name;
+        }
+    }
+    return listing;
+}
+
+std::optional<std::string> FolderNameCache::find(const std::string& folder,
+                                                 const struct stat& folderStatus,
+                                                 const std::string& name)
+{
+    auto listing = listings_.find(folder);
+    if (listing == listings_.end() || !listing->second.describes(folderStatus)) {
+        listing = listings_.insert_or_assign(folder, list(folder, folderStatus)).first;
+    }
+    const auto& names = listing->second.byLowerName;
+    const auto match = names.find(lowerAscii(name));
+    if (match == names.end()) {
+        return std::nullopt;
+    }
+    return match->second;
+}
+
+void FolderNameCache::added(const std::string& folder, const struct stat& statusBefore,
+                            const std::string& name)
+{
+    const auto listing = listings_.find(folder);
+    if (listing == listings_.end()) {
+        return;
+    }
+    struct stat statusAfter {};
+    // A listing that was already out of date, or a folder that cannot be looked at now, is
+    // dropped and made afresh on its next use.
+    if (!listing->second.describes(statusBefore) || stat(folder.c_str(), &statusAfter) != 0) {
+        listings_.erase(listing);
+        return;
+    }
+    listing->second.byLowerName.emplace(lowerAscii(name), name);
+    listing->second.modified = statusAfter.st_mtim;
+}
+
+}  // namespace platform::sim

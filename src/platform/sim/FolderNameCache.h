@@ -1,0 +1,43 @@
+#pragma once
+
+#include <sys/stat.h>
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+namespace platform::sim {
+
+// Finds a host name that matches a Windows name but for case, without listing a folder on every
+// lookup: each folder is listed once, on first need, and kept up to date by the sim's own
+// creates. A folder changed behind the sim's back is listed again when its modification time
+// or identity differs from the listing's; a change within the same tick of the host's clock as
+// the one before it can go unnoticed.
+class FolderNameCache {
+public:
+    // The name in host folder `folder` that equals `name` without regard to case, if any.
+    // `folderStatus` is the folder's status, taken just now.
+    std::optional<std::string> find(const std::string& folder, const struct stat& folderStatus,
+                                    const std::string& name);
+
+    // Records that the sim created `name` in `folder`, whose status before that was
+    // `statusBefore`.
+    void added(const std::string& folder, const struct stat& statusBefore,
+               const std::string& name);
+
+private:
+    struct Listing {
+        dev_t device;
+        ino_t inode;
+        timespec modified;
+        std::unordered_map<std::string, std::string> byLowerName;
+
+        bool describes(const struct stat& status) const;
+    };
+
+    static Listing list(const std::string& folder, const struct stat& status);
+
+    std::unordered_map<std::string, Listing> listings_;
+};
+
+}  // namespace platform::sim

@@ -1,0 +1,104 @@
+#include "platform/sim/HostLocator.h"
+
+#include "platform/sim/AsciiCase.h"
+
+namespace platform::sim {
+namespace {
+
+std::string join(std::string folder, const std::vector<std::string>& names, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        folder += '/';
+        folder += names[i];
+    }
+    return folder;
+}
+
+HostEntry existing(std::string path, const struct stat& status)
+{
+    const auto kind = S_ISDIR(status.st_mode) ? HostEntry::Kind::Directory : HostEntry::Kind::File;
+    return HostEntry{kind, std::move(path), status};
+}
+
+}  // namespace
+
+HostLocator::HostLocator(std::map<char, std::string> driveFolders)
+    : driveFolders_(std::move(driveFolders))
+{
+}
+
+std::vector<char> HostLocator::letters() const
+{
+    std::vector<char> result;
+    for (const auto& drive : driveFolders_) {
+        result.push_back(drive.first);
+    }
+    return result;
+}
+
+HostEntry HostLocator::locate(const WindowsPath& path)
+{
+    const auto drive = driveFolders_.find(lowerAscii(path.drive));
+    if (drive == driveFolders_.end()) {
+        return HostEntry{};
+    }
+    const std::string& root = drive->second;
+    const auto& names = path.names;
+    struct stat status {};
+
+    // Programs mostly write names in the case they have on disk, so the path as written is
+    // tried first, then its folder as written; only then is it looked up name by name.
+    std::string exact = join(root, names, names.size());
+    if (stat(exact.c_str(), &status) == 0) {
+        return existing(std::move(exact), status);
+    }
+    if (!names.empty()) {
+        std::string folder = join(root, names, names.size() - 1);
+        if (stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+            return walk(std::move(folder), status, path, names.size() - 1);
+        }
+    }
+    if (stat(root.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+        return HostEntry{};
+    }
+    return walk(root, status, path, 0);
+}
+
+HostEntry HostLocator::walk(std::string folder, struct stat folderStatus, const WindowsPath& path,
+                            std::size_t from)
+{
+    const auto& names = path.names;
+    for (std::size_t i = from; i < names.size(); ++i) {
+        const bool last = i + 1 == names.size();
+        struct stat status {};
+        std::string candidate = folder + '/' + names[i];
+        bool found = stat(candidate.c_str(), &status) == 0;
+        if (!found) {
+            if (const auto hostName = names_.find(folder, folderStatus, names[i])) {
+                candidate = folder + '/' + *hostName;
+                found = stat(candidate.c_str(), &status) == 0;
+            }
+        }
+        if (!found) {
+            return last ? HostEntry{HostEntry::Kind::Missing, std::move(candidate), folderStatus}
+                        : HostEntry{};
+        }
+        if (last) {
+            return existing(std::move(candidate), status);
+        }
+        if (!S_ISDIR(status.st_mode)) {
+            return HostEntry{};
+        }
+        folder = std::move(candidate);
+        folderStatus = status;
+    }
+    return existing(std::move(folder), folderStatus);
+}
+
+void HostLocator::created(const HostEntry& made)
+{
+    const auto slash = made.path.rfind('/');
+    names_.added(made.path.substr(0, slash), made.status, made.path.substr(slash + 1));
+}
+
+}  // namespace platform::sim

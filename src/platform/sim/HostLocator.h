@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/sim/FolderNameCache.h"
+#include "platform/sim/WindowsPath.h"
+
+#include <sys/stat.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace platform::sim {
+
+// Where a Windows path lands among the host folders.
+struct HostEntry {
+    enum class Kind {
+        MissingFolder,  // the drive is not mapped, or a folder on the way is missing or a file
+        Missing,        // everything up to the last name exists; the last name does not
+        File,
+        Directory,
+    };
+
+    Kind kind = Kind::MissingFolder;
+
+    // The host path, in the host's case for the names that exist; for a missing entry, where
+    // it would be made.
+    std::string path;
+
+    // The entry's status; for a missing entry, that of the folder that would hold it.
+    struct stat status {};
+};
+
+// Maps Windows paths onto the host folders that stand for the drives, matching names without
+// regard to case as Windows does, while the host's own names keep their case.
+class HostLocator {
+public:
+    // The host folder of each drive, by lower-case letter.
+    explicit HostLocator(std::map<char, std::string> driveFolders);
+
+    std::vector<char> letters() const;
+
+    HostEntry locate(const WindowsPath& path);
+
+    // Tells the locator that the sim has made the missing entry `made`.
+    void created(const HostEntry& made);
+
+private:
+    HostEntry walk(std::string folder, struct stat folderStatus, const WindowsPath& path,
+                   std::size_t from);
+
+    std::map<char, std::string> driveFolders_;
+    FolderNameCache names_;
+};
+
+}  // namespace platform::sim

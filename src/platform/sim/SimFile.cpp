@@ -1,0 +1,72 @@
+#include "platform/sim/SimFile.h"
+
+#include "platform/sim/HostErrors.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+namespace platform::sim {
+
+SimFile::SimFile(int descriptor, std::shared_ptr<WriteAllowance> allowance)
+    : descriptor_(descriptor), allowance_(std::move(allowance))
+{
+}
+
+SimFile::~SimFile()
+{
+    if (descriptor_ >= 0) {
+        ::close(descriptor_);
+    }
+}
+
+std::size_t SimFile::read(char* buffer, std::size_t size)
+{
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t count = ::read(descriptor_, buffer + done, size - done);
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throwHostError();
+        }
+        if (count == 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(count);
+    }
+    return done;
+}
+
+std::size_t SimFile::write(const char* data, std::size_t size)
+{
+    const std::size_t allowed = allowance_->grant(size);
+    std::size_t done = 0;
+    while (done < allowed) {
+        const ssize_t count = ::write(descriptor_, data + done, allowed - done);
+        if (count > 0) {
+            done += static_cast<std::size_t>(count);
+        } else if (count < 0 && errno == EINTR) {
+            continue;
+        } else if (count == 0 || errno == ENOSPC || errno == EDQUOT) {
+            // A full disk is a short count, as the platform's File promises.
+            break;
+        } else {
+            allowance_->spend(done);
+            throwHostError();
+        }
+    }
+    allowance_->spend(done);
+    return done;
+}
+
+void SimFile::close()
+{
+    if (::close(std::exchange(descriptor_, -1)) != 0) {
+        throwHostError();
+    }
+}
+
+}  // namespace platform::sim

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "platform/sim/WriteAllowance.h"
+
+#include <memory>
+
+namespace platform::sim {
+
+// A host file descriptor behind the platform's File: no buffering of its own, as the caller
+// buffers.
+class SimFile : public File {
+public:
+    SimFile(int descriptor, std::shared_ptr<WriteAllowance> allowance);
+    ~SimFile() override;
+
+    SimFile(const SimFile&) = delete;
+    SimFile& operator=(const SimFile&) = delete;
+
+    std::size_t read(char* buffer, std::size_t size) override;
+    std::size_t write(const char* data, std::size_t size) override;
+    void close() override;
+
+private:
+    int descriptor_;
+    std::shared_ptr<WriteAllowance> allowance_;
+};
+
+}  // namespace platform::sim

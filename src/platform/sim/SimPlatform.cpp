@@ -1,0 +1,283 @@
+#include "platform/sim/SimPlatform.h"
+
+#include "platform/Error.h"
+#include "platform/sim/AsciiCase.h"
+#include "platform/sim/HostErrors.h"
+#include "platform/sim/SimFile.h"
+#include "platform/sim/SimShellLink.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/statvfs.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace platform::sim {
+namespace {
+
+constexpr std::uint32_t ReadOnlyAttribute = 0x01;
+constexpr std::uint32_t ArchiveAttribute = 0x20;
+
+using Kind = HostEntry::Kind;
+
+// The read-only attribute of Windows is a file without any write permission bit; the bits are
+// looked at here because root may write to such a file on the host.
+bool isReadOnly(const struct stat& status)
+{
+    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+bool isSubdirectory(const std::string& folder, const dirent& entry)
+{
+    if (entry.d_type == DT_DIR) {
+        return true;
+    }
+    if (entry.d_type != DT_UNKNOWN && entry.d_type != DT_LNK) {
+        return false;
+    }
+    struct stat status {};
+    const std::string path = folder + '/' + entry.d_name;
+    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+bool caselessLess(const std::string& left, const std::string& right)
+{
+    const auto lowerLeft = lowerAscii(left);
+    const auto lowerRight = lowerAscii(right);
+    return lowerLeft != lowerRight ? lowerLeft < lowerRight : left < right;
+}
+
+struct DirectoryCloser {
+    void operator()(DIR* directory) const { closedir(directory); }
+};
+
+}  // namespace
+
+std::map<char, SimPlatform::Drive> SimPlatform::drivesOf(const SimSettings& settings)
+{
+    if (settings.drives.empty()) {
+        throw std::invalid_argument("the simulated machine needs at least one drive");
+    }
+    std::map<char, Drive> drives;
+    for (const auto& [letter, drive] : settings.drives) {
+        const char lower = lowerAscii(letter);
+        if (lower < 'a' || lower > 'z') {
+            throw std::invalid_argument(std::string("not a drive letter: ") + letter);
+        }
+        std::string folder = drive.hostFolder;
+        while (folder.size() > 1 && folder.back() == '/') {
+            folder.pop_back();
+        }
+        auto allowance = std::make_shared<WriteAllowance>();
+        if (drive.writeLimit) {
+            allowance->limit(*drive.writeLimit);
+        }
+        drives.insert_or_assign(
+            lower, Drive{folder, drive.freeSpace, drive.freeSpaceQueryFails, allowance});
+    }
+    return drives;
+}
+
+std::map<char, std::string> SimPlatform::hostFoldersOf(const std::map<char, Drive>& drives)
+{
+    std::map<char, std::string> folders;
+    for (const auto& [letter, drive] : drives) {
+        folders.emplace(letter, drive.hostFolder);
+    }
+    return folders;
+}
+
+SimPlatform::SimPlatform(const SimSettings& settings)
+    : drives_(drivesOf(settings)),
+      locator_(hostFoldersOf(drives_)),
+      directories_(WindowsPath{static_cast<char>(drives_.begin()->first - 'a' + 'A'), {}})
+{
+    for (const auto& value : settings.registry) {
+        registry_.set(value);
+    }
+    if (!settings.currentDirectory.empty()) {
+        setCurrentDirectory(settings.currentDirectory);
+    }
+}
+
+std::string SimPlatform::currentDirectory()
+{
+    return directories_.current().text();
+}
+
+void SimPlatform::setCurrentDirectory(const std::string& path)
+{
+    const auto resolved = directories_.resolve(path);
+    switch (locator_.locate(resolved).kind) {
+    case Kind::Directory: directories_.moveTo(resolved); return;
+    case Kind::File: throw IoError(NotADirectory);
+    case Kind::Missing: throw IoError(IoError::FileNotFound);
+    case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
+    }
+}
+
+void SimPlatform::createDirectory(const std::string& path)
+{
+    const auto entry = locator_.locate(directories_.resolve(path));
+    switch (entry.kind) {
+    case Kind::Directory:
+    case Kind::File: throw IoError(AlreadyExists);
+    case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
+    case Kind::Missing:
+        if (mkdir(entry.path.c_str(), 0777) != 0) {
+            throwHostError();
+        }
+        locator_.created(entry);
+        return;
+    }
+}
+
+std::optional<std::uint32_t> SimPlatform::attributes(const std::string& path)
+{
+    HostEntry entry;
+    try {
+        entry = locator_.locate(directories_.resolve(path));
+    } catch (const IoError&) {
+        return std::nullopt;
+    }
+    switch (entry.kind) {
+    case Kind::Directory: return DirectoryAttribute;
+    case Kind::File: return isReadOnly(entry.status) ? ReadOnlyAttribute : ArchiveAttribute;
+    case Kind::Missing:
+    case Kind::MissingFolder: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::uint64_t> SimPlatform::freeSpace(const std::string& directory)
+{
+    char letter = 0;
+    try {
+        letter = lowerAscii(directories_.resolve(directory).drive);
+    } catch (const IoError&) {
+        return std::nullopt;
+    }
+    const auto found = drives_.find(letter);
+    if (found == drives_.end() || found->second.freeSpaceQueryFails) {
+        return std::nullopt;
+    }
+    const Drive& drive = found->second;
+    if (drive.freeSpace) {
+        return drive.freeSpace;
+    }
+    struct statvfs space {};
+    if (statvfs(drive.hostFolder.c_str(), &space) != 0) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(space.f_bavail) * space.f_frsize;
+}
+
+std::vector<char> SimPlatform::drives()
+{
+    return locator_.letters();
+}
+
+std::vector<std::string> SimPlatform::subdirectories(const std::string& directory)
+{
+    HostEntry entry;
+    try {
+        entry = locator_.locate(directories_.resolve(directory));
+    } catch (const IoError&) {
+        return {};
+    }
+    std::vector<std::string> names;
+    const std::unique_ptr<DIR, DirectoryCloser> listing(
+        entry.kind == Kind::Directory ? opendir(entry.path.c_str()) : nullptr);
+    if (!listing) {
+        return names;
+    }
+    while (const dirent* child = readdir(listing.get())) {
+        const std::string name = child->d_name;
+        if (name != "." && name != ".." && isSubdirectory(entry.path, *child)) {
+            names.push_back(name);
+        }
+    }
+    std::sort(names.begin(), names.end(), caselessLess);
+    return names;
+}
+
+std::unique_ptr<File> SimPlatform::open(const HostEntry& entry, int flags, char drive)
+{
+    const int descriptor = ::open(entry.path.c_str(), flags | O_CLOEXEC, 0666);
+    if (descriptor < 0) {
+        throwHostError();
+    }
+    return std::make_unique<SimFile>(descriptor, drives_.at(lowerAscii(drive)).allowance);
+}
+
+std::unique_ptr<File> SimPlatform::openForReading(const std::string& path)
+{
+    const auto resolved = directories_.resolve(path);
+    const auto entry = locator_.locate(resolved);
+    switch (entry.kind) {
+    case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
+    case Kind::Missing: throw IoError(IoError::FileNotFound);
+    case Kind::Directory: throw IoError(IoError::AccessDenied);
+    case Kind::File: break;
+    }
+    return open(entry, O_RDONLY, resolved.drive);
+}
+
+std::unique_ptr<File> SimPlatform::createFile(const std::string& path)
+{
+    const auto resolved = directories_.resolve(path);
+    const auto entry = locator_.locate(resolved);
+    switch (entry.kind) {
+    case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
+    case Kind::Directory: throw IoError(IoError::AccessDenied);
+    case Kind::File:
+        if (isReadOnly(entry.status)) {
+            throw IoError(IoError::AccessDenied);
+        }
+        return open(entry, O_RDWR | O_TRUNC, resolved.drive);
+    case Kind::Missing: break;
+    }
+    auto file = open(entry, O_RDWR | O_CREAT | O_TRUNC, resolved.drive);
+    locator_.created(entry);
+    return file;
+}
+
+std::optional<std::string> SimPlatform::readUserRegistryString(const std::string& key,
+                                                               const std::string& subkey,
+                                                               const std::string& valueName)
+{
+    return registry_.readString(key, subkey, valueName);
+}
+
+std::unique_ptr<ShellLink> SimPlatform::createShellLink()
+{
+    return std::make_unique<SimShellLink>(*this);
+}
+
+void SimPlatform::setRegistryValue(const SimRegistryValue& value)
+{
+    registry_.set(value);
+}
+
+void SimPlatform::removeRegistryValue(const std::string& key, const std::string& subkey,
+                                      const std::string& name)
+{
+    registry_.remove(key, subkey, name);
+}
+
+void SimPlatform::limitWritableBytes(char drive, std::uint64_t bytes)
+{
+    drives_.at(lowerAscii(drive)).allowance->limit(bytes);
+}
+
+std::string SimPlatform::hostPath(const std::string& path)
+{
+    auto entry = locator_.locate(directories_.resolve(path));
+    if (entry.kind == Kind::MissingFolder) {
+        throw IoError(IoError::PathNotFound);
+    }
+    return std::move(entry.path);
+}
+
+}  // namespace platform::sim

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "platform/sim/CurrentDirectories.h"
+#include "platform/sim/HostLocator.h"
+#include "platform/sim/SimRegistry.h"
+#include "platform/sim/SimSettings.h"
+#include "platform/sim/WriteAllowance.h"
+
+#include <map>
+#include <memory>
+
+namespace platform::sim {
+
+// A Windows-like machine over host folders: drive letters mapped to folders, Windows paths
+// and error numbers, a registry held in memory and shortcuts written as text files.
+class SimPlatform : public Platform {
+public:
+    // Throws std::invalid_argument for a machine without drives or with a drive that is not a
+    // letter, and IoError when the start directory cannot be made current.
+    explicit SimPlatform(const SimSettings& settings);
+
+    std::string currentDirectory() override;
+    void setCurrentDirectory(const std::string& path) override;
+    void createDirectory(const std::string& path) override;
+    std::optional<std::uint32_t> attributes(const std::string& path) override;
+    std::optional<std::uint64_t> freeSpace(const std::string& directory) override;
+    std::vector<char> drives() override;
+    std::vector<std::string> subdirectories(const std::string& directory) override;
+    std::unique_ptr<File> openForReading(const std::string& path) override;
+    std::unique_ptr<File> createFile(const std::string& path) override;
+    std::optional<std::string> readUserRegistryString(const std::string& key,
+                                                      const std::string& subkey,
+                                                      const std::string& valueName) override;
+    std::unique_ptr<ShellLink> createShellLink() override;
+
+    // Arranging the machine while it runs, for tests and the simulator's front end.
+    void setRegistryValue(const SimRegistryValue& value);
+    void removeRegistryValue(const std::string& key, const std::string& subkey,
+                             const std::string& name);
+    void limitWritableBytes(char drive, std::uint64_t bytes);
+
+    // The host path that a Windows path names, existing names in their host case. Throws
+    // IoError as opening it would for a bad name or a missing folder on the way.
+    std::string hostPath(const std::string& path);
+
+private:
+    struct Drive {
+        std::string hostFolder;
+        std::optional<std::uint64_t> freeSpace;
+        bool freeSpaceQueryFails;
+        std::shared_ptr<WriteAllowance> allowance;
+    };
+
+    static std::map<char, Drive> drivesOf(const SimSettings& settings);
+    static std::map<char, std::string> hostFoldersOf(const std::map<char, Drive>& drives);
+    std::unique_ptr<File> open(const HostEntry& entry, int flags, char drive);
+
+    std::map<char, Drive> drives_;
+    HostLocator locator_;
+    CurrentDirectories directories_;
+    SimRegistry registry_;
+};
+
+}  // namespace platform::sim

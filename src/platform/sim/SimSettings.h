@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace platform::sim {
+
+// One drive of the simulated machine: a host folder that stands for the drive's root.
+struct SimDrive {
+    std::string hostFolder;
+
+    // What the free-space query reports; unset means the host folder's real free space.
+    std::optional<std::uint64_t> freeSpace;
+
+    // The free-space query fails, whatever freeSpace says.
+    bool freeSpaceQueryFails = false;
+
+    // Bytes that the sim still lets be written to files on this drive; unset means no limit.
+    std::optional<std::uint64_t> writeLimit;
+};
+
+// A registry value's data: a string, or a number standing for every type that is not one.
+using RegistryData = std::variant<std::string, std::uint32_t>;
+
+// A value under the current user's hive: HKCU\<key>\<subkey>, value <name>.
+struct SimRegistryValue {
+    std::string key;
+    std::string subkey;
+    std::string name;
+    RegistryData data;
+};
+
+struct SimSettings {
+    // The drives by letter, either case.
+    std::map<char, SimDrive> drives;
+
+    // The process's current directory at start; empty means the root of the first drive.
+    std::string currentDirectory;
+
+    std::vector<SimRegistryValue> registry;
+};
+
+}  // namespace platform::sim

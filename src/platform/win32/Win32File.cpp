@@ -1,0 +1,83 @@
+#include "platform/win32/Win32File.h"
+
+#include "platform/win32/Handles.h"
+#include "platform/win32/SystemError.h"
+
+namespace platform::win32 {
+
+namespace {
+
+// ReadFile and WriteFile move at most a DWORD's worth of bytes per call.
+DWORD chunkOf(std::size_t remaining)
+{
+    return remaining > MAXDWORD ? MAXDWORD : static_cast<DWORD>(remaining);
+}
+
+// How Windows reports a full medium to WriteFile:
+// 1. ERROR_DISK_FULL when the volume has no free clusters left;
+// 2. ERROR_HANDLE_DISK_FULL when a quota or the file system's own limit stops the write.
+// Either way the program reports it as a write that fell short, not as a failure.
+bool isDiskFull(DWORD error)
+{
+    return error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL;
+}
+
+class Win32File final : public File {
+public:
+    explicit Win32File(FileHandle handle) : handle_(std::move(handle)) {}
+
+    std::size_t read(char* buffer, std::size_t size) override
+    {
+        std::size_t done = 0;
+        while (done < size) {
+            DWORD moved = 0;
+            if (!ReadFile(handle_.get(), buffer + done, chunkOf(size - done), &moved, nullptr))
+                throwLastError();
+            if (moved == 0)
+                break;
+            done += moved;
+        }
+        return done;
+    }
+
+    std::size_t write(const char* data, std::size_t size) override
+    {
+        std::size_t done = 0;
+        while (done < size) {
+            DWORD moved = 0;
+            const BOOL written = WriteFile(handle_.get(), data + done, chunkOf(size - done), &moved, nullptr);
+            done += moved;
+            if (!written) {
+                const DWORD error = GetLastError();
+                if (isDiskFull(error))
+                    break;
+                throwSystemError(error);
+            }
+            if (moved == 0)
+                break;
+        }
+        return done;
+    }
+
+    void close() override
+    {
+        if (!CloseHandle(handle_.release()))
+            throwLastError();
+    }
+
+private:
+    FileHandle handle_;
+};
+
+}  // namespace
+
+std::unique_ptr<File> openFile(const std::string& path, DWORD access, DWORD disposition)
+{
+    FileHandle handle(CreateFileA(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!handle)
+        throwLastError();
+    return std::make_unique<Win32File>(std::move(handle));
+}
+
+}  // namespace platform::win32

@@ -1,0 +1,167 @@
+#include "platform/win32/Win32Platform.h"
+
+#include "platform/win32/Handles.h"
+#include "platform/win32/SystemError.h"
+#include "platform/win32/SystemString.h"
+#include "platform/win32/UserRegistry.h"
+#include "platform/win32/Win32File.h"
+#include "platform/win32/Win32ShellLink.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+char asciiUpper(char letter)
+{
+    return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
+}
+
+char asciiLower(char letter)
+{
+    return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+}
+
+bool startsWithDrive(const std::string& path)
+{
+    return path.size() >= 2 && asciiLower(path[0]) >= 'a' && asciiLower(path[0]) <= 'z' && path[1] == ':';
+}
+
+// How Windows keeps a current directory per drive:
+// 1. A process has one current directory. Each other drive's is kept in a hidden environment
+//    variable named "=X:" (X the upper-case letter).
+// 2. SetCurrentDirectory resolves a drive-relative path ("d:", "d:folder") against the current
+//    directory when it is on that drive, else against the drive's variable, else its root.
+// 3. SetCurrentDirectory never writes those variables; the command shell and the C runtime do.
+//    So each change records the directory being left, and a later "d:" comes back to it.
+void rememberDriveDirectory(const std::string& directory)
+{
+    if (!startsWithDrive(directory))
+        return;
+    const char name[] = {'=', asciiUpper(directory[0]), ':', '\0'};
+    if (!SetEnvironmentVariableA(name, directory.c_str()))
+        win32::throwLastError();
+}
+
+bool lessIgnoringCase(const std::string& left, const std::string& right)
+{
+    return std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end(), [](char a, char b) {
+        return static_cast<unsigned char>(asciiLower(a)) < static_cast<unsigned char>(asciiLower(b));
+    });
+}
+
+// "C:\" already ends in a separator, and "d:*" lists the drive's current directory as "d:"
+// names it; every other directory needs a "\" before the wildcard.
+std::string everythingIn(const std::string& directory)
+{
+    const bool ready = !directory.empty() && std::strchr("\\/:", directory.back()) != nullptr;
+    return directory + (ready ? "*" : "\\*");
+}
+
+bool isDotEntry(const char* name)
+{
+    return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0;
+}
+
+}  // namespace
+
+std::string Win32Platform::currentDirectory()
+{
+    const auto directory = win32::systemString(
+        [](char* buffer, DWORD size) { return GetCurrentDirectoryA(size, buffer); });
+    if (!directory)
+        win32::throwLastError();
+    return *directory;
+}
+
+void Win32Platform::setCurrentDirectory(const std::string& path)
+{
+    rememberDriveDirectory(currentDirectory());
+    if (!SetCurrentDirectoryA(path.c_str()))
+        win32::throwLastError();
+}
+
+void Win32Platform::createDirectory(const std::string& path)
+{
+    if (!CreateDirectoryA(path.c_str(), nullptr))
+        win32::throwLastError();
+}
+
+std::optional<std::uint32_t> Win32Platform::attributes(const std::string& path)
+{
+    const DWORD found = GetFileAttributesA(path.c_str());
+    if (found == INVALID_FILE_ATTRIBUTES)
+        return std::nullopt;
+    return found;
+}
+
+// How GetDiskFreeSpaceEx really behaves:
+// 1. It wants a directory, not a file: given a file's path it fails.
+// 2. Any directory on the volume will do, not only the root; a volume mounted in a folder
+//    reports its own space, which the root of the drive letter would not.
+// 3. The figure for the caller honours disk quotas, so it can be less than the volume's free
+//    bytes; it is 64 bits wide, unlike GetDiskFreeSpace's sectors and clusters.
+std::optional<std::uint64_t> Win32Platform::freeSpace(const std::string& directory)
+{
+    ULARGE_INTEGER available{};
+    if (!GetDiskFreeSpaceExA(directory.c_str(), &available, nullptr, nullptr))
+        return std::nullopt;
+    return available.QuadPart;
+}
+
+std::vector<char> Win32Platform::drives()
+{
+    const DWORD present = GetLogicalDrives();
+    std::vector<char> letters;
+    for (int index = 0; index < 26; ++index) {
+        if (present & (DWORD{1} << index))
+            letters.push_back(static_cast<char>('a' + index));
+    }
+    return letters;
+}
+
+// How FindFirstFile really lists a folder:
+// 1. A folder lists itself as "." and its parent as "..", except at a drive root, which has
+//    neither; so an empty root fails with ERROR_FILE_NOT_FOUND instead of listing two entries.
+// 2. The entries come in the file system's own order, which is not alphabetical on FAT.
+std::vector<std::string> Win32Platform::subdirectories(const std::string& directory)
+{
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA entry;
+    const win32::FindHandle search(FindFirstFileA(everythingIn(directory).c_str(), &entry));
+    if (!search)
+        return names;
+    do {
+        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !isDotEntry(entry.cFileName))
+            names.emplace_back(entry.cFileName);
+    } while (FindNextFileA(search.get(), &entry));
+    std::sort(names.begin(), names.end(), lessIgnoringCase);
+    return names;
+}
+
+std::unique_ptr<File> Win32Platform::openForReading(const std::string& path)
+{
+    return win32::openFile(path, GENERIC_READ, OPEN_EXISTING);
+}
+
+std::unique_ptr<File> Win32Platform::createFile(const std::string& path)
+{
+    return win32::openFile(path, GENERIC_READ | GENERIC_WRITE, CREATE_ALWAYS);
+}
+
+std::optional<std::string> Win32Platform::readUserRegistryString(const std::string& key, const std::string& subkey,
+                                                                 const std::string& valueName)
+{
+    return win32::readUserRegistryString(key, subkey, valueName);
+}
+
+std::unique_ptr<ShellLink> Win32Platform::createShellLink()
+{
+    return win32::createShellLink();
+}
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+namespace platform {
+
+// The operating-system services on Windows itself, reached through the system's 8-bit ("A")
+// calls so that paths stay in the system's code page as the rest of the program keeps them.
+class Win32Platform final : public Platform {
+public:
+    std::string currentDirectory() override;
+    void setCurrentDirectory(const std::string& path) override;
+    void createDirectory(const std::string& path) override;
+    std::optional<std::uint32_t> attributes(const std::string& path) override;
+    std::optional<std::uint64_t> freeSpace(const std::string& directory) override;
+    std::vector<char> drives() override;
+    std::vector<std::string> subdirectories(const std::string& directory) override;
+    std::unique_ptr<File> openForReading(const std::string& path) override;
+    std::unique_ptr<File> createFile(const std::string& path) override;
+    std::optional<std::string> readUserRegistryString(const std::string& key, const std::string& subkey,
+                                                      const std::string& valueName) override;
+    std::unique_ptr<ShellLink> createShellLink() override;
+};
+
+}  // namespace platform

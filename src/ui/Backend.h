@@ -1,0 +1,78 @@
+#pragma once
+
+#include "ui/Style.h"
+
+#include <memory>
+#include <string>
+
+namespace ui {
+
+class Application;
+class Control;
+class Form;
+
+enum class BoxKind { Information, Confirmation, Error };
+enum class BoxAnswer { Ok, Yes, No };
+
+// What changed in a control, so that its peer can mirror just that.
+enum class Change { Text, Position, Visibility, Enabled, Lines, Directory, Drive };
+
+// The windowing system's side of one control.
+class ControlPeer {
+public:
+    virtual ~ControlPeer() = default;
+
+    // Mirrors a change of the control's state; drawing waits for paint() or the system.
+    virtual void changed(Change what) = 0;
+
+    // Draws the control now, synchronously. Only called when its state differs from what was
+    // last painted.
+    virtual void paint() = 0;
+
+    // Moves the keyboard focus to the control.
+    virtual void focus() = 0;
+};
+
+// The windowing system's side of one window.
+class FormPeer {
+public:
+    virtual ~FormPeer() = default;
+
+    virtual std::unique_ptr<ControlPeer> createControl(Control& control) = 0;
+
+    virtual void captionChanged() = 0;
+    virtual void visibilityChanged() = 0;  // shown (and brought to the front) or hidden
+    virtual void enabledChanged() = 0;
+
+    // Draws the window's own surface now.
+    virtual void paint() = 0;
+
+    // The width in pixels of `text` in `font`, for shortening texts to fit.
+    virtual int textWidth(const Font& font, const std::string& text) = 0;
+};
+
+// A window system: one implementation per system, chosen at link time.
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    virtual std::unique_ptr<FormPeer> createForm(Form& form) = 0;
+
+    // Waits for the user's next action and carries it out. `waitingIn` is the window whose
+    // loop is waiting: the main window's, or a modal window's.
+    virtual void waitForInput(Application& application, Form& waitingIn) = 0;
+
+    // Shows a modal message box and returns the button pressed.
+    virtual BoxAnswer messageBox(BoxKind kind, const std::string& caption, const std::string& text) = 0;
+
+    // Ends the program at once, from inside the running handler.
+    [[noreturn]] virtual void halt(int exitCode) = 0;
+};
+
+// Thrown by backends whose halt() cannot end the process (a test harness) to unwind to their
+// caller. Deliberately not a std::exception: handlers' error boxes must let it pass.
+struct ProgramHalted {
+    int exitCode;
+};
+
+}  // namespace ui

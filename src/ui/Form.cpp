@@ -1,0 +1,175 @@
+#include "ui/Form.h"
+
+#include "ui/Application.h"
+#include "ui/DirectoryList.h"
+#include "ui/DriveCombo.h"
+#include "ui/Memo.h"
+#include "ui/ProgressBar.h"
+
+namespace ui {
+
+Form::Form(Application& application, const FormLayout& layout)
+    : application_(application), layout_(layout), caption_(layout.caption)
+{
+    peer_ = application.backend().createForm(*this);
+    for (const ControlLayout& row : layout.controls)
+        controls_.push_back(makeControl(row));
+    for (const auto& control : controls_) {
+        auto* list = dynamic_cast<DirectoryList*>(control.get());
+        if (list && !list->layout().buddy.empty())
+            list->setLabel(this->control<Label>(list->layout().buddy));
+    }
+    // Peers come last, when every control holds its initial state: what the layout carries is
+    // the window's design, not a change made by the program.
+    for (const auto& control : controls_)
+        control->attachPeer(peer_->createControl(*control));
+}
+
+Form::~Form() = default;
+
+std::unique_ptr<Control> Form::makeControl(const ControlLayout& row)
+{
+    switch (row.kind) {
+    case ControlKind::Label: return std::make_unique<Label>(*this, row);
+    case ControlKind::Button: return std::make_unique<Button>(*this, row);
+    case ControlKind::Memo: return std::make_unique<Memo>(*this, row);
+    case ControlKind::GroupBox: return std::make_unique<GroupBox>(*this, row);
+    case ControlKind::Bevel:
+    case ControlKind::Panel: return std::make_unique<Shape>(*this, row);
+    case ControlKind::ProgressBar: return std::make_unique<ProgressBar>(*this, row);
+    case ControlKind::DriveCombo: return std::make_unique<DriveCombo>(*this, row);
+    case ControlKind::DirectoryList: return std::make_unique<DirectoryList>(*this, row);
+    }
+    throw std::logic_error("unknown control kind in " + row.name);
+}
+
+Control* Form::findControl(const std::string& name) const
+{
+    for (const auto& control : controls_)
+        if (control->name() == name)
+            return control.get();
+    return nullptr;
+}
+
+void Form::bindEvent(const std::string& control, Event event, std::function<void()> handler)
+{
+    if (event == Event::Create) {
+        OnCreate = std::move(handler);
+        return;
+    }
+    Control* target = findControl(control);
+    if (!target)
+        throw std::logic_error("window " + name() + " has no control " + control);
+    if (event == Event::Enter) {
+        target->OnEnter = std::move(handler);
+        return;
+    }
+    if (auto* button = dynamic_cast<Button*>(target); button && event == Event::Click) {
+        button->OnClick = std::move(handler);
+        return;
+    }
+    if (auto* list = dynamic_cast<DirectoryList*>(target); list && event == Event::Change) {
+        list->OnChange = std::move(handler);
+        return;
+    }
+    if (auto* drives = dynamic_cast<DriveCombo*>(target); drives && event == Event::Change) {
+        drives->OnChange = std::move(handler);
+        return;
+    }
+    throw std::logic_error("control " + control + " of window " + name() + " has no such event");
+}
+
+void Form::setCaption(const std::string& caption)
+{
+    if (caption_ == caption)
+        return;
+    caption_ = caption;
+    paintPending_ = true;
+    peer_->captionChanged();
+}
+
+void Form::setEnabled(bool enabled)
+{
+    if (enabled_ == enabled)
+        return;
+    enabled_ = enabled;
+    peer_->enabledChanged();
+}
+
+void Form::show()
+{
+    if (!visible_) {
+        visible_ = true;
+        paintPending_ = true;
+        peer_->visibilityChanged();
+    }
+    if (focused_)
+        return;
+    for (const std::string& name : layout_.tabOrder) {
+        Control* candidate = findControl(name);
+        if (candidate && candidate->acceptsInput()) {
+            focus(*candidate);
+            return;
+        }
+    }
+}
+
+void Form::hide()
+{
+    if (!visible_)
+        return;
+    visible_ = false;
+    peer_->visibilityChanged();
+}
+
+void Form::showModal()
+{
+    std::vector<Form*> disabled;
+    for (Form* other : application_.forms()) {
+        if (other != this && other->enabled()) {
+            other->setEnabled(false);
+            disabled.push_back(other);
+        }
+    }
+    struct Reenable {
+        std::vector<Form*>& forms;
+        ~Reenable()
+        {
+            for (Form* form : forms)
+                form->setEnabled(true);
+        }
+    } reenable{disabled};
+
+    show();
+    while (visible_ && !application_.terminated())
+        application_.backend().waitForInput(application_, *this);
+}
+
+void Form::closeBox()
+{
+    if (hasCloseBox() && visible_ && enabled_)
+        close();
+}
+
+void Form::repaint()
+{
+    if (paintPending_) {
+        paintPending_ = false;
+        peer_->paint();
+    }
+    for (const auto& control : controls_)
+        control->repaint();
+}
+
+void Form::focus(Control& control)
+{
+    if (focused_ == &control)
+        return;
+    focused_ = &control;
+    if (control.peer())
+        control.peer()->focus();
+    if (control.OnEnter)
+        application_.dispatch(control.OnEnter);
+}
+
+}  // namespace ui

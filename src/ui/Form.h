@@ -1,0 +1,101 @@
+#pragma once
+
+#include "ui/Backend.h"
+#include "ui/Control.h"
+#include "ui/Layout.h"
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+class Application;
+
+// A window built from its layout table: its controls are made from the rows, in order, and
+// handlers are bound to them by name.
+class Form {
+public:
+    Form(Application& application, const FormLayout& layout);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const std::string& name() const { return layout_.name; }
+    const FormLayout& layout() const { return layout_; }
+    Application& application() const { return application_; }
+    FormPeer& peer() const { return *peer_; }
+
+    const std::string& caption() const { return caption_; }
+    void setCaption(const std::string& caption);
+
+    bool visible() const { return visible_; }
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+
+    // Makes the window visible and brings it to the front. The first time, the keyboard focus
+    // goes to the first control of the focus order; later showings keep the control that last
+    // had it.
+    void show();
+    void hide();
+    // Hides the window, which also ends its modal loop.
+    void close() { hide(); }
+    // Shows the window and runs its own loop until it is hidden; every other window is disabled
+    // meanwhile.
+    void showModal();
+
+    bool hasCloseBox() const { return layout_.icons == BorderIcons::Standard; }
+    // A user's click on the close box. Ignored unless the window has one and takes input.
+    void closeBox();
+
+    // Draws the window and every control whose state changed since it was last painted, now.
+    void repaint();
+    void update() { repaint(); }
+
+    Control* focusedControl() const { return focused_; }
+    // Moves the keyboard focus; a control that gains it runs its OnEnter handler.
+    void focus(Control& control);
+
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+    Control* findControl(const std::string& name) const;
+
+    template <class T>
+    T& control(const std::string& name) const
+    {
+        T* found = dynamic_cast<T*>(findControl(name));
+        if (!found)
+            throw std::logic_error("window " + this->name() + " has no control " + name + " of that kind");
+        return *found;
+    }
+
+    std::function<void()> OnCreate;
+
+protected:
+    template <class F>
+    void bind(const std::vector<Binding<F>>& bindings)
+    {
+        for (const Binding<F>& binding : bindings) {
+            F* self = static_cast<F*>(this);
+            auto handler = binding.handler;
+            bindEvent(binding.control, binding.event, [self, handler] { (self->*handler)(); });
+        }
+    }
+
+private:
+    void bindEvent(const std::string& control, Event event, std::function<void()> handler);
+    std::unique_ptr<Control> makeControl(const ControlLayout& row);
+
+    Application& application_;
+    const FormLayout& layout_;
+    std::unique_ptr<FormPeer> peer_;
+    std::vector<std::unique_ptr<Control>> controls_;
+    std::string caption_;
+    bool visible_ = false;
+    bool enabled_ = true;
+    bool paintPending_ = true;
+    Control* focused_ = nullptr;
+};
+
+}  // namespace ui

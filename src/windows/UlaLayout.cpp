@@ -1,0 +1,70 @@
+#include "windows/Ula.h"
+
+namespace setup {
+
+namespace {
+
+// The second line receives the program's name when the window is created.
+const char* const AgreementText =
+    " End User Agreement for :-\n"
+    "\n"
+    "Please read this agreement carefully before you\n"
+    "install the program. By installing it you accept\n"
+    "its terms.\n"
+    "\n"
+    "1. Licence. You may install and use the program\n"
+    "on your own computers for evaluation and, once\n"
+    "you have registered it, for as long as you like.\n"
+    "\n"
+    "2. Copies. You may copy the unchanged package\n"
+    "and give it to others, provided that you charge\n"
+    "nothing for it and keep every file in it.\n"
+    "\n"
+    "3. Restrictions. You may not change, rent or sell\n"
+    "the program, nor remove its notices.\n"
+    "\n"
+    "4. No warranty. The program is provided as it is,\n"
+    "without any warranty of any kind. The whole risk\n"
+    "as to its quality and performance is yours.\n"
+    "\n"
+    "5. Limitation of liability. In no event shall the\n"
+    "authors be liable for any damage arising from the\n"
+    "use of the program or the inability to use it.\n"
+    "\n"
+    "6. Termination. This licence ends if you break\n"
+    "its terms; you must then delete every copy.\n"
+    "\n"
+    "7. Law. This agreement is governed by the law of\n"
+    "the country where the authors live.\n"
+    "\n"
+    "If you agree, press \"I Agree\" to go on. If you do\n"
+    "not, press \"I Do Not Agree\" to leave the\n"
+    "installation.";
+
+}  // namespace
+
+const ui::FormLayout& ulaformLayout()
+{
+    using namespace ui;
+    static const FormLayout layout{
+        "ULAform",
+        "Agreement",
+        335,
+        348,
+        BorderIcons::MinMaxOnly,
+        Color::Default,
+        false,
+        Font{"MS Sans Serif", 11},
+        {
+            {"UserAg", ControlKind::Label, "", {72, 8, 0, 0}, "User Agreement", Font{"Times New Roman", 24, true, true}},
+            {"Agreement", ControlKind::Memo, "", {16, 48, 305, 241}, AgreementText, std::nullopt,
+             style::VerticalScrollBar | style::ReadOnly, Color::Silver},
+            {"Agree", ControlKind::Button, "", {72, 312, 91, 25}, "I &Agree >"},
+            {"Disagree", ControlKind::Button, "", {168, 312, 89, 25}, "I &Do Not Agree"},
+        },
+        {"Agreement", "Agree", "Disagree"},
+    };
+    return layout;
+}
+
+}  // namespace setup

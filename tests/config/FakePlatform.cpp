@@ -1,0 +1,98 @@
+#include "FakePlatform.h"
+
+#include "platform/Error.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace config_test {
+
+namespace {
+
+[[noreturn]] void notUsed(const char* service)
+{
+    throw std::logic_error(std::string("the configuration list must not use ") + service);
+}
+
+class FakeFile : public platform::File {
+public:
+    FakeFile(FakePlatform& owner, std::string path, std::string content)
+        : owner_(owner), path_(std::move(path)), content_(std::move(content))
+    {
+    }
+
+    std::size_t read(char* buffer, std::size_t size) override
+    {
+        if (owner_.readErrorCode) {
+            throw platform::IoError(*owner_.readErrorCode);
+        }
+        const std::size_t count = std::min(size, content_.size() - position_);
+        std::copy_n(content_.data() + position_, count, buffer);
+        position_ += count;
+        return count;
+    }
+
+    std::size_t write(const char* data, std::size_t size) override
+    {
+        const std::size_t count = std::min(size, owner_.writeCapacity.value_or(size));
+        content_.append(data, count);
+        owner_.files[path_] = content_;
+        return count;
+    }
+
+    void close() override
+    {
+        if (owner_.failClose) {
+            throw platform::IoError(platform::IoError::AccessDenied);
+        }
+    }
+
+private:
+    FakePlatform& owner_;
+    std::string path_;
+    std::string content_;
+    std::size_t position_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<platform::File> FakePlatform::openForReading(const std::string& path)
+{
+    const auto found = files.find(path);
+    if (found == files.end()) {
+        throw platform::IoError(platform::IoError::FileNotFound);
+    }
+    return std::make_unique<FakeFile>(*this, path, found->second);
+}
+
+std::unique_ptr<platform::File> FakePlatform::createFile(const std::string& path)
+{
+    if (refuseCreate) {
+        throw platform::IoError(platform::IoError::PathNotFound);
+    }
+    files[path].clear();
+    return std::make_unique<FakeFile>(*this, path, std::string());
+}
+
+std::string FakePlatform::currentDirectory() { notUsed("currentDirectory"); }
+void FakePlatform::setCurrentDirectory(const std::string&) { notUsed("setCurrentDirectory"); }
+void FakePlatform::createDirectory(const std::string&) { notUsed("createDirectory"); }
+std::optional<std::uint32_t> FakePlatform::attributes(const std::string&) { notUsed("attributes"); }
+std::optional<std::uint64_t> FakePlatform::freeSpace(const std::string&) { notUsed("freeSpace"); }
+std::vector<char> FakePlatform::drives() { notUsed("drives"); }
+std::vector<std::string> FakePlatform::subdirectories(const std::string&)
+{
+    notUsed("subdirectories");
+}
+std::optional<std::string> FakePlatform::readUserRegistryString(const std::string&,
+                                                                const std::string&,
+                                                                const std::string&)
+{
+    notUsed("readUserRegistryString");
+}
+std::unique_ptr<platform::ShellLink> FakePlatform::createShellLink()
+{
+    notUsed("createShellLink");
+}
+
+}  // namespace config_test

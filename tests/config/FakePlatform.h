@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace config_test {
+
+// Files held in memory, with switches for the failures that loading and saving must report.
+// Only file opening and creation are served; every other service throws, since the
+// configuration list must not need it.
+class FakePlatform : public platform::Platform {
+public:
+    std::map<std::string, std::string> files;
+    // Every read fails with this code.
+    std::optional<int> readErrorCode;
+    bool refuseCreate = false;
+    // A write stores at most this many bytes and reports the short count.
+    std::optional<std::size_t> writeCapacity;
+    bool failClose = false;
+
+    std::unique_ptr<platform::File> openForReading(const std::string& path) override;
+    std::unique_ptr<platform::File> createFile(const std::string& path) override;
+
+    std::string currentDirectory() override;
+    void setCurrentDirectory(const std::string& path) override;
+    void createDirectory(const std::string& path) override;
+    std::optional<std::uint32_t> attributes(const std::string& path) override;
+    std::optional<std::uint64_t> freeSpace(const std::string& directory) override;
+    std::vector<char> drives() override;
+    std::vector<std::string> subdirectories(const std::string& directory) override;
+    std::optional<std::string> readUserRegistryString(const std::string& key,
+                                                      const std::string& subkey,
+                                                      const std::string& valueName) override;
+    std::unique_ptr<platform::ShellLink> createShellLink() override;
+};
+
+}  // namespace config_test

@@ -1,0 +1,175 @@
+#include "ScriptedUser.h"
+
+#include "platform/Platform.h"
+#include "ui/Application.h"
+#include "ui/DirectoryList.h"
+#include "ui/DriveCombo.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace setupsim {
+
+namespace {
+
+// Splits "verb rest of line" at the first blank.
+std::pair<std::string, std::string> splitAction(const std::string& action)
+{
+    const auto blank = action.find(' ');
+    if (blank == std::string::npos)
+        return {action, ""};
+    return {action.substr(0, blank), action.substr(blank + 1)};
+}
+
+std::pair<std::string, std::string> splitQualifiedName(const std::string& name)
+{
+    const auto dot = name.find('.');
+    if (dot == std::string::npos)
+        return {name, ""};
+    return {name.substr(0, dot), name.substr(dot + 1)};
+}
+
+ui::Form& formNamed(ui::Application& application, const std::string& name)
+{
+    ui::Form* form = application.findForm(name);
+    if (!form)
+        throw ScriptError{"no window " + name};
+    return *form;
+}
+
+// The window must be where a user could reach it.
+ui::Form& reachableForm(ui::Application& application, const std::string& name)
+{
+    ui::Form& form = formNamed(application, name);
+    if (!form.visible())
+        throw ScriptError{"window " + name + " is hidden"};
+    if (!form.enabled())
+        throw ScriptError{"window " + name + " is disabled"};
+    return form;
+}
+
+template <class T>
+T& reachableControl(ui::Application& application, const std::string& qualifiedName)
+{
+    const auto [formName, controlName] = splitQualifiedName(qualifiedName);
+    ui::Form& form = reachableForm(application, formName);
+    T* control = dynamic_cast<T*>(form.findControl(controlName));
+    if (!control)
+        throw ScriptError{"window " + formName + " has no such control " + controlName};
+    if (!control->acceptsInput())
+        throw ScriptError{"control " + qualifiedName + " is disabled or hidden"};
+    return *control;
+}
+
+bool dumps(const ui::Control& control)
+{
+    return control.kind() != ui::ControlKind::Bevel && control.kind() != ui::ControlKind::Panel;
+}
+
+}  // namespace
+
+ScriptedUser::ScriptedUser(std::istream& script, std::ostream& transcript) : script_(script), transcript_(transcript) {}
+
+std::optional<std::string> ScriptedUser::nextAction()
+{
+    std::string line;
+    while (std::getline(script_, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const auto first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#')
+            continue;
+        line.erase(0, first);
+        transcript_ << "> " << line << '\n';
+        return line;
+    }
+    return std::nullopt;
+}
+
+void ScriptedUser::act(ui::Application& application, ui::Form& waitingIn)
+{
+    for (;;) {
+        const auto action = nextAction();
+        if (!action) {
+            transcript_ << "idle " << waitingIn.name() << '\n';
+            throw ScriptEnded{};
+        }
+        if (!dump(application, *action)) {
+            perform(application, *action);
+            return;
+        }
+    }
+}
+
+ui::BoxAnswer ScriptedUser::answer(ui::BoxKind kind)
+{
+    for (;;) {
+        const auto action = nextAction();
+        if (!action) {
+            transcript_ << "idle box\n";
+            throw ScriptEnded{};
+        }
+        if (application_ && dump(*application_, *action))
+            continue;
+        const bool question = kind == ui::BoxKind::Confirmation;
+        if (question && *action == "yes")
+            return ui::BoxAnswer::Yes;
+        if (question && *action == "no")
+            return ui::BoxAnswer::No;
+        if (!question && *action == "ok")
+            return ui::BoxAnswer::Ok;
+        throw ScriptError{"a message box is open; it takes " + std::string(question ? "yes or no" : "ok")};
+    }
+}
+
+bool ScriptedUser::dump(ui::Application& application, const std::string& action)
+{
+    const auto [verb, argument] = splitAction(action);
+    if (verb != "dump")
+        return false;
+    const auto [formName, controlName] = splitQualifiedName(argument);
+    const ui::Form& form = formNamed(application, formName);
+    if (!controlName.empty()) {
+        const ui::Control* control = form.findControl(controlName);
+        if (!control)
+            throw ScriptError{"window " + formName + " has no such control " + controlName};
+        transcript_ << argument << " = " << control->displayText() << '\n';
+        return true;
+    }
+    transcript_ << form.name() << " = " << form.caption() << '\n';
+    for (const auto& control : form.controls())
+        if (dumps(*control))
+            transcript_ << form.name() << '.' << control->name() << " = " << control->displayText() << '\n';
+    return true;
+}
+
+void ScriptedUser::perform(ui::Application& application, const std::string& action)
+{
+    const auto [verb, argument] = splitAction(action);
+    if (verb == "click") {
+        reachableControl<ui::Button>(application, argument).click();
+    } else if (verb == "yes" || verb == "no" || verb == "ok") {
+        throw ScriptError{"no message box is open"};
+    } else if (verb == "dir") {
+        auto& list = reachableControl<ui::DirectoryList>(application, "InstallDirectory.dircombo");
+        if (!application.platform().directoryExists(argument))
+            throw ScriptError{"no directory " + argument};
+        list.open(argument);
+    } else if (verb == "drive") {
+        auto& drives = reachableControl<ui::DriveCombo>(application, "InstallDirectory.Drivecombo");
+        const auto letters = drives.drives();
+        const char letter = argument.size() == 1 ? static_cast<char>(std::tolower(static_cast<unsigned char>(argument[0]))) : 0;
+        if (std::find(letters.begin(), letters.end(), letter) == letters.end())
+            throw ScriptError{"no drive " + argument};
+        drives.choose(letter);
+    } else if (verb == "close") {
+        ui::Form& form = reachableForm(application, argument);
+        if (!form.hasCloseBox())
+            throw ScriptError{"window " + argument + " has no close box"};
+        form.closeBox();
+    } else {
+        throw ScriptError{"unknown action: " + action};
+    }
+}
+
+}  // namespace setupsim

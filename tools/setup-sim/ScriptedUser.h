@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ui/headless/HeadlessBackend.h"
+
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace setupsim {
+
+// The script has no more actions: the run ends where the program waits. Not a std::exception,
+// so that no handler's error box catches it.
+struct ScriptEnded {};
+
+// An action that does not fit what is on screen.
+struct ScriptError {
+    std::string why;
+};
+
+// A user who follows a script, one action per line:
+//   click FORM.CONTROL | yes | no | ok | dir PATH | drive L | close FORM | dump FORM[.CONTROL]
+// Blank lines and lines starting with "#" are skipped. Each action taken is echoed as "> ACTION".
+class ScriptedUser : public ui::headless::User {
+public:
+    ScriptedUser(std::istream& script, std::ostream& transcript);
+
+    // The application whose windows the actions name; set before the program starts.
+    void attach(ui::Application& application) { application_ = &application; }
+
+    void act(ui::Application& application, ui::Form& waitingIn) override;
+    ui::BoxAnswer answer(ui::BoxKind kind) override;
+
+private:
+    // The next action, echoed; nothing when the script has run out.
+    std::optional<std::string> nextAction();
+    // Prints the texts of a window or a control; false when the action is not a dump.
+    bool dump(ui::Application& application, const std::string& action);
+    void perform(ui::Application& application, const std::string& action);
+
+    std::istream& script_;
+    std::ostream& transcript_;
+    ui::Application* application_ = nullptr;
+};
+
+}  // namespace setupsim

@@ -1,0 +1,30 @@
+#include "SetupSim.h"
+
+#include "ScriptedUser.h"
+#include "app/Installer.h"
+#include "platform/sim/SimPlatform.h"
+#include "ui/headless/HeadlessBackend.h"
+
+namespace setupsim {
+
+int runSetupSim(const platform::sim::SimSettings& settings, std::istream& script, std::ostream& transcript)
+{
+    platform::sim::SimPlatform platform(settings);
+    ScriptedUser user(script, transcript);
+    ui::headless::HeadlessBackend backend(transcript, user);
+    try {
+        setup::Installer installer(backend, platform);
+        user.attach(installer.application());
+        const int exitCode = installer.run();
+        transcript << "exit " << exitCode << '\n';
+    } catch (const ui::ProgramHalted& halted) {
+        transcript << "exit " << halted.exitCode << '\n';
+    } catch (const ScriptEnded&) {
+    } catch (const ScriptError& error) {
+        transcript << "error: " << error.why << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace setupsim

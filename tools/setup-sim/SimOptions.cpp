@@ -1,0 +1,93 @@
+#include "SimOptions.h"
+
+#include <cctype>
+
+namespace setupsim {
+
+const char* const Usage =
+    "usage: setup-sim [options] SCRIPT\n"
+    "  --drive L=HOSTDIR      map drive letter L to a host folder (repeatable; at least one)\n"
+    "  --cwd PATH             current directory at start (default C:\\)\n"
+    "  --free L=BYTES|fail    free space that drive L reports, or a failing query\n"
+    "  --write-limit L=BYTES  bytes that may still be written to drive L before it is full\n"
+    "  --programs PATH        the registry's Programs folder (a string value)\n"
+    "  --programs-type dword  the registry's Programs value is not a string\n";
+
+namespace {
+
+const char* const ExplorerKey = "Software\\MicroSoft\\Windows\\CurrentVersion\\Explorer";
+
+// "L=VALUE" with a drive letter L.
+std::pair<char, std::string> driveAssignment(const std::string& option, const std::string& text)
+{
+    if (text.size() < 3 || text[1] != '=' || !std::isalpha(static_cast<unsigned char>(text[0])))
+        throw UsageError(option + " takes L=VALUE, not '" + text + "'");
+    return {static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))), text.substr(2)};
+}
+
+std::uint64_t byteCount(const std::string& option, const std::string& text)
+{
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 19)
+        throw UsageError(option + " takes a number of bytes, not '" + text + "'");
+    return std::stoull(text);
+}
+
+platform::sim::SimRegistryValue& programsValue(platform::sim::SimSettings& settings)
+{
+    if (settings.registry.empty())
+        settings.registry.push_back({ExplorerKey, "Shell Folders", "Programs", std::string()});
+    return settings.registry.front();
+}
+
+}  // namespace
+
+SimOptions parseOptions(const std::vector<std::string>& arguments)
+{
+    SimOptions options;
+    options.settings.currentDirectory = "C:\\";
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        if (option.rfind("--", 0) != 0) {
+            if (!options.scriptPath.empty())
+                throw UsageError("only one script, please: '" + option + "'");
+            options.scriptPath = option;
+            continue;
+        }
+        if (i + 1 >= arguments.size())
+            throw UsageError(option + " needs a value");
+        const std::string& value = arguments[++i];
+        if (option == "--drive") {
+            const auto [letter, folder] = driveAssignment(option, value);
+            options.settings.drives[letter].hostFolder = folder;
+        } else if (option == "--cwd") {
+            options.settings.currentDirectory = value;
+        } else if (option == "--free") {
+            const auto [letter, amount] = driveAssignment(option, value);
+            if (amount == "fail")
+                options.settings.drives[letter].freeSpaceQueryFails = true;
+            else
+                options.settings.drives[letter].freeSpace = byteCount(option, amount);
+        } else if (option == "--write-limit") {
+            const auto [letter, amount] = driveAssignment(option, value);
+            options.settings.drives[letter].writeLimit = byteCount(option, amount);
+        } else if (option == "--programs") {
+            programsValue(options.settings).data = value;
+        } else if (option == "--programs-type") {
+            if (value != "dword")
+                throw UsageError("--programs-type takes dword");
+            programsValue(options.settings).data = std::uint32_t{0};
+        } else {
+            throw UsageError("unknown option " + option);
+        }
+    }
+    if (options.scriptPath.empty())
+        throw UsageError("no script given");
+    for (const auto& [letter, drive] : options.settings.drives)
+        if (drive.hostFolder.empty())
+            throw UsageError(std::string("drive ") + letter + " has settings but no --drive folder");
+    if (options.settings.drives.empty())
+        throw UsageError("at least one --drive is needed");
+    return options;
+}
+
+}  // namespace setupsim

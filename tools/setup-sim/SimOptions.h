@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/sim/SimSettings.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace setupsim {
+
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct SimOptions {
+    platform::sim::SimSettings settings;
+    std::string scriptPath;
+};
+
+// Reads setup-sim's command line (without the program name). Throws UsageError.
+SimOptions parseOptions(const std::vector<std::string>& arguments);
+
+extern const char* const Usage;
+
+}  // namespace setupsim

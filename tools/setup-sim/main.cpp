@@ -1,0 +1,25 @@
+#include "SetupSim.h"
+#include "SimOptions.h"
+
+#include <fstream>
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    setupsim::SimOptions options;
+    try {
+        options = setupsim::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const setupsim::UsageError& error) {
+        std::cerr << "setup-sim: " << error.what() << '\n' << setupsim::Usage;
+        return 2;
+    }
+    std::ifstream script(options.scriptPath, std::ios::binary);
+    if (!script) {
+        std::cerr << "setup-sim: cannot read the script " << options.scriptPath << '\n';
+        return 2;
+    }
+    std::ios::sync_with_stdio(false);
+    const int status = setupsim::runSetupSim(options.settings, script, std::cout);
+    std::cout.flush();
+    return status;
+}
