@@ -24,6 +24,9 @@ std::string shortenPath(const std::string& path, int maxWidth,
     std::vector<std::string::size_type> separators;
     for (auto at = path.find('\\', firstSeparator + 1); at != std::string::npos; at = path.find('\\', at + 1))
         separators.push_back(at);
+    // A root or a folder right under it has nothing to give way.
+    if (separators.empty() && firstSeparator + 1 >= path.size())
+        return path;
     for (const auto at : separators) {
         const std::string candidate = drive + "\\" + Ellipsis + path.substr(at);
         if (width(candidate) <= maxWidth)

@@ -60,7 +60,7 @@ TEST_F(PlatformContract, SettingADirectoryThatIsNotThereFails)
     } cases[] = {
         {inScratch("Missing"), "2 File not found"},
         {inScratch("Missing\\Deeper"), "3 Invalid filename"},
-        {inScratch("file.txt"), std::to_string(NotADirectoryError) + " I/O error 267"},
+        {inScratch("file.txt"), "267 I/O error 267"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);

@@ -13,7 +13,7 @@ TEST_F(PlatformContract, CreatesOneDirectoryLevelOnly)
     EXPECT_TRUE(platform().directoryExists(inScratch("New")));
 
     under().writeFile(inScratch("file.txt"), "x");
-    const std::string alreadyExists = std::to_string(AlreadyExistsError) + " I/O error 183";
+    const std::string alreadyExists = "183 I/O error 183";
     EXPECT_EQ(ioErrorOf([&] { platform().createDirectory(inScratch("New")); }), alreadyExists);
     EXPECT_EQ(ioErrorOf([&] { platform().createDirectory(inScratch("file.txt")); }),
               alreadyExists);

@@ -1,6 +1,7 @@
 #include "PlatformContract.h"
 
 #include <array>
+#include <functional>
 
 namespace {
 

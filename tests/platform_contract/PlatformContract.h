@@ -5,12 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
-
-// Windows error numbers that the contract expects besides those that IoError names.
-constexpr int AlreadyExistsError = 183;
-constexpr int NotADirectoryError = 267;
 
 constexpr std::uint32_t ReadOnlyAttribute = 0x01;
 

@@ -19,7 +19,14 @@ int main(int argc, char** argv)
         return 2;
     }
     std::ios::sync_with_stdio(false);
-    const int status = setupsim::runSetupSim(options.settings, script, std::cout);
-    std::cout.flush();
-    return status;
+    try {
+        const int status = setupsim::runSetupSim(options.settings, script, std::cout);
+        std::cout.flush();
+        return status;
+    } catch (const std::exception& error) {
+        // The simulated machine could not be set up as the options describe.
+        std::cout.flush();
+        std::cerr << "setup-sim: " << error.what() << '\n';
+        return 2;
+    }
 }

@@ -1,20 +1,9 @@
 #include "platform/sim/FolderNameCache.h"
 
 #include "platform/sim/AsciiCase.h"
-
-#include <dirent.h>
-
-#include <memory>
-#include <string_view>
+#include "platform/sim/HostFolderEntries.h"
 
 namespace platform::sim {
-namespace {
-
-struct DirectoryCloser {
-    void operator()(DIR* directory) const { closedir(directory); }
-};
-
-}  // namespace
 
 bool FolderNameCache::Listing::describes(const struct stat& status) const
 {
@@ -26,22 +15,15 @@ FolderNameCache::Listing FolderNameCache::list(const std::string& folder,
                                                const struct stat& status)
 {
     Listing listing{status.st_dev, status.st_ino, status.st_mtim, {}};
-    const std::unique_ptr<DIR, DirectoryCloser> directory(opendir(folder.c_str()));
-    if (!directory) {
-        return listing;
-    }
-    while (const dirent* entry = readdir(directory.get())) {
-        const std::string_view name(entry->d_name);
-        if (name == "." || name == "..") {
-            continue;
-        }
+    forEachEntry(folder, [&listing](const dirent& entry) {
+        const std::string name = entry.d_name;
         // Host names that differ only in case all match; the smallest wins, so that the
         // choice does not depend on the order in which the host lists them.
         const auto [slot, inserted] = listing.byLowerName.emplace(lowerAscii(name), name);
         if (!inserted && name < slot->second) {
             slot->second = name;
         }
-    }
+    });
     return listing;
 }
 

@@ -27,15 +27,6 @@ HostLocator::HostLocator(std::map<char, std::string> driveFolders)
 {
 }
 
-std::vector<char> HostLocator::letters() const
-{
-    std::vector<char> result;
-    for (const auto& drive : driveFolders_) {
-        result.push_back(drive.first);
-    }
-    return result;
-}
-
 HostEntry HostLocator::locate(const WindowsPath& path)
 {
     const auto drive = driveFolders_.find(lowerAscii(path.drive));
@@ -53,35 +44,50 @@ HostEntry HostLocator::locate(const WindowsPath& path)
         return existing(std::move(exact), status);
     }
     if (!names.empty()) {
-        std::string folder = join(root, names, names.size() - 1);
+        const std::string folder = join(root, names, names.size() - 1);
         if (stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
-            return walk(std::move(folder), status, path, names.size() - 1);
+            struct stat entryStatus {};
+            if (auto found = findByCase(folder, status, names.back(), entryStatus)) {
+                return existing(std::move(*found), entryStatus);
+            }
+            return HostEntry{HostEntry::Kind::Missing, std::move(exact), status};
         }
     }
     if (stat(root.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
         return HostEntry{};
     }
-    return walk(root, status, path, 0);
+    return walk(root, status, path);
 }
 
-HostEntry HostLocator::walk(std::string folder, struct stat folderStatus, const WindowsPath& path,
-                            std::size_t from)
+std::optional<std::string> HostLocator::findByCase(const std::string& folder,
+                                                   const struct stat& folderStatus,
+                                                   const std::string& name, struct stat& status)
+{
+    const auto hostName = names_.find(folder, folderStatus, name);
+    if (!hostName) {
+        return std::nullopt;
+    }
+    std::string path = folder + '/' + *hostName;
+    if (stat(path.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return path;
+}
+
+HostEntry HostLocator::walk(std::string folder, struct stat folderStatus, const WindowsPath& path)
 {
     const auto& names = path.names;
-    for (std::size_t i = from; i < names.size(); ++i) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
         const bool last = i + 1 == names.size();
         struct stat status {};
         std::string candidate = folder + '/' + names[i];
-        bool found = stat(candidate.c_str(), &status) == 0;
-        if (!found) {
-            if (const auto hostName = names_.find(folder, folderStatus, names[i])) {
-                candidate = folder + '/' + *hostName;
-                found = stat(candidate.c_str(), &status) == 0;
+        if (stat(candidate.c_str(), &status) != 0) {
+            auto found = findByCase(folder, folderStatus, names[i], status);
+            if (!found) {
+                return last ? HostEntry{HostEntry::Kind::Missing, std::move(candidate), folderStatus}
+                            : HostEntry{};
             }
-        }
-        if (!found) {
-            return last ? HostEntry{HostEntry::Kind::Missing, std::move(candidate), folderStatus}
-                        : HostEntry{};
+            candidate = std::move(*found);
         }
         if (last) {
             return existing(std::move(candidate), status);

@@ -6,8 +6,8 @@
 #include <sys/stat.h>
 
 #include <map>
+#include <optional>
 #include <string>
-#include <vector>
 
 namespace platform::sim {
 
@@ -37,16 +37,20 @@ public:
     // The host folder of each drive, by lower-case letter.
     explicit HostLocator(std::map<char, std::string> driveFolders);
 
-    std::vector<char> letters() const;
-
     HostEntry locate(const WindowsPath& path);
 
     // Tells the locator that the sim has made the missing entry `made`.
     void created(const HostEntry& made);
 
 private:
-    HostEntry walk(std::string folder, struct stat folderStatus, const WindowsPath& path,
-                   std::size_t from);
+    // The host path of the name in `folder` that matches `name` but for case, and its status
+    // in `status`; nothing when there is none.
+    std::optional<std::string> findByCase(const std::string& folder,
+                                          const struct stat& folderStatus,
+                                          const std::string& name, struct stat& status);
+
+    // Looks the names of `path` up one by one, from its drive's host folder `folder` down.
+    HostEntry walk(std::string folder, struct stat folderStatus, const WindowsPath& path);
 
     std::map<char, std::string> driveFolders_;
     FolderNameCache names_;

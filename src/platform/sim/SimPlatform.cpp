@@ -3,15 +3,13 @@
 #include "platform/Error.h"
 #include "platform/sim/AsciiCase.h"
 #include "platform/sim/HostErrors.h"
+#include "platform/sim/HostFolderEntries.h"
 #include "platform/sim/SimFile.h"
 #include "platform/sim/SimShellLink.h"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <sys/statvfs.h>
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace platform::sim {
 namespace {
@@ -48,50 +46,12 @@ bool caselessLess(const std::string& left, const std::string& right)
     return lowerLeft != lowerRight ? lowerLeft < lowerRight : left < right;
 }
 
-struct DirectoryCloser {
-    void operator()(DIR* directory) const { closedir(directory); }
-};
-
 }  // namespace
 
-std::map<char, SimPlatform::Drive> SimPlatform::drivesOf(const SimSettings& settings)
-{
-    if (settings.drives.empty()) {
-        throw std::invalid_argument("the simulated machine needs at least one drive");
-    }
-    std::map<char, Drive> drives;
-    for (const auto& [letter, drive] : settings.drives) {
-        const char lower = lowerAscii(letter);
-        if (lower < 'a' || lower > 'z') {
-            throw std::invalid_argument(std::string("not a drive letter: ") + letter);
-        }
-        std::string folder = drive.hostFolder;
-        while (folder.size() > 1 && folder.back() == '/') {
-            folder.pop_back();
-        }
-        auto allowance = std::make_shared<WriteAllowance>();
-        if (drive.writeLimit) {
-            allowance->limit(*drive.writeLimit);
-        }
-        drives.insert_or_assign(
-            lower, Drive{folder, drive.freeSpace, drive.freeSpaceQueryFails, allowance});
-    }
-    return drives;
-}
-
-std::map<char, std::string> SimPlatform::hostFoldersOf(const std::map<char, Drive>& drives)
-{
-    std::map<char, std::string> folders;
-    for (const auto& [letter, drive] : drives) {
-        folders.emplace(letter, drive.hostFolder);
-    }
-    return folders;
-}
-
 SimPlatform::SimPlatform(const SimSettings& settings)
-    : drives_(drivesOf(settings)),
-      locator_(hostFoldersOf(drives_)),
-      directories_(WindowsPath{static_cast<char>(drives_.begin()->first - 'a' + 'A'), {}})
+    : drives_(settings.drives),
+      locator_(drives_.hostFolders()),
+      directories_(WindowsPath{static_cast<char>(drives_.firstLetter() - 'a' + 'A'), {}})
 {
     for (const auto& value : settings.registry) {
         registry_.set(value);
@@ -154,28 +114,16 @@ std::optional<std::uint64_t> SimPlatform::freeSpace(const std::string& directory
 {
     char letter = 0;
     try {
-        letter = lowerAscii(directories_.resolve(directory).drive);
+        letter = directories_.resolve(directory).drive;
     } catch (const IoError&) {
         return std::nullopt;
     }
-    const auto found = drives_.find(letter);
-    if (found == drives_.end() || found->second.freeSpaceQueryFails) {
-        return std::nullopt;
-    }
-    const Drive& drive = found->second;
-    if (drive.freeSpace) {
-        return drive.freeSpace;
-    }
-    struct statvfs space {};
-    if (statvfs(drive.hostFolder.c_str(), &space) != 0) {
-        return std::nullopt;
-    }
-    return static_cast<std::uint64_t>(space.f_bavail) * space.f_frsize;
+    return drives_.freeSpace(letter);
 }
 
 std::vector<char> SimPlatform::drives()
 {
-    return locator_.letters();
+    return drives_.letters();
 }
 
 std::vector<std::string> SimPlatform::subdirectories(const std::string& directory)
@@ -187,16 +135,12 @@ std::vector<std::string> SimPlatform::subdirectories(const std::string& director
         return {};
     }
     std::vector<std::string> names;
-    const std::unique_ptr<DIR, DirectoryCloser> listing(
-        entry.kind == Kind::Directory ? opendir(entry.path.c_str()) : nullptr);
-    if (!listing) {
-        return names;
-    }
-    while (const dirent* child = readdir(listing.get())) {
-        const std::string name = child->d_name;
-        if (name != "." && name != ".." && isSubdirectory(entry.path, *child)) {
-            names.push_back(name);
-        }
+    if (entry.kind == Kind::Directory) {
+        forEachEntry(entry.path, [&](const dirent& child) {
+            if (isSubdirectory(entry.path, child)) {
+                names.emplace_back(child.d_name);
+            }
+        });
     }
     std::sort(names.begin(), names.end(), caselessLess);
     return names;
@@ -208,7 +152,7 @@ std::unique_ptr<File> SimPlatform::open(const HostEntry& entry, int flags, char 
     if (descriptor < 0) {
         throwHostError();
     }
-    return std::make_unique<SimFile>(descriptor, drives_.at(lowerAscii(drive)).allowance);
+    return std::make_unique<SimFile>(descriptor, drives_.allowance(drive));
 }
 
 std::unique_ptr<File> SimPlatform::openForReading(const std::string& path)
@@ -268,7 +212,7 @@ void SimPlatform::removeRegistryValue(const std::string& key, const std::string&
 
 void SimPlatform::limitWritableBytes(char drive, std::uint64_t bytes)
 {
-    drives_.at(lowerAscii(drive)).allowance->limit(bytes);
+    drives_.allowance(drive)->limit(bytes);
 }
 
 std::string SimPlatform::hostPath(const std::string& path)

@@ -3,11 +3,10 @@
 #include "platform/Platform.h"
 #include "platform/sim/CurrentDirectories.h"
 #include "platform/sim/HostLocator.h"
+#include "platform/sim/SimDrives.h"
 #include "platform/sim/SimRegistry.h"
 #include "platform/sim/SimSettings.h"
-#include "platform/sim/WriteAllowance.h"
 
-#include <map>
 #include <memory>
 
 namespace platform::sim {
@@ -38,6 +37,7 @@ public:
     void setRegistryValue(const SimRegistryValue& value);
     void removeRegistryValue(const std::string& key, const std::string& subkey,
                              const std::string& name);
+    // From now on, at most `bytes` more are written to files on the mapped drive `drive`.
     void limitWritableBytes(char drive, std::uint64_t bytes);
 
     // The host path that a Windows path names, existing names in their host case. Throws
@@ -45,18 +45,9 @@ public:
     std::string hostPath(const std::string& path);
 
 private:
-    struct Drive {
-        std::string hostFolder;
-        std::optional<std::uint64_t> freeSpace;
-        bool freeSpaceQueryFails;
-        std::shared_ptr<WriteAllowance> allowance;
-    };
-
-    static std::map<char, Drive> drivesOf(const SimSettings& settings);
-    static std::map<char, std::string> hostFoldersOf(const std::map<char, Drive>& drives);
     std::unique_ptr<File> open(const HostEntry& entry, int flags, char drive);
 
-    std::map<char, Drive> drives_;
+    SimDrives drives_;
     HostLocator locator_;
     CurrentDirectories directories_;
     SimRegistry registry_;

@@ -45,7 +45,8 @@ public:
         std::size_t done = 0;
         while (done < size) {
             DWORD moved = 0;
-            const BOOL written = WriteFile(handle_.get(), data + done, chunkOf(size - done), &moved, nullptr);
+            const BOOL written =
+                WriteFile(handle_.get(), data + done, chunkOf(size - done), &moved, nullptr);
             done += moved;
             if (!written) {
                 const DWORD error = GetLastError();

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace platform {
 
@@ -28,7 +29,8 @@ char asciiLower(char letter)
 
 bool startsWithDrive(const std::string& path)
 {
-    return path.size() >= 2 && asciiLower(path[0]) >= 'a' && asciiLower(path[0]) <= 'z' && path[1] == ':';
+    return path.size() >= 2 && asciiLower(path[0]) >= 'a' && asciiLower(path[0]) <= 'z' &&
+           path[1] == ':';
 }
 
 // How Windows keeps a current directory per drive:
@@ -49,16 +51,19 @@ void rememberDriveDirectory(const std::string& directory)
 
 bool lessIgnoringCase(const std::string& left, const std::string& right)
 {
-    return std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end(), [](char a, char b) {
-        return static_cast<unsigned char>(asciiLower(a)) < static_cast<unsigned char>(asciiLower(b));
-    });
+    return std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end(),
+                                        [](char a, char b) {
+                                            return static_cast<unsigned char>(asciiLower(a)) <
+                                                   static_cast<unsigned char>(asciiLower(b));
+                                        });
 }
 
 // "C:\" already ends in a separator, and "d:*" lists the drive's current directory as "d:"
 // names it; every other directory needs a "\" before the wildcard.
 std::string everythingIn(const std::string& directory)
 {
-    const bool ready = !directory.empty() && std::strchr("\\/:", directory.back()) != nullptr;
+    const bool ready = !directory.empty() &&
+                       std::string_view("\\/:").find(directory.back()) != std::string_view::npos;
     return directory + (ready ? "*" : "\\*");
 }
 
@@ -153,7 +158,8 @@ std::unique_ptr<File> Win32Platform::createFile(const std::string& path)
     return win32::openFile(path, GENERIC_READ | GENERIC_WRITE, CREATE_ALWAYS);
 }
 
-std::optional<std::string> Win32Platform::readUserRegistryString(const std::string& key, const std::string& subkey,
+std::optional<std::string> Win32Platform::readUserRegistryString(const std::string& key,
+                                                                 const std::string& subkey,
                                                                  const std::string& valueName)
 {
     return win32::readUserRegistryString(key, subkey, valueName);

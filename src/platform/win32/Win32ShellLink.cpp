@@ -19,11 +19,13 @@ std::wstring wideFromAnsi(const std::string& text)
 {
     if (text.empty())
         return {};
-    const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    const int length =
+        MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
     if (length == 0)
         throwLastError();
     std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    if (MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), length) == 0)
+    if (MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+                            length) == 0)
         throwLastError();
     return wide;
 }
@@ -32,12 +34,16 @@ class Win32ShellLink final : public ShellLink {
 public:
     Win32ShellLink()
     {
-        checkResult(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
+        checkResult(CoCreateInstance(CLSID_ShellLink, nullptr,
+                                     CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
                                      IID_PPV_ARGS(link_.receive())));
         checkResult(link_->QueryInterface(IID_PPV_ARGS(file_.receive())));
     }
 
-    void setPath(const std::string& target) override { checkResult(link_->SetPath(target.c_str())); }
+    void setPath(const std::string& target) override
+    {
+        checkResult(link_->SetPath(target.c_str()));
+    }
 
     void setArguments(const std::string& arguments) override
     {

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Times setup-sim installing large packages against plain copies of the same bytes, and
+# measures its peak memory. Prints one line per figure.
+#   bench/extract.sh [BUILD_DIR]      (default: build/native, as scripts/test.sh builds it)
+# Needs hyperfine and GNU time: it runs scripts/deps.sh bench first.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build/native}
+"$root/scripts/deps.sh" bench
+setup_sim=$build/tools/setup-sim/setup-sim
+mkpackage=$build/tools/mkpackage/mkpackage
+if [ ! -x "$setup_sim" ] || [ ! -x "$mkpackage" ]; then
+  echo "bench: building in $build"
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$build" -j2 --target setup-sim mkpackage >/dev/null
+fi
+
+# On disk, not in a memory file system, so that both sides write to the same kind of place.
+work=$(mktemp -d /var/tmp/extract-bench.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+
+script=$work/install.script
+printf 'click Formx.Go\nclick ULAform.Agree\nclick InstallDirectory.Continue\nok\nok\n' > "$script"
+
+# make_machine NAME: a drive C with the package in C:\pkg and an empty C:\Program files.
+make_machine() {
+  mkdir -p "$work/$1/c/Program files"
+  "$mkpackage" build "$work/$1/src" "$work/$1/c/pkg" --name "$1" --folder "$1" >/dev/null
+}
+
+install_command() {
+  echo "$setup_sim --drive C=$work/$1/c --cwd 'C:\\pkg' --free C=1000000000000 $script"
+}
+
+# median_of FILE NAME: the median in seconds of the named command in hyperfine's JSON export.
+median_of() {
+  python3 -c 'import json,sys; r=[x for x in json.load(open(sys.argv[1]))["results"] if x["command"]==sys.argv[2]][0]; print("%.3f" % r["median"])' "$1" "$2"
+}
+
+report() {  # report CASE JSON BASELINE_NAME TARGET
+  local ours base
+  ours=$(median_of "$2" setup-sim)
+  base=$(median_of "$2" "$3")
+  python3 -c 'import sys; o,b=float(sys.argv[1]),float(sys.argv[2]); print("%-28s setup-sim %7.3f s   %-8s %7.3f s   ratio %5.2f   (target <= %s)" % (sys.argv[3], o, sys.argv[4], b, o/b, sys.argv[5]))' \
+    "$ours" "$base" "$1" "$3" "$4"
+}
+
+echo "bench: making a package of 1 GiB in 4 files"
+mkdir -p "$work/big/src"
+for i in 1 2 3 4; do head -c 256M /dev/urandom > "$work/big/src/part$i.bin"; done
+make_machine big
+rm -rf "$work/big/src"
+
+echo "bench: making a package of 20,000 files of 0 to 2,000 bytes"
+mkdir -p "$work/many/src"
+python3 - "$work/many/src" <<'PY'
+import os, random, sys
+rng = random.Random(20000)
+for i in range(20000):
+    with open(os.path.join(sys.argv[1], "file%05d.dat" % i), "wb") as f:
+        f.write(rng.randbytes(rng.randint(0, 2000)))
+PY
+make_machine many
+tar -cf "$work/many/files.tar" -C "$work/many/src" .
+
+echo "bench: timing (median of 5 runs after a warm-up)"
+hyperfine --style none --warmup 1 --runs 5 --export-json "$work/big.json" \
+  --prepare "rm -rf '$work/big/c/Program files/big' '$work/big/copy'" \
+  -n setup-sim "$(install_command big)" \
+  -n cat "sh -c 'cat $work/big/c/pkg/installdat.dat > $work/big/copy'" >/dev/null
+hyperfine --style none --warmup 1 --runs 5 --export-json "$work/many.json" \
+  --prepare "rm -rf '$work/many/c/Program files/many' '$work/many/out' && mkdir -p '$work/many/out'" \
+  -n setup-sim "$(install_command many)" \
+  -n tar "tar -xf $work/many/files.tar -C $work/many/out" >/dev/null
+
+report "1 GiB in 4 files" "$work/big.json" cat 1.25
+report "20,000 files of 0-2,000 B" "$work/many.json" tar 1.5
+
+rm -rf "$work/big/c/Program files/big"
+peak=$(/usr/bin/time -f '%M' sh -c "exec $(install_command big)" 2>&1 >/dev/null | tail -n 1)
+echo "peak memory of setup-sim, 1 GiB case: $((peak / 1024)) MiB (target <= 16 MiB)"

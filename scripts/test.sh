@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The test command: installs what is missing, builds everything and runs every test.
+#   1. native build: unit, scenario and platform-contract tests (ctest)
+#   2. the same under AddressSanitizer and UBSan
+#   3. a short fuzzing run of the configuration reader
+#   4. the Windows programs, 64- and 32-bit, with their imports checked; the 64-bit platform
+#      contract tests and the end-to-end tests run under Wine
+# Set SETUP_FUZZ_SECONDS to fuzz longer (default 20).
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+step() { printf '\n== %s\n' "$*"; }
+
+step "dependencies"
+scripts/deps.sh all
+
+step "native build and tests"
+cmake -S . -B build/native -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build/native -j2
+ctest --test-dir build/native --output-on-failure -j2
+
+step "tests under AddressSanitizer and UBSan"
+cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DSETUP_SANITIZE=ON >/dev/null
+cmake --build build/asan -j2
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build/asan --output-on-failure -j2
+
+step "fuzzing the configuration reader for ${SETUP_FUZZ_SECONDS:-20} s"
+tests/fuzz/run.sh "${SETUP_FUZZ_SECONDS:-20}"
+
+step "Windows programs"
+scripts/build-windows.sh
+tests/check-imports.sh build/win64/setup.exe build/win64/tests/platform_contract/platform_contract_win32.exe \
+  build/win32/setup.exe build/win32/tests/platform_contract/platform_contract_win32.exe
+
+step "platform contract under Wine"
+tests/platform_contract/run-under-wine.sh build/win64
+
+step "end-to-end tests under Wine"
+tests/e2e/run.sh build/win64 build/native
+
+echo
+echo "all tests passed"

@@ -1,0 +1,67 @@
+#include "ui/win32/ChildWindow.h"
+
+#include "platform/win32/SystemError.h"
+#include "ui/Control.h"
+#include "ui/Form.h"
+#include "ui/win32/FormWindow.h"
+#include "ui/win32/Win32Backend.h"
+
+namespace ui::win32 {
+
+ChildWindow::ChildWindow(const Site& site, Control& control, const ChildStyle& style)
+    : owner_(site.owner), control_(control), container_(site.container)
+{
+    DWORD windowStyle = WS_CHILD | WS_CLIPSIBLINGS | style.style;
+    if (control.visible())
+        windowStyle |= WS_VISIBLE;
+    if (!control.enabled())
+        windowStyle |= WS_DISABLED;
+    if (owner_.inTabOrder(control))
+        windowStyle |= WS_TABSTOP;
+    const Rect& bounds = control.layout().bounds;
+    const auto id = static_cast<INT_PTR>(owner_.nextControlId());
+    window_.reset(CreateWindowExA(style.extendedStyle, style.className, style.text.c_str(), windowStyle,
+                                  site.origin.x + bounds.left, site.origin.y + bounds.top, bounds.width,
+                                  bounds.height + style.dropDownHeight, container_, reinterpret_cast<HMENU>(id),
+                                  GetModuleHandleA(nullptr), nullptr));
+    if (!window_)
+        platform::win32::throwLastError();
+    SendMessageA(handle(), WM_SETFONT, reinterpret_cast<WPARAM>(owner_.backend().fonts().font(control.font())),
+                 FALSE);
+    owner_.adopt(*this);
+}
+
+ChildWindow::~ChildWindow()
+{
+    owner_.forget(*this);
+}
+
+void ChildWindow::changed(Change what)
+{
+    switch (what) {
+    case Change::Visibility: ShowWindow(handle(), control_.visible() ? SW_SHOWNA : SW_HIDE); break;
+    case Change::Enabled: EnableWindow(handle(), control_.enabled()); break;
+    case Change::Text:
+        if (const auto* text = dynamic_cast<const TextControl*>(&control_))
+            SetWindowTextA(handle(), text->text().c_str());
+        break;
+    default: break;
+    }
+}
+
+void ChildWindow::paint()
+{
+    RedrawWindow(handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+void ChildWindow::focus()
+{
+    SetFocus(handle());
+}
+
+void ChildWindow::takeFocus()
+{
+    control_.form().focus(control_);
+}
+
+}  // namespace ui::win32

@@ -1,0 +1,323 @@
+#include "ui/win32/FormWindow.h"
+
+#include "platform/win32/SystemError.h"
+#include "ui/Application.h"
+#include "ui/Form.h"
+#include "ui/win32/ButtonWindow.h"
+#include "ui/win32/DirectoryListWindow.h"
+#include "ui/win32/DriveComboWindow.h"
+#include "ui/win32/GraphicControl.h"
+#include "ui/win32/MemoWindow.h"
+#include "ui/win32/PanelWindow.h"
+#include "ui/win32/ProgressBarWindow.h"
+#include "ui/win32/Win32Backend.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace ui::win32 {
+
+namespace {
+
+DWORD formStyle(const FormLayout& layout)
+{
+    // Minimize and maximize boxes show only beside a system menu, so without one the title
+    // bar has no buttons at all, the close box included.
+    DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+    if (layout.icons == BorderIcons::Standard)
+        style |= WS_SYSMENU;
+    return style;
+}
+
+DWORD formExtendedStyle(const FormLayout& layout)
+{
+    // Dialog keys step into the controls of panels.
+    DWORD style = WS_EX_CONTROLPARENT;
+    if (layout.stayOnTop)
+        style |= WS_EX_TOPMOST;
+    return style;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(Win32Backend& backend, Form& form) : backend_(backend), form_(form)
+{
+    const FormLayout& layout = form.layout();
+    const DWORD style = formStyle(layout);
+    const DWORD extendedStyle = formExtendedStyle(layout);
+    RECT frame{0, 0, layout.clientWidth, layout.clientHeight};
+    AdjustWindowRectEx(&frame, style, FALSE, extendedStyle);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+    const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+    window_.reset(CreateWindowExA(extendedStyle, backend.formClass().name(), form.caption().c_str(), style, left, top,
+                                  width, height, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr));
+    if (!window_)
+        platform::win32::throwLastError();
+    adoptContainer(handle());
+    backend_.adopt(*this);
+}
+
+FormWindow::~FormWindow()
+{
+    backend_.forget(*this);
+    // The portable window is being torn down: messages sent while the system destroys its
+    // window must not reach it.
+    forgetContainer(handle());
+}
+
+std::unique_ptr<ControlPeer> FormWindow::createControl(Control& control)
+{
+    const Site site = siteOf(control);
+    // Each kind is made by the form as the class of that kind.
+    switch (control.kind()) {
+    case ControlKind::Label:
+    case ControlKind::Bevel: return std::make_unique<GraphicControl>(site, control);
+    case ControlKind::Button: return std::make_unique<ButtonWindow>(site, static_cast<Button&>(control));
+    case ControlKind::GroupBox:
+        // A group box draws only its frame and caption. Transparent, it is not cut out of its
+        // container's painting, which fills the inside; else the inside would stay unpainted.
+        return std::make_unique<ChildWindow>(site, control,
+                                             ChildStyle{"BUTTON", BS_GROUPBOX, WS_EX_TRANSPARENT,
+                                                        static_cast<GroupBox&>(control).text()});
+    case ControlKind::Memo: return std::make_unique<MemoWindow>(site, static_cast<Memo&>(control));
+    case ControlKind::Panel: return std::make_unique<PanelWindow>(site, control);
+    case ControlKind::ProgressBar:
+        return std::make_unique<ProgressBarWindow>(site, static_cast<ProgressBar&>(control));
+    case ControlKind::DriveCombo: return std::make_unique<DriveComboWindow>(site, static_cast<DriveCombo&>(control));
+    case ControlKind::DirectoryList:
+        return std::make_unique<DirectoryListWindow>(site, static_cast<DirectoryList&>(control));
+    }
+    throw std::logic_error("control " + control.name() + " is of no known kind");
+}
+
+void FormWindow::captionChanged()
+{
+    SetWindowTextA(handle(), form_.caption().c_str());
+}
+
+void FormWindow::visibilityChanged()
+{
+    if (!form_.visible()) {
+        ShowWindow(handle(), SW_HIDE);
+        return;
+    }
+    ShowWindow(handle(), SW_SHOW);
+    SetForegroundWindow(handle());
+    BringWindowToTop(handle());
+}
+
+void FormWindow::enabledChanged()
+{
+    EnableWindow(handle(), form_.enabled());
+}
+
+void FormWindow::paint()
+{
+    RedrawWindow(handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_ERASE);
+}
+
+int FormWindow::textWidth(const Font& font, const std::string& text)
+{
+    return backend_.fonts().textExtent(font, text).cx;
+}
+
+Color FormWindow::background(HWND container) const
+{
+    if (const ChildWindow* panel = childOf(container))
+        return panel->control().layout().background;
+    return form_.layout().background;
+}
+
+bool FormWindow::inTabOrder(const Control& control) const
+{
+    const auto& order = form_.layout().tabOrder;
+    return std::find(order.begin(), order.end(), control.name()) != order.end();
+}
+
+void FormWindow::adopt(ChildWindow& child)
+{
+    const int rank = stackingRank(child.control());
+    HWND below = HWND_TOP;
+    int belowRank = -1;
+    for (const auto& [handle, other] : children_) {
+        const int otherRank = stackingRank(other->control());
+        if (other->container() == child.container() && otherRank < rank && otherRank > belowRank) {
+            below = handle;
+            belowRank = otherRank;
+        }
+    }
+    children_[child.handle()] = &child;
+    SetWindowPos(child.handle(), below, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void FormWindow::forget(ChildWindow& child)
+{
+    children_.erase(child.handle());
+}
+
+void FormWindow::adopt(GraphicControl& graphic)
+{
+    graphics_.push_back(&graphic);
+}
+
+void FormWindow::forget(GraphicControl& graphic)
+{
+    graphics_.erase(std::remove(graphics_.begin(), graphics_.end(), &graphic), graphics_.end());
+}
+
+void FormWindow::adoptContainer(HWND container)
+{
+    SetWindowLongPtrA(container, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+void FormWindow::forgetContainer(HWND container)
+{
+    SetWindowLongPtrA(container, GWLP_USERDATA, 0);
+}
+
+LRESULT CALLBACK FormWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // Messages sent while the window is being made, before it is adopted, get the defaults.
+    auto* owner = reinterpret_cast<FormWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (!owner)
+        return DefWindowProcA(window, message, wParam, lParam);
+    return owner->guardedMessage(window, message, wParam, lParam);
+}
+
+LRESULT FormWindow::guardedMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    try {
+        return handleMessage(window, message, wParam, lParam);
+    } catch (const std::exception& error) {
+        // Handlers' errors are shown where they are dispatched; this catches what fails outside
+        // of a handler, such as filling a list.
+        form_.application().showError(error);
+    } catch (...) {
+        // The program throws nothing but std::exception; anything else cannot be described to
+        // the user, and must not unwind through the system's frames.
+    }
+    return 0;
+}
+
+LRESULT FormWindow::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        if (ChildWindow* child = childOf(reinterpret_cast<HWND>(lParam)))
+            child->notified(HIWORD(wParam));
+        else if (lParam == 0 && LOWORD(wParam) == IDOK)  // Enter, as the dialog keys report it
+            if (ChildWindow* focused = childOf(GetFocus()))
+                focused->enterPressed();
+        return 0;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+        return controlColours(window, message, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_DRAWITEM: {
+        const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        ChildWindow* child = childOf(item.hwndItem);
+        return child && child->drawItem(item);
+    }
+    case WM_ERASEBKGND: {
+        RECT client;
+        GetClientRect(window, &client);
+        FillRect(reinterpret_cast<HDC>(wParam), &client, backend_.brushes().background(background(window)));
+        return 1;
+    }
+    case WM_PAINT: paintContainer(window); return 0;
+    case WM_CLOSE:
+        // Windows live until the program ends: the close box only hides, and only where the
+        // form has one (Alt+F4 asks even where it has none).
+        form_.closeBox();
+        return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam) && activated())
+            return 0;
+        break;
+    default: break;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// A control's own colour wins; static controls and buttons otherwise take their container's,
+// so that they sit on a coloured form without a grey box; edit boxes and lists otherwise keep
+// the system's.
+LRESULT FormWindow::controlColours(HWND window, UINT message, HDC context, HWND control)
+{
+    const ChildWindow* child = childOf(control);
+    if (!child)
+        return DefWindowProcA(window, message, reinterpret_cast<WPARAM>(context), reinterpret_cast<LPARAM>(control));
+    Color surface = child->control().layout().background;
+    if (surface == Color::Default) {
+        if (message != WM_CTLCOLORSTATIC && message != WM_CTLCOLORBTN)
+            return DefWindowProcA(window, message, reinterpret_cast<WPARAM>(context),
+                                  reinterpret_cast<LPARAM>(control));
+        surface = background(child->container());
+    }
+    SetTextColor(context, textColour(child->control().font().color));
+    SetBkColor(context, backgroundColour(surface));
+    return reinterpret_cast<LRESULT>(backend_.brushes().background(surface));
+}
+
+void FormWindow::paintContainer(HWND container)
+{
+    PaintSession session(container);
+    if (ChildWindow* panel = childOf(container))
+        panel->paintSurface(session.context());
+    for (GraphicControl* graphic : graphics_)
+        if (graphic->container() == container)
+            graphic->draw(session.context());
+}
+
+// A top-level window that is activated again gives the keyboard focus to itself, not to the
+// control that had it; so the form's focus is restored here. The control already holds the
+// form's focus, so its entering handler does not run again.
+bool FormWindow::activated()
+{
+    Control* focused = form_.focusedControl();
+    if (!focused || !focused->peer())
+        return false;
+    focused->peer()->focus();
+    return true;
+}
+
+Site FormWindow::siteOf(const Control& control)
+{
+    const std::string& parent = control.layout().parent;
+    if (parent.empty())
+        return {*this, handle(), {0, 0}};
+    const Control* container = form_.findControl(parent);
+    if (container && container->kind() == ControlKind::GroupBox) {
+        Site site = siteOf(*container);
+        site.origin.x += container->layout().bounds.left;
+        site.origin.y += container->layout().bounds.top;
+        return site;
+    }
+    // Containers come before their controls in a layout, so the panel's window exists.
+    const auto* panel = container ? dynamic_cast<const ChildWindow*>(container->peer()) : nullptr;
+    if (!panel || container->kind() != ControlKind::Panel)
+        throw std::logic_error("control " + control.name() + " is placed in " + parent + ", which holds no controls");
+    return {*this, panel->handle(), {0, 0}};
+}
+
+ChildWindow* FormWindow::childOf(HWND handle) const
+{
+    const auto found = children_.find(handle);
+    return found == children_.end() ? nullptr : found->second;
+}
+
+int FormWindow::stackingRank(const Control& control) const
+{
+    const auto& order = form_.layout().tabOrder;
+    const auto inOrder = std::find(order.begin(), order.end(), control.name());
+    if (inOrder != order.end())
+        return static_cast<int>(inOrder - order.begin());
+    const auto& rows = form_.layout().controls;
+    const auto row = &control.layout() - rows.data();
+    return static_cast<int>(order.size() + rows.size() - row);
+}
+
+}  // namespace ui::win32

@@ -1,0 +1,54 @@
+#include "ui/win32/MemoWindow.h"
+
+namespace ui::win32 {
+
+namespace {
+
+// An edit box breaks lines at carriage return and line feed only.
+std::string editText(const Memo& memo)
+{
+    const auto& lines = memo.lines();
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            text += "\r\n";
+        text += lines[i];
+    }
+    return text;
+}
+
+ChildStyle memoStyle(const Memo& memo)
+{
+    const unsigned flags = memo.layout().style;
+    ChildStyle style{"EDIT", ES_MULTILINE | ES_AUTOVSCROLL, WS_EX_CLIENTEDGE, editText(memo)};
+    if (flags & style::ReadOnly)
+        style.style |= ES_READONLY;
+    if (flags & style::VerticalScrollBar)
+        style.style |= WS_VSCROLL;
+    // An edit box wraps its lines unless it scrolls sideways.
+    if (!(flags & style::WordWrap))
+        style.style |= ES_AUTOHSCROLL;
+    if (flags & style::NoBorder)
+        style.extendedStyle = 0;
+    return style;
+}
+
+}  // namespace
+
+MemoWindow::MemoWindow(const Site& site, Memo& memo) : ChildWindow(site, memo, memoStyle(memo)), memo_(memo) {}
+
+void MemoWindow::changed(Change what)
+{
+    if (what == Change::Lines)
+        SetWindowTextA(handle(), editText(memo_).c_str());
+    else
+        ChildWindow::changed(what);
+}
+
+void MemoWindow::notified(WORD code)
+{
+    if (code == EN_SETFOCUS)
+        takeFocus();
+}
+
+}  // namespace ui::win32

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ui/Backend.h"
+#include "ui/win32/FontCache.h"
+#include "ui/win32/Palette.h"
+#include "ui/win32/WindowClass.h"
+
+#include <windows.h>
+
+#include <vector>
+
+namespace ui::win32 {
+
+class FormWindow;
+
+// The class library on Windows itself: each form is a top-level window and each control a
+// child window or a shape drawn by its container, through the system's 8-bit ("A") calls.
+// Needs the common controls initialized (the progress bar) before the first form is made.
+class Win32Backend final : public Backend {
+public:
+    Win32Backend();
+    ~Win32Backend() override;
+
+    std::unique_ptr<FormPeer> createForm(Form& form) override;
+    // Takes one message from the queue and hands it to its window; the keyboard's dialog keys
+    // (Tab, Enter, accelerators) are handled for whichever of our windows it is meant for.
+    // WM_QUIT, which nothing of ours posts, terminates the application.
+    void waitForInput(Application& application, Form& waitingIn) override;
+    BoxAnswer messageBox(BoxKind kind, const std::string& caption, const std::string& text) override;
+    [[noreturn]] void halt(int exitCode) override;
+
+    FontCache& fonts() { return fonts_; }
+    Brushes& brushes() { return brushes_; }
+    const WindowClass& formClass() const { return formClass_; }
+    const WindowClass& panelClass() const { return panelClass_; }
+
+    // Called by each form window as it is made and destroyed.
+    void adopt(FormWindow& window);
+    void forget(FormWindow& window);
+
+private:
+    FormWindow* windowOf(HWND handle) const;
+
+    FontCache fonts_;
+    Brushes brushes_;
+    WindowClass formClass_;
+    WindowClass panelClass_;
+    std::vector<FormWindow*> windows_;
+};
+
+}  // namespace ui::win32

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <windows.h>
+
+namespace ui::win32 {
+
+// A window class of this program, registered for as long as the object lives.
+class WindowClass {
+public:
+    WindowClass(const char* name, WNDPROC procedure);
+    ~WindowClass();
+    WindowClass(const WindowClass&) = delete;
+    WindowClass& operator=(const WindowClass&) = delete;
+
+    const char* name() const { return name_; }
+
+private:
+    const char* name_;
+    ATOM atom_;
+};
+
+}  // namespace ui::win32

@@ -1,0 +1,211 @@
+#include "ToolFixture.h"
+
+#include <filesystem>
+#include <functional>
+
+namespace mkpackage_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> GoodOptions{"--name", "Demo Writer", "--folder", "DemoWriter"};
+
+struct Refused {
+    const char* name;
+    std::function<void(const fs::path& source)> arrange;
+    std::vector<std::string> options;
+    // Each must be found in one line of the refusal: the thing refused, the reason, the remedy.
+    std::vector<std::string> fragments;
+};
+
+void PrintTo(const Refused& refused, std::ostream* out)
+{
+    *out << refused.name;
+}
+
+class BuildRefusal : public ToolTest, public testing::WithParamInterface<Refused> {};
+
+void addFile(const fs::path& source, const std::string& name)
+{
+    writeFile(source / name, "x");
+}
+
+void noChange(const fs::path&) {}
+
+std::vector<std::string> withGoodOptions(std::vector<std::string> extra)
+{
+    std::vector<std::string> options = GoodOptions;
+    options.insert(options.end(), extra.begin(), extra.end());
+    return options;
+}
+
+// An earlier package in OUT_DIR must come through a refusal unchanged, with nothing added.
+TEST_P(BuildRefusal, NamesTheFileAndTheReasonAndWritesNothing)
+{
+    const Refused& refused = GetParam();
+    addSource("readme.txt", "Read me.");
+    refused.arrange(path(source));
+    writeFile(path("out/config.txt"), "an earlier package");
+    writeFile(path("out/installdat.dat"), "its data");
+    const auto before = snapshot(path("out"));
+
+    const ToolResult result = buildPackage(refused.options);
+
+    EXPECT_EQ(result.status, 1) << result.err;
+    EXPECT_EQ(result.out, "");
+    const auto lines = linesOf(result.err);
+    const auto hasLine = [&lines](const std::vector<std::string>& fragments) {
+        return std::any_of(lines.begin(), lines.end(), [&fragments](const std::string& line) {
+            return std::all_of(fragments.begin(), fragments.end(), [&line](const std::string& fragment) {
+                return line.find(fragment) != std::string::npos;
+            });
+        });
+    };
+    EXPECT_TRUE(hasLine(refused.fragments)) << result.err;
+    for (const auto& line : lines)
+        EXPECT_EQ(line.rfind("mkpackage: ", 0), 0u) << line;
+    EXPECT_EQ(snapshot(path("out")), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, BuildRefusal,
+    testing::Values(
+        Refused{"FileInSubfolder", [](const fs::path& source) { writeFile(source / "docs/manual.txt", "m"); },
+                GoodOptions, {"'docs'", "does not create subfolders", "Move its files"}},
+        Refused{"EmptySubfolder", [](const fs::path& source) { fs::create_directory(source / "empty"); }, GoodOptions,
+                {"'empty'", "subfolder"}},
+        Refused{"DeviceName", [](const fs::path& source) { addFile(source, "CON.txt"); },
+                GoodOptions, {"'CON.txt'", "Invalid filename", "Rename the file."}},
+        Refused{"NameEndingInDot", [](const fs::path& source) { addFile(source, "notes."); },
+                GoodOptions, {"'notes.'", "Invalid filename"}},
+        Refused{"BackslashInName", [](const fs::path& source) { addFile(source, "docs\\a.txt"); },
+                GoodOptions, {"'docs\\a.txt'", "subfolder"}},
+        Refused{"NameOutsidePrintableAscii",
+                [](const fs::path& source) { addFile(source, "caf\xc3\xa9.txt"); }, GoodOptions,
+                {"'caf\\xC3\\xA9.txt'", "0xC3 is not printable ASCII", "Rename the file."}},
+        Refused{"ControlCharacterInName", noChange, {"--name", "Demo\tWriter", "--folder", "DemoWriter"},
+                {"--name 'Demo\\x09Writer'", "0x09"}},
+        Refused{"NonAsciiGroup", noChange, withGoodOptions({"--group", "Gr\xfc\xdf"}),
+                {"--group", "0xFC"}},
+        Refused{"NonAsciiNote", noChange, withGoodOptions({"--note", "\x80"}), {"--note", "0x80"}},
+        Refused{"OverLongName", noChange,
+                {"--name", std::string(4097, 'n'), "--folder", "DemoWriter"}, {"--name", "4097 characters"}},
+        Refused{"FileOverTwoGigabytes",
+                [](const fs::path& source) {
+                    writeFile(source / "huge.bin", "");
+                    fs::resize_file(source / "huge.bin", 2147483648u);
+                },
+                GoodOptions, {"'huge.bin'", "2147483648 bytes", "2147483647"}},
+        Refused{"NamesDifferingInCase",
+                [](const fs::path& source) {
+                    addFile(source, "readme.TXT");
+                    addFile(source, "README.txt");
+                },
+                GoodOptions,
+                {"'README.txt' and 'readme.TXT' differ only in letter case; Windows would install them over each "
+                 "other. Rename one."}},
+        Refused{"PackedConfigTxt", [](const fs::path& source) { addFile(source, "Config.TXT"); },
+                GoodOptions, {"'Config.TXT'", "over this one"}},
+        Refused{"ShortcutToNoPackedFile", noChange, withGoodOptions({"--shortcut", "manual.txt"}),
+                {"--shortcut 'manual.txt'", "names no packed file"}},
+        Refused{"FourShortcuts",
+                [](const fs::path& source) {
+                    for (const char* name : {"a.txt", "b.txt", "c.txt"})
+                        addFile(source, name);
+                },
+                withGoodOptions({"--shortcut", "a.txt", "--shortcut", "b.txt", "--shortcut", "c.txt", "--shortcut",
+                                 "readme.txt"}),
+                {"4 shortcuts", "at most 3"}},
+        Refused{"ShortcutsSavedUnderOneName", [](const fs::path& source) { addFile(source, "readme.md"); },
+                withGoodOptions({"--shortcut", "readme.txt", "--shortcut", "readme.md"}),
+                {"'readme.txt'", "'readme.md'", "'readme.lnk'"}},
+        Refused{"EmptySourceFolder", [](const fs::path& source) { fs::remove(source / "readme.txt"); }, GoodOptions,
+                {"holds no files"}},
+        Refused{"MissingSourceFolder", [](const fs::path& source) { fs::remove_all(source); }, GoodOptions,
+                {"SOURCE_DIR", "is not a folder"}},
+        Refused{"InstallFolderOfTwoLevels", noChange, {"--name", "Demo", "--folder", "Vendor\\Demo"},
+                {"--folder 'Vendor\\Demo\\'", "only the last folder"}},
+        Refused{"EmptyInstallFolder", noChange, {"--name", "Demo", "--folder", ""}, {"--folder", "empty"}},
+        Refused{"InstallFolderWithColon", noChange, {"--name", "Demo", "--folder", "C:Demo"},
+                {"--folder 'C:Demo\\'", "Invalid filename"}},
+        Refused{"GroupOfTwoLevels", noChange, withGoodOptions({"--group", "Tools\\Demo"}),
+                {"--group 'Tools\\Demo'", "only the last folder"}},
+        Refused{"MissingSetupProgram", noChange, withGoodOptions({"--setup", "/nonexistent/setup.exe"}),
+                {"--setup '/nonexistent/setup.exe'", "is not a file"}},
+        Refused{"BrokenLink",
+                [](const fs::path& source) { fs::create_symlink("/nonexistent/target", source / "dangling"); },
+                GoodOptions, {"'dangling'", "not a regular file"}}),
+    [](const testing::TestParamInfo<Refused>& info) { return info.param.name; });
+
+class BuildOutput : public ToolTest {};
+
+TEST_F(BuildOutput, RefusedBuildMakesNoOutputFolder)
+{
+    addSource("CON", "x");
+    EXPECT_EQ(buildPackage(GoodOptions).status, 1);
+    EXPECT_FALSE(fs::exists(path("out")));
+}
+
+TEST_F(BuildOutput, OutputFolderInsideTheSourceIsRefused)
+{
+    addSource("readme.txt", "x");
+    const ToolResult result = buildPackage(GoodOptions, "src/package");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("lies in SOURCE_DIR"), std::string::npos) << result.err;
+    EXPECT_FALSE(fs::exists(path("src/package")));
+}
+
+TEST_F(BuildOutput, ReportsEveryRefusalOfOneRun)
+{
+    addSource("CON", "x");
+    addSource("AUX.txt", "x");
+    const ToolResult result = buildPackage(withGoodOptions({"--shortcut", "gone.txt"}));
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(linesOf(result.err).size(), 3u) << result.err;
+}
+
+struct Misuse {
+    const char* name;
+    std::vector<std::string> words;
+    const char* message;
+};
+
+void PrintTo(const Misuse& misuse, std::ostream* out)
+{
+    *out << misuse.name;
+}
+
+class UsageErrors : public testing::TestWithParam<Misuse> {};
+
+TEST_P(UsageErrors, ExitWithTwoAndPointAtHelp)
+{
+    const ToolResult result = runTool(GetParam().words);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.err.find(GetParam().message), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("--help"), std::string::npos) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, UsageErrors,
+    testing::Values(Misuse{"NoCommand", {}, "no command given"},
+                    Misuse{"UnknownCommand", {"pack"}, "unknown command 'pack'"},
+                    Misuse{"MissingName", {"build", "a", "b", "--folder", "F"}, "--name is required"},
+                    Misuse{"MissingOutput", {"build", "a", "--name", "N", "--folder", "F"}, "OUT_DIR not given"},
+                    Misuse{"ExtraFolder", {"check", "a", "b"}, "unexpected argument 'b'"},
+                    Misuse{"UnknownOption", {"build", "a", "b", "--nmae", "N"}, "unknown option --nmae"},
+                    Misuse{"OptionWithoutValue", {"build", "a", "b", "--folder"}, "--folder needs a value"},
+                    Misuse{"NameTwice", {"build", "a", "b", "--name", "A", "--name=B"}, "--name given twice"}),
+    [](const testing::TestParamInfo<Misuse>& info) { return info.param.name; });
+
+TEST(Help, EachCommandExplainsItself)
+{
+    for (const char* command : {"build", "check", "list", "extract"}) {
+        const ToolResult result = runTool({command, "--help"});
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.out.rfind(std::string("usage: mkpackage ") + command, 0), 0u) << result.out;
+    }
+    EXPECT_EQ(runTool({"--help"}).status, 0);
+}
+
+}  // namespace
+}  // namespace mkpackage_test

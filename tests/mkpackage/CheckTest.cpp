@@ -1,0 +1,172 @@
+#include "ToolFixture.h"
+
+#include <filesystem>
+#include <functional>
+
+namespace mkpackage_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The package every case starts from, and its config.txt line by line, so that a case changes
+// exactly the line it is about.
+const std::vector<std::string> CleanLines{"Demo Writer", "DemoWriter\\", "", "Demo Writer", "a.txt", "b.txt", "",
+                                          "3", "a.txt", "1500", "b.txt", "2048", "c.txt", "10"};
+
+std::string crlfText(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const auto& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+const char* const InstallerRefuses =
+    "the installer refuses it with \"Invalid filename\" (no device name such as CON or LPT1, no \".\" or \"..\", no "
+    "name ending in \".\" or a blank, none of : * ? \" < > | / and no control character).";
+
+struct Damage {
+    const char* name;
+    std::function<void(const fs::path& package, std::vector<std::string>& lines)> apply;
+    int status;
+    // Lines that the report must hold, whole.
+    std::vector<std::string> reportLines;
+};
+
+void PrintTo(const Damage& damage, std::ostream* out)
+{
+    *out << damage.name;
+}
+
+class Check : public ToolTest, public testing::WithParamInterface<Damage> {
+protected:
+    void SetUp() override
+    {
+        addSource("a.txt", patternBytes(1500, 1));
+        addSource("b.txt", patternBytes(2048, 2));
+        addSource("c.txt", patternBytes(10, 3));
+        ASSERT_EQ(buildPackage({"--name", "Demo Writer", "--folder", "DemoWriter", "--shortcut", "a.txt",
+                                "--shortcut", "b.txt"})
+                      .status,
+                  0);
+        ASSERT_EQ(readFile(path("out/config.txt")), crlfText(CleanLines));
+    }
+};
+
+TEST_P(Check, ReportsWhatTheInstallerWouldMeet)
+{
+    std::vector<std::string> lines = CleanLines;
+    GetParam().apply(path("out"), lines);
+    writeFile(path("out/config.txt"), crlfText(lines));
+
+    const ToolResult result = runTool({"check", text("out")});
+
+    EXPECT_EQ(result.status, GetParam().status) << result.out << result.err;
+    const auto report = linesOf(result.out);
+    for (const auto& expected : GetParam().reportLines)
+        EXPECT_NE(std::find(report.begin(), report.end(), expected), report.end())
+            << "missing: " << expected << "\nin:\n" << result.out;
+}
+
+void resizeData(const fs::path& package, std::uintmax_t size)
+{
+    fs::resize_file(package / "installdat.dat", size);
+}
+
+void unchanged(const fs::path&, std::vector<std::string>&) {}
+
+INSTANTIATE_TEST_SUITE_P(
+    Packages, Check,
+    testing::Values(
+        Damage{"Clean", unchanged, 0,
+               {"size  offset  name", "1500       0  'a.txt'", "2048    1500  'b.txt'", "  10    3548  'c.txt'",
+                "3 files, 3558 bytes of data", "installdat.dat: 3558 bytes, as the sizes add up to.",
+                "The package would install cleanly."}},
+        Damage{"OneByteShort", [](const fs::path& package, auto&) { resizeData(package, 3557); }, 1,
+               {"installdat.dat: 3557 bytes; the sizes add up to 3558.",
+                "problem: installdat.dat is 1 byte shorter than the sizes add up to; the install would fail with "
+                "\"Read beyond end of file\" in file 3, 'c.txt'.",
+                "1 problem; the package would not install cleanly. Fix them and check again."}},
+        Damage{"CutInTheSecondFile", [](const fs::path& package, auto&) { resizeData(package, 2000); }, 1,
+               {"problem: installdat.dat is 1558 bytes shorter than the sizes add up to; the install would fail "
+                "with \"Read beyond end of file\" in file 2, 'b.txt'."}},
+        Damage{"TrailingBytes", [](const fs::path& package, auto&) { resizeData(package, 3563); }, 0,
+               {"note: installdat.dat has 5 bytes after the last file; the installer ignores them.",
+                "The package would install cleanly."}},
+        Damage{"MissingData", [](const fs::path& package, auto&) { fs::remove(package / "installdat.dat"); }, 1,
+               {"problem: installdat.dat is missing; the install would stop with \"File not found\" at once."}},
+        Damage{"SizeNotAnInteger", [](const fs::path&, auto& lines) { lines[11] = "2048 "; }, 1,
+               {"   ?    1500  'b.txt'", "  10       ?  'c.txt'", "3 files, data size unknown: a size line is not an integer",
+                "problem: config.txt line 12: '2048 ' is not a valid integer value; the install would stop at "
+                "file 2."}},
+        Damage{"HexadecimalSize", [](const fs::path&, auto& lines) { lines[11] = "$800"; }, 0,
+               {"2048    1500  'b.txt'", "The package would install cleanly."}},
+        Damage{"NegativeSize",
+               [](const fs::path& package, auto& lines) {
+                   lines[13] = "-10";
+                   resizeData(package, 3548);
+               },
+               0, {"note: config.txt line 14: the size -10 of file 3 is below zero; the installer makes the file empty."}},
+        Damage{"CountNotAnInteger", [](const fs::path&, auto& lines) { lines[7] = "three"; }, 1,
+               {"problem: config.txt line 8: 'three' is not a valid integer value; the install would stop before it "
+                "copies anything."}},
+        Damage{"CountBeyondTheTable", [](const fs::path&, auto& lines) { lines[7] = "5"; }, 1,
+               {"problem: config.txt line 8: the count says 5 files, but config.txt names only 3; the install would "
+                "stop at file 4 with \"Invalid filename\"."}},
+        Damage{"NoFiles", [](const fs::path&, auto& lines) { lines[7] = "0"; }, 1,
+               {"problem: config.txt line 8: the file count is 0, so the installer would copy nothing."}},
+        Damage{"NameLeavingTheFolder", [](const fs::path&, auto& lines) { lines[12] = "..\\c.txt"; }, 1,
+               {"  10    3548  '..\\c.txt'",
+                "problem: config.txt line 13: file 3 '..\\c.txt': " + std::string(InstallerRefuses)}},
+        Damage{"DeviceName", [](const fs::path&, auto& lines) { lines[12] = "nul.txt"; }, 1,
+               {"problem: config.txt line 13: file 3 'nul.txt': " + std::string(InstallerRefuses)}},
+        Damage{"FileInSubfolder", [](const fs::path&, auto& lines) { lines[12] = "docs\\c.txt"; }, 1,
+               {"problem: config.txt line 13: file 3 'docs\\c.txt': the \"\\\" makes it a file in a subfolder; the "
+                "installer does not create subfolders, so the install would stop with \"Invalid filename\"."}},
+        Damage{"NamesDifferingInCase", [](const fs::path&, auto& lines) { lines[12] = "A.TXT"; }, 1,
+               {"problem: 'a.txt' and 'A.TXT' differ only in letter case; Windows would install them over each "
+                "other."}},
+        Damage{"ShortcutToNoPackedFile", [](const fs::path&, auto& lines) { lines[6] = "manual.txt"; }, 1,
+               {"shortcut:  'manual.txt'",
+                "problem: config.txt line 7: the shortcut 'manual.txt': it names no packed file, so the shortcut "
+                "would point at nothing."}},
+        Damage{"ShortcutInOtherCase", [](const fs::path&, auto& lines) { lines[6] = "C.TXT"; }, 0,
+               {"shortcut:  'C.TXT'", "The package would install cleanly."}},
+        Damage{"InstallFolderWithoutBackslash", [](const fs::path&, auto& lines) { lines[1] = "DemoWriter"; }, 1,
+               {"folder:    'DemoWriter'",
+                "problem: config.txt line 2: the install folder 'DemoWriter': it does not end in \"\\\", so the "
+                "installer would put the files beside the folder, each name run on from the folder's."}},
+        Damage{"GroupWithColon", [](const fs::path&, auto& lines) { lines[3] = "a:b"; }, 1,
+               {"problem: config.txt line 4: the group 'a:b': " + std::string(InstallerRefuses)}}),
+    [](const testing::TestParamInfo<Damage>& info) { return info.param.name; });
+
+TEST_F(Check, MissingConfigIsTheInstallersCorruptedPackage)
+{
+    fs::remove(path("out/config.txt"));
+    const ToolResult result = runTool({"check", text("out")});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("\"Config.txt is corrupted . Please use a good copy of this package \""),
+              std::string::npos)
+        << result.err;
+}
+
+// The installer finds its files regardless of case, and so does check.
+TEST_F(Check, FindsFilesWhateverTheirCase)
+{
+    fs::rename(path("out/config.txt"), path("out/CONFIG.TXT"));
+    fs::rename(path("out/installdat.dat"), path("out/InstallDat.DAT"));
+    EXPECT_EQ(runTool({"check", text("out")}).status, 0);
+}
+
+TEST_F(Check, ListFailsOnATableItCannotReadWhole)
+{
+    std::vector<std::string> lines = CleanLines;
+    lines[9] = "15x";
+    writeFile(path("out/config.txt"), crlfText(lines));
+    const ToolResult result = runTool({"list", text("out")});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("mkpackage check"), std::string::npos) << result.err;
+}
+
+}  // namespace
+}  // namespace mkpackage_test

@@ -1,0 +1,305 @@
+#include "HostTempFolder.h"
+#include "platform/Error.h"
+#include "platform/sim/SimPlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <fcntl.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::IoError;
+using platform::sim::SimPlatform;
+using platform::sim::SimSettings;
+
+std::string hostContents(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeHostFile(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+int ioErrorCode(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const IoError& error) {
+        return error.code();
+    }
+    return 0;
+}
+
+// Drives C and D over host folders; C holds "Data\File.TXT" with "contents".
+class SimPlatformTest : public ::testing::Test {
+protected:
+    SimPlatformTest()
+    {
+        settings_.drives['C'].hostFolder = host_.folder("c");
+        settings_.drives['d'].hostFolder = host_.folder("d");
+        host_.folder("c/Data");
+        host_.folder("d/Work");
+        writeHostFile(hostC() / "Data" / "File.TXT", "contents");
+    }
+
+    fs::path hostC() const { return host_.path() / "c"; }
+    fs::path hostD() const { return host_.path() / "d"; }
+
+    HostTempFolder host_;
+    SimSettings settings_;
+};
+
+TEST_F(SimPlatformTest, FindsNamesWithoutRegardToCaseAndKeepsTheCaseAsked)
+{
+    SimPlatform sim(settings_);
+
+    const auto file = sim.openForReading("c:\\DATA\\file.txt");
+    char buffer[16];
+    EXPECT_EQ(std::string(buffer, file->read(buffer, sizeof buffer)), "contents");
+    EXPECT_EQ(sim.hostPath("c:\\data\\FILE.txt"), (hostC() / "Data" / "File.TXT").string());
+
+    sim.setCurrentDirectory("c:\\dATa");
+    EXPECT_EQ(sim.currentDirectory(), "c:\\dATa");
+    EXPECT_EQ(ioErrorCode([&] { sim.createDirectory("C:\\DATA"); }), 183);
+}
+
+TEST_F(SimPlatformTest, CreateReusesTheExistingNameInAnotherCase)
+{
+    SimPlatform sim(settings_);
+
+    sim.createFile("C:\\data\\FILE.txt")->close();
+
+    EXPECT_EQ(std::distance(fs::directory_iterator(hostC() / "Data"), fs::directory_iterator()), 1);
+    EXPECT_EQ(hostContents(hostC() / "Data" / "File.TXT"), "");
+}
+
+TEST_F(SimPlatformTest, NewNamesKeepTheirCaseAndAreFoundInAnyCase)
+{
+    SimPlatform sim(settings_);
+    // The first miss lists the folder; the names made afterwards must still be found.
+    EXPECT_FALSE(sim.attributes("C:\\Data\\new.txt").has_value());
+
+    const auto file = sim.createFile("C:\\Data\\New.Txt");
+    file->write("abc", 3);
+    file->close();
+    sim.createDirectory("C:\\Data\\Made");
+
+    EXPECT_TRUE(fs::exists(hostC() / "Data" / "New.Txt"));
+    EXPECT_EQ(sim.hostPath("c:\\DATA\\NEW.TXT"), (hostC() / "Data" / "New.Txt").string());
+    EXPECT_TRUE(sim.directoryExists("c:\\data\\MADE"));
+}
+
+TEST_F(SimPlatformTest, NoticesNamesMadeBehindItsBack)
+{
+    SimPlatform sim(settings_);
+    EXPECT_FALSE(sim.attributes("C:\\Data\\late.txt").has_value());
+
+    writeHostFile(hostC() / "Data" / "LATE.TXT", "late");
+    // Two changes within one tick of the host's clock leave the same time; another time
+    // stands for the folder's next change.
+    const timespec later[2] = {{0, UTIME_OMIT}, {1, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, (hostC() / "Data").c_str(), later, 0), 0);
+
+    EXPECT_TRUE(sim.attributes("C:\\Data\\late.txt").has_value());
+}
+
+TEST_F(SimPlatformTest, DoubleBackslashReadsAsOne)
+{
+    SimPlatform sim(settings_);
+
+    EXPECT_NO_THROW(sim.openForReading("C:\\\\Data\\\\File.TXT"));
+    sim.setCurrentDirectory("C:\\\\Data\\\\");
+    EXPECT_EQ(sim.currentDirectory(), "C:\\Data");
+}
+
+TEST_F(SimPlatformTest, NeverLeavesTheDrivesFolder)
+{
+    SimPlatform sim(settings_);
+
+    // Drive D's host folder lies beside C's, one step up from it.
+    EXPECT_FALSE(sim.directoryExists("C:\\..\\d\\Work"));
+    EXPECT_EQ(sim.hostPath("C:\\Data\\..\\..\\x"), (hostC() / "x").string());
+}
+
+TEST_F(SimPlatformTest, BareDriveGoesToItsRememberedDirectoryOrRoot)
+{
+    SimPlatform sim(settings_);
+
+    sim.setCurrentDirectory("d:");
+    EXPECT_EQ(sim.currentDirectory(), "d:\\");
+
+    sim.setCurrentDirectory("D:\\work");
+    sim.setCurrentDirectory("C:\\Data");
+    sim.setCurrentDirectory("d:");
+    EXPECT_EQ(sim.currentDirectory(), "D:\\work");
+
+    sim.setCurrentDirectory("c:");
+    EXPECT_EQ(sim.currentDirectory(), "C:\\Data");
+}
+
+TEST_F(SimPlatformTest, StartsInTheSettingsDirectoryOrAtTheFirstDrivesRoot)
+{
+    EXPECT_EQ(SimPlatform(settings_).currentDirectory(), "C:\\");
+
+    settings_.currentDirectory = "d:\\Work";
+    EXPECT_EQ(SimPlatform(settings_).currentDirectory(), "d:\\Work");
+
+    settings_.currentDirectory = "d:\\Missing";
+    EXPECT_THROW(SimPlatform{settings_}, IoError);
+}
+
+TEST_F(SimPlatformTest, ErrorsAreWindowsErrorNumbers)
+{
+    SimPlatform sim(settings_);
+    const struct {
+        const char* what;
+        std::function<void()> action;
+        int code;
+    } cases[] = {
+        {"unmapped drive", [&] { sim.setCurrentDirectory("q:\\"); }, 3},
+        {"unmapped bare drive", [&] { sim.setCurrentDirectory("q:"); }, 3},
+        {"file on the way", [&] { sim.openForReading("C:\\Data\\File.TXT\\x"); }, 3},
+        {"file on the way to a new one", [&] { sim.createFile("C:\\Data\\File.TXT\\x"); }, 3},
+        {"directory opened", [&] { sim.openForReading("C:\\Data"); }, 5},
+        {"directory created as a file", [&] { sim.createFile("C:\\Data"); }, 5},
+        {"forbidden character", [&] { sim.createFile("C:\\Data\\a?b"); }, 123},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ioErrorCode(c.action), c.code) << c.what;
+    }
+    EXPECT_FALSE(sim.attributes("C:\\Data\\a?b").has_value());
+    EXPECT_FALSE(sim.attributes("q:\\").has_value());
+}
+
+TEST_F(SimPlatformTest, ReadOnlyFileIsRefusedEvenToRoot)
+{
+    writeHostFile(hostC() / "Data" / "locked.txt", "kept");
+    fs::permissions(hostC() / "Data" / "locked.txt", fs::perms::owner_read | fs::perms::group_read);
+    SimPlatform sim(settings_);
+
+    EXPECT_EQ(ioErrorCode([&] { sim.createFile("C:\\Data\\locked.txt"); }), 5);
+    EXPECT_EQ(hostContents(hostC() / "Data" / "locked.txt"), "kept");
+}
+
+TEST_F(SimPlatformTest, AttributesAreThoseWindowsReports)
+{
+    writeHostFile(hostC() / "Data" / "locked.txt", "kept");
+    fs::permissions(hostC() / "Data" / "locked.txt", fs::perms::owner_read);
+    SimPlatform sim(settings_);
+
+    EXPECT_EQ(sim.attributes("C:\\Data\\File.TXT"), 0x20u);
+    EXPECT_EQ(sim.attributes("C:\\Data\\locked.txt"), 0x01u);
+    EXPECT_EQ(sim.attributes("C:\\Data"), 0x10u);
+    EXPECT_EQ(sim.attributes("d:\\"), 0x10u);
+}
+
+TEST_F(SimPlatformTest, ShortcutIsATextFileOfItsThreeFields)
+{
+    SimPlatform sim(settings_);
+    const auto link = sim.createShellLink();
+    link->setPath("C:\\App\\app.exe");
+    link->setArguments("-x");
+    link->setWorkingDirectory("C:\\App");
+
+    link->save("c:\\data\\App.lnk");
+
+    EXPECT_EQ(hostContents(hostC() / "Data" / "App.lnk"),
+              "target=C:\\App\\app.exe\narguments=-x\nworkdir=C:\\App\n");
+}
+
+TEST_F(SimPlatformTest, FreeSpaceComesFromTheSettingsOrTheHost)
+{
+    settings_.drives['C'].freeSpace = 123456;
+    settings_.drives['d'].freeSpaceQueryFails = true;
+    settings_.drives['e'].hostFolder = host_.folder("e");
+    SimPlatform sim(settings_);
+
+    EXPECT_EQ(sim.freeSpace("C:\\Data"), 123456u);
+    EXPECT_EQ(sim.freeSpace("d:\\Work"), std::nullopt);
+    EXPECT_GT(sim.freeSpace("E:\\").value_or(0), 0u);
+    EXPECT_EQ(sim.freeSpace("q:\\"), std::nullopt);
+    sim.setCurrentDirectory("C:\\Data");
+    EXPECT_EQ(sim.freeSpace("Relative"), 123456u);
+}
+
+TEST_F(SimPlatformTest, WriteLimitIsSharedByTheDrivesFiles)
+{
+    settings_.drives['C'].writeLimit = 10;
+    SimPlatform sim(settings_);
+    const std::string six = "123456";
+
+    const auto first = sim.createFile("C:\\Data\\first.bin");
+    const auto second = sim.createFile("C:\\Data\\second.bin");
+    const auto other = sim.createFile("D:\\Work\\other.bin");
+    EXPECT_EQ(first->write(six.data(), 6), 6u);
+    EXPECT_EQ(second->write(six.data(), 6), 4u);
+    EXPECT_EQ(first->write(six.data(), 1), 0u);
+    EXPECT_EQ(other->write(six.data(), 6), 6u);
+    for (const auto* file : {&first, &second, &other}) {
+        (*file)->close();
+    }
+
+    EXPECT_EQ(hostContents(hostC() / "Data" / "second.bin"), "1234");
+    sim.limitWritableBytes('d', 2);
+    const auto later = sim.createFile("d:\\Work\\later.bin");
+    EXPECT_EQ(later->write(six.data(), 6), 2u);
+}
+
+TEST_F(SimPlatformTest, RegistryMatchesWithoutRegardToCase)
+{
+    settings_.registry.push_back({"Software\\MicroSoft", "Shell Folders", "Programs",
+                                  std::string("C:\\Menu")});
+    SimPlatform sim(settings_);
+
+    EXPECT_EQ(sim.readUserRegistryString("SOFTWARE\\microsoft", "shell folders", "PROGRAMS"),
+              "C:\\Menu");
+    EXPECT_EQ(sim.readUserRegistryString("Software\\MicroSoft", "Shell Folders", "Other"),
+              std::nullopt);
+}
+
+// Lowers the process's limit of open files for one test and puts it back.
+class OpenFileLimit {
+public:
+    explicit OpenFileLimit(rlim_t files)
+    {
+        getrlimit(RLIMIT_NOFILE, &saved_);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = files;
+        setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~OpenFileLimit() { setrlimit(RLIMIT_NOFILE, &saved_); }
+
+private:
+    rlimit saved_{};
+};
+
+TEST_F(SimPlatformTest, TooManyOpenFilesIsError4)
+{
+    SimPlatform sim(settings_);
+    // The undefined-behaviour sanitizer needs descriptors of its own the first time it checks
+    // an error's type, so one error is thrown while there are descriptors to spare.
+    ASSERT_EQ(ioErrorCode([&] { sim.openForReading("C:\\Data\\missing.txt"); }), 2);
+    std::vector<std::unique_ptr<platform::File>> open;
+    int code = 0;
+    {
+        const OpenFileLimit limit(64);
+        while (code == 0 && open.size() < 100) {
+            code = ioErrorCode([&] { open.push_back(sim.openForReading("C:\\Data\\File.TXT")); });
+        }
+    }
+    EXPECT_EQ(code, 4);
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include "HostTempFolder.h"
+#include "PlatformUnderTest.h"
+#include "platform/Error.h"
+#include "platform/sim/SimPlatform.h"
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace {
+
+using platform::sim::SimPlatform;
+using platform::sim::SimSettings;
+
+// The simulated machine over a temporary host folder: drive C with an empty "C:\Scratch".
+class SimPlatformUnderTest : public PlatformUnderTest {
+public:
+    SimPlatformUnderTest() : platform_(settings(host_)) {}
+
+    platform::Platform& platform() override { return platform_; }
+
+    std::string scratch() override { return "C:\\Scratch"; }
+
+    void writeFile(const std::string& path, const std::string& bytes) override
+    {
+        std::ofstream out(platform_.hostPath(path), std::ios::binary | std::ios::trunc);
+        out << bytes;
+        if (!out.flush()) {
+            throw std::runtime_error("cannot write " + path);
+        }
+    }
+
+    std::optional<std::string> readFile(const std::string& path) override
+    {
+        std::string hostPath;
+        try {
+            hostPath = platform_.hostPath(path);
+        } catch (const platform::IoError&) {
+            return std::nullopt;
+        }
+        std::ifstream in(hostPath, std::ios::binary);
+        if (!in) {
+            return std::nullopt;
+        }
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    void makeReadOnly(const std::string& path) override
+    {
+        if (chmod(platform_.hostPath(path).c_str(), 0444) != 0) {
+            throw std::runtime_error("cannot make read-only: " + path);
+        }
+    }
+
+    void setRegistryValue(const std::string& key, const std::string& subkey,
+                          const std::string& valueName, std::optional<std::string> text,
+                          std::optional<unsigned> number) override
+    {
+        if (text) {
+            platform_.setRegistryValue({key, subkey, valueName, *text});
+        } else if (number) {
+            platform_.setRegistryValue({key, subkey, valueName, std::uint32_t{*number}});
+        } else {
+            platform_.removeRegistryValue(key, subkey, valueName);
+        }
+    }
+
+    bool limitWritableBytes(std::uint64_t bytes) override
+    {
+        platform_.limitWritableBytes('c', bytes);
+        return true;
+    }
+
+private:
+    static SimSettings settings(const HostTempFolder& host)
+    {
+        SimSettings settings;
+        settings.drives['c'].hostFolder = host.folder("c");
+        host.folder("c/Scratch");
+        return settings;
+    }
+
+    HostTempFolder host_;
+    SimPlatform platform_;
+};
+
+}  // namespace
+
+std::unique_ptr<PlatformUnderTest> makePlatformUnderTest()
+{
+    return std::make_unique<SimPlatformUnderTest>();
+}

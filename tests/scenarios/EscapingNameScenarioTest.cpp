@@ -1,0 +1,105 @@
+#include "ScenarioTest.h"
+
+#include <algorithm>
+
+namespace scenario {
+namespace {
+
+using ::testing::Combine;
+using ::testing::ElementsAreArray;
+using ::testing::Values;
+
+// Where a name from the package is used.
+enum class Use { FileName, ShortcutName, InstallFolderName, GroupName };
+
+void PrintTo(Use use, std::ostream* out)
+{
+    static const char* const names[] = {"file name", "shortcut name", "install folder name", "group name"};
+    *out << names[static_cast<int>(use)];
+}
+
+// A package that uses `name` in one place, with nothing else to install.
+Package packageUsing(Use use, const std::string& name)
+{
+    Package package = makePackage({});
+    switch (use) {
+    case Use::FileName:
+        package = makePackage({{name, 10}});
+        break;
+    case Use::ShortcutName:
+        package.line(4) = name;
+        break;
+    case Use::InstallFolderName:
+        package.line(1) = name + "\\";
+        break;
+    case Use::GroupName:
+        package.line(3) = name;
+        package.line(4) = "demo.exe";
+        break;
+    }
+    return package;
+}
+
+class NameScenario : public ScenarioTest, public ::testing::WithParamInterface<std::tuple<Use, std::string>> {
+protected:
+    Use use() const { return std::get<0>(GetParam()); }
+    const std::string& name() const { return std::get<1>(GetParam()); }
+
+    // Runs the install and returns the entries it added outside `allowedFolders`.
+    std::set<std::string> addedOutside(const Lines& script, const Lines& allowedFolders)
+    {
+        const std::set<std::string> before = allEntries();
+        session = run(script);
+        std::set<std::string> outside;
+        for (const std::string& entry : allEntries()) {
+            const bool allowed = std::any_of(allowedFolders.begin(), allowedFolders.end(), [&](const std::string& folder) {
+                return entry == folder || entry.rfind(folder + "\\", 0) == 0;
+            });
+            if (!before.count(entry) && !allowed)
+                outside.insert(entry);
+        }
+        return outside;
+    }
+
+    Session session;
+};
+
+class EscapingName : public NameScenario {};
+
+TEST_P(EscapingName, IsRefusedAsAnInvalidFilenameAndNothingLandsOutsideTheInstallFolder)
+{
+    writePackage(packageUsing(use(), name()));
+
+    const std::set<std::string> outside = addedOutside(GoAgreeContinue + Lines{"ok"}, {"C:\\Program files\\DemoWriter"});
+
+    const Lines refusal{error("Invalid filename."), "> ok", "idle Formx"};
+    const Lines progressWindow = use() == Use::InstallFolderName ? Lines{} : Lines{"show Gaugeform"};
+    EXPECT_THAT(after(session.transcript, "> click InstallDirectory.Continue"),
+                ElementsAreArray(Lines{"hide InstallDirectory"} + progressWindow + refusal));
+    EXPECT_THAT(outside, ::testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(NameScenario, EscapingName, Combine(
+    Values(Use::FileName, Use::ShortcutName, Use::InstallFolderName, Use::GroupName),
+    Values("..\\x", "..", ".", "a\\..\\..\\x", "a\\.\\x", "C:\\x", "\\x", "\\\\server\\share\\x", "C:x", "a:b",
+           "CON", "nul.txt", "aux\\x", "LPT1", "com9.log", "CONOUT$", "x.", "x ", "a\\x.\\b", "a/b", "a*b", "a?b",
+           "a\"b", "a<b", "a>b", "a|b", std::string("a\x01" "b"), "a\tb", std::string("a\x1f"))));
+
+class OddButHarmlessName : public NameScenario {};
+
+TEST_P(OddButHarmlessName, IsUsedAsItStands)
+{
+    writePackage(packageUsing(use(), name()));
+
+    const std::set<std::string> outside = addedOutside(GoAgreeContinue + Lines{"ok", "ok"}, {"C:\\Program files", "C:\\Programs"});
+
+    EXPECT_EQ(session.transcript.back(), "exit 0");
+    EXPECT_THAT(outside, ::testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(NameScenario, OddButHarmlessName, Combine(
+    Values(Use::FileName, Use::ShortcutName, Use::InstallFolderName, Use::GroupName),
+    Values("..x", "x..y", "CONx", "com0.txt", "a b", "sub folder name.with.dots")));
+
+}  // namespace
+}  // namespace scenario

@@ -1,0 +1,181 @@
+#include "Build.h"
+
+#include "PackageRules.h"
+#include "PackageWriter.h"
+#include "Text.h"
+#include "Refusal.h"
+#include "config/ConfigList.h"
+#include "config/FileTable.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace mkpackage {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uint64_t LargestFileBytes = 2147483647;
+constexpr std::size_t ShortcutLines = config::lines::LastShortcut - config::lines::FirstShortcut + 1;
+
+// Collects every reason to refuse, so that one run names all there is to fix.
+class Refusals {
+public:
+    void add(const std::string& reason) { reasons_.push_back(reason); }
+
+    // A value that config.txt cannot carry: a byte outside printable ASCII, or more than the
+    // installer reads of a line. Returns whether the value passed.
+    bool checkLine(const std::string& subject, const std::string& text, const std::string& advice)
+    {
+        const auto bad = firstUnprintable(text);
+        if (bad != std::string::npos) {
+            add(subject + " " + quoted(text) + ": the byte " + byteName(text[bad]) +
+                " is not printable ASCII; the installer reads config.txt in the 8-bit code page of the Windows it "
+                "runs on, so mkpackage writes only printable ASCII. " + advice);
+            return false;
+        }
+        if (text.size() > config::ConfigList::MaxLineRead) {
+            add(subject + " " + quoted(text.substr(0, 40) + "...") + ": it has " + std::to_string(text.size()) +
+                " characters, and the installer reads only the first " +
+                std::to_string(config::ConfigList::MaxLineRead) + " of a line. " + advice);
+            return false;
+        }
+        return true;
+    }
+
+    void checkRule(const std::string& subject, const std::string& text, const std::optional<std::string>& problem,
+                   const std::string& advice)
+    {
+        if (problem)
+            add(subject + " " + quoted(text) + ": " + *problem + ". " + advice);
+    }
+
+    void throwIfAny()
+    {
+        if (!reasons_.empty())
+            throw Refusal(reasons_);
+    }
+
+private:
+    std::vector<std::string> reasons_;
+};
+
+// Whether `inner` is `outer` or lies somewhere below it.
+bool isWithin(const fs::path& inner, const fs::path& outer)
+{
+    const fs::path innerPath = fs::weakly_canonical(inner);
+    const fs::path outerPath = fs::weakly_canonical(outer);
+    return std::mismatch(outerPath.begin(), outerPath.end(), innerPath.begin(), innerPath.end()).first ==
+           outerPath.end();
+}
+
+std::string withTrailingBackslash(std::string folder)
+{
+    if (folder.empty() || folder.back() != '\\')
+        folder += '\\';
+    return folder;
+}
+
+std::vector<std::string> checkFiles(const std::vector<SourceFile>& files, Refusals& refusals)
+{
+    const std::string rename = "Rename the file.";
+    std::vector<std::string> names;
+    for (const auto& file : files) {
+        names.push_back(file.name);
+        if (!refusals.checkLine("the file", file.name, rename))
+            continue;
+        refusals.checkRule("the file", file.name, fileNameProblem(file.name), rename);
+        if (file.size > LargestFileBytes)
+            refusals.add("the file " + quoted(file.name) + ": its " + std::to_string(file.size) +
+                         " bytes are more than the 2147483647 that a size line of config.txt can hold. Leave it "
+                         "out of the package.");
+    }
+    for (const auto& collision : caseCollisions(names))
+        refusals.add(collision + ". Rename one.");
+    return names;
+}
+
+void checkShortcuts(const std::vector<std::string>& shortcuts, const std::vector<std::string>& names,
+                    Refusals& refusals)
+{
+    if (shortcuts.size() > ShortcutLines)
+        refusals.add(std::to_string(shortcuts.size()) + " shortcuts given; the installer makes at most " +
+                     std::to_string(ShortcutLines) + ". Leave out " + std::to_string(shortcuts.size() - ShortcutLines) +
+                     " of them.");
+    const std::string advice = "Give the name of a file in SOURCE_DIR.";
+    for (const auto& target : shortcuts)
+        if (refusals.checkLine("--shortcut", target, advice))
+            refusals.checkRule("--shortcut", target, shortcutProblem(target, names), advice);
+    for (const auto& collision : linkNameCollisions(shortcuts))
+        refusals.add(collision + ". Leave one of them out.");
+}
+
+}  // namespace
+
+PackagePlan planPackage(const BuildOptions& options)
+{
+    Refusals refusals;
+    if (isWithin(options.outDir, options.sourceDir))
+        refusals.add("OUT_DIR " + quoted(options.outDir.string()) +
+                     " lies in SOURCE_DIR, so the next build would pack the package into itself. Choose an OUT_DIR "
+                     "outside SOURCE_DIR.");
+
+    SourceScan scan = scanSource(options.sourceDir);
+    for (const auto& reason : scan.refusals)
+        refusals.add(reason);
+    if (scan.files.empty() && scan.refusals.empty())
+        refusals.add("SOURCE_DIR " + quoted(options.sourceDir.string()) +
+                     " holds no files; a package needs at least one. Put the files to install into it.");
+    const std::vector<std::string> names = checkFiles(scan.files, refusals);
+
+    if (options.name.empty())
+        refusals.add("--name is empty; every window of the installer shows it. Give the program's name.");
+    refusals.checkLine("--name", options.name, "Give the name in plain ASCII.");
+
+    const std::string folder = withTrailingBackslash(options.folder);
+    if (refusals.checkLine("--folder", folder, "Give the folder's name in plain ASCII."))
+        refusals.checkRule("--folder", folder, installFolderProblem(folder),
+                           "Give a single folder name, such as \"DemoWriter\".");
+
+    const std::string group = options.group.value_or(options.name);
+    if (refusals.checkLine("--group", group, "Give the group's name in plain ASCII."))
+        refusals.checkRule("--group", group, groupProblem(group), "Give a single folder name for the group.");
+
+    refusals.checkLine("--note", options.note, "Write the note in plain ASCII.");
+    checkShortcuts(options.shortcuts, names, refusals);
+
+    std::error_code error;
+    if (options.setupExe && !fs::is_regular_file(*options.setupExe, error))
+        refusals.add("--setup " + quoted(options.setupExe->string()) +
+                     " is not a file. Give the path of a built setup.exe.");
+    refusals.throwIfAny();
+
+    PackagePlan plan;
+    plan.configLines = {options.name, folder, options.note, group};
+    plan.configLines.insert(plan.configLines.end(), options.shortcuts.begin(), options.shortcuts.end());
+    plan.configLines.resize(config::lines::FileCount);
+    plan.configLines.push_back(std::to_string(scan.files.size()));
+    for (const auto& file : scan.files) {
+        plan.configLines.push_back(file.name);
+        plan.configLines.push_back(std::to_string(file.size));
+    }
+    plan.files = std::move(scan.files);
+    return plan;
+}
+
+void build(const BuildOptions& options, std::ostream& out)
+{
+    const PackagePlan plan = planPackage(options);
+    writePackage(plan, options.outDir, options.setupExe);
+
+    std::uint64_t bytes = 0;
+    for (const auto& file : plan.files)
+        bytes += file.size;
+    out << "mkpackage: wrote " << (options.outDir / "config.txt").string() << " and installdat.dat ("
+        << counted(static_cast<long long>(plan.files.size()), "file") << ", "
+        << counted(static_cast<long long>(bytes), "byte") << ")" << (options.setupExe ? " and setup.exe" : "")
+        << ".\n";
+}
+
+}  // namespace mkpackage

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "PackagePlan.h"
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace mkpackage {
+
+struct BuildOptions {
+    std::filesystem::path sourceDir;
+    std::filesystem::path outDir;
+    std::string name;
+    std::string folder;
+    std::string note;
+    std::optional<std::string> group;  // the name when not given
+    std::vector<std::string> shortcuts;
+    std::optional<std::filesystem::path> setupExe;
+};
+
+// Checks the sources and the options against everything the installer needs and returns what to
+// write. Throws Refusal with every reason found; nothing is written.
+PackagePlan planPackage(const BuildOptions& options);
+
+// Plans and writes the package and says on `out` what was written. Throws Refusal.
+void build(const BuildOptions& options, std::ostream& out);
+
+}  // namespace mkpackage

@@ -1,0 +1,182 @@
+#include "Check.h"
+
+#include "PackageFolder.h"
+#include "PackageRules.h"
+#include "PackageTable.h"
+#include "Text.h"
+#include "config/FileTable.h"
+#include "config/IntegerLine.h"
+
+#include <string>
+#include <vector>
+
+namespace mkpackage {
+
+namespace {
+
+using config::lines::fileName;
+using config::lines::fileSize;
+
+class Report {
+public:
+    explicit Report(std::ostream& out) : out_(out) {}
+
+    void problem(std::size_t index, const std::string& text) { problems_.push_back(at(index) + text); }
+    void problem(const std::string& text) { problems_.push_back(text); }
+    void note(std::size_t index, const std::string& text) { notes_.push_back(at(index) + text); }
+    void note(const std::string& text) { notes_.push_back(text); }
+
+    void rule(std::size_t index, const std::string& subject, const std::string& text,
+              const std::optional<std::string>& clause)
+    {
+        if (clause)
+            problem(index, subject + " " + quoted(text) + ": " + *clause + ".");
+    }
+
+    // Prints the problems and notes and the verdict; returns the exit status.
+    int finish()
+    {
+        for (const auto& text : problems_)
+            out_ << "problem: " << text << '\n';
+        for (const auto& text : notes_)
+            out_ << "note: " << text << '\n';
+        if (problems_.empty()) {
+            out_ << "The package would install cleanly.\n";
+            return 0;
+        }
+        out_ << counted(static_cast<long long>(problems_.size()), "problem") << "; the package would not install cleanly. Fix them and check again.\n";
+        return 1;
+    }
+
+private:
+    static std::string at(std::size_t index) { return "config.txt line " + std::to_string(editorLine(index)) + ": "; }
+
+    std::ostream& out_;
+    std::vector<std::string> problems_;
+    std::vector<std::string> notes_;
+};
+
+void printLines(const config::ConfigList& list, std::ostream& out)
+{
+    out << "name:      " << quoted(list.line(config::lines::ProgramName)) << '\n'
+        << "folder:    " << quoted(list.line(config::lines::InstallFolder)) << '\n'
+        << "group:     " << quoted(list.line(config::lines::Group)) << '\n';
+    for (std::size_t line = config::lines::FirstShortcut; line <= config::lines::LastShortcut; ++line)
+        if (!list.line(line).empty())
+            out << "shortcut:  " << quoted(list.line(line)) << '\n';
+}
+
+void checkFiles(const PackageTable& table, Report& report)
+{
+    if (table.count <= 0)
+        report.problem(config::lines::FileCount,
+                       "the file count is " + std::to_string(table.count) + ", so the installer would copy nothing.");
+    std::vector<std::string> names;
+    for (const auto& entry : table.entries) {
+        names.push_back(entry.name);
+        report.rule(fileName(entry.number), "file " + std::to_string(entry.number), entry.name,
+                    fileNameProblem(entry.name));
+        if (!entry.size)
+            report.problem(fileSize(entry.number), config::ConversionError(entry.sizeLine).what() +
+                                                       std::string("; the install would stop at file ") +
+                                                       std::to_string(entry.number) + ".");
+        else if (*entry.size < 0)
+            report.note(fileSize(entry.number), "the size " + std::to_string(*entry.size) + " of file " +
+                                                    std::to_string(entry.number) +
+                                                    " is below zero; the installer makes the file empty.");
+    }
+    if (table.missingEntries > 0)
+        report.problem(config::lines::FileCount,
+                       "the count says " + std::to_string(table.count) + " files, but config.txt names only " +
+                           std::to_string(table.entries.size()) + "; the install would stop at file " +
+                           std::to_string(table.entries.size() + 1) + " with \"Invalid filename\".");
+    for (const auto& collision : caseCollisions(names))
+        report.problem(collision + ".");
+}
+
+void checkShortcuts(const config::ConfigList& list, const PackageTable& table, Report& report)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : table.entries)
+        names.push_back(entry.name);
+    std::vector<std::string> targets;
+    for (std::size_t line = config::lines::FirstShortcut; line <= config::lines::LastShortcut; ++line) {
+        const std::string target = list.line(line);
+        if (target.empty())
+            continue;
+        targets.push_back(target);
+        report.rule(line, "the shortcut", target, shortcutProblem(target, names));
+    }
+    for (const auto& collision : linkNameCollisions(targets))
+        report.problem(collision + ".");
+}
+
+// The first file that reaches past the end of a data file of `length` bytes.
+const TableEntry* firstShortFile(const PackageTable& table, std::uint64_t length)
+{
+    for (const auto& entry : table.entries)
+        if (static_cast<std::uint64_t>(*entry.offset + bytesTaken(*entry.size)) > length)
+            return &entry;
+    return nullptr;
+}
+
+void checkData(PackageFolder& package, const std::optional<PackageTable>& table, Report& report, std::ostream& out)
+{
+    const auto length = package.dataLength();
+    if (!length) {
+        report.problem("installdat.dat is missing; the install would stop with \"File not found\" at once.");
+        return;
+    }
+    out << "installdat.dat: " << *length << " bytes";
+    if (!table || !table->dataBytes) {
+        out << ".\n";
+        return;
+    }
+    const auto expected = static_cast<std::uint64_t>(*table->dataBytes);
+    if (*length == expected) {
+        out << ", as the sizes add up to.\n";
+        return;
+    }
+    out << "; the sizes add up to " << expected << ".\n";
+    if (*length > expected) {
+        report.note("installdat.dat has " + counted(static_cast<long long>(*length - expected), "byte") +
+                    " after the last file; the installer ignores them.");
+        return;
+    }
+    const TableEntry* shortFile = firstShortFile(*table, *length);
+    report.problem("installdat.dat is " + counted(static_cast<long long>(expected - *length), "byte") +
+                   " shorter than the sizes add up to; the install would fail with \"Read beyond end of "
+                   "file\" in file " + std::to_string(shortFile->number) + ", " + quoted(shortFile->name) + ".");
+}
+
+}  // namespace
+
+int check(const std::filesystem::path& folder, std::ostream& out)
+{
+    PackageFolder package(folder);
+    const config::ConfigList list = package.loadConfig();
+    Report report(out);
+
+    printLines(list, out);
+    report.rule(config::lines::InstallFolder, "the install folder", list.line(config::lines::InstallFolder),
+                installFolderProblem(list.line(config::lines::InstallFolder)));
+    report.rule(config::lines::Group, "the group", list.line(config::lines::Group),
+                groupProblem(list.line(config::lines::Group)));
+
+    std::optional<PackageTable> table;
+    try {
+        table = readTable(list);
+    } catch (const config::ConversionError& error) {
+        report.problem(config::lines::FileCount,
+                       std::string(error.what()) + "; the install would stop before it copies anything.");
+    }
+    if (table) {
+        printTable(*table, out);
+        checkFiles(*table, report);
+        checkShortcuts(list, *table, report);
+    }
+    checkData(package, table, report, out);
+    return report.finish();
+}
+
+}  // namespace mkpackage

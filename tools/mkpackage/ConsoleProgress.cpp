@@ -1,0 +1,46 @@
+#include "ConsoleProgress.h"
+
+namespace mkpackage {
+
+namespace {
+
+constexpr int LogStep = 10;
+
+}  // namespace
+
+ConsoleProgress::ConsoleProgress(std::ostream& out, bool terminal) : out_(out), terminal_(terminal) {}
+
+void ConsoleProgress::setOverallPosition(int position)
+{
+    overall_ = position;
+    show();
+}
+
+void ConsoleProgress::setFilePosition(int position)
+{
+    file_ = position;
+    show();
+}
+
+// The extraction reports a position for every 1,024-byte block; only a changed line is written.
+void ConsoleProgress::show()
+{
+    const int file = terminal_ ? file_ : file_ / LogStep * LogStep;
+    const std::string text = "mkpackage: extracting, files " + std::to_string(overall_) + "%, current file " +
+                             std::to_string(file) + "%";
+    if (text == shown_)
+        return;
+    shown_ = text;
+    if (terminal_)
+        out_ << '\r' << text << std::flush;
+    else
+        out_ << text << '\n';
+}
+
+ConsoleProgress::~ConsoleProgress()
+{
+    if (terminal_ && !shown_.empty())
+        out_ << '\n';
+}
+
+}  // namespace mkpackage

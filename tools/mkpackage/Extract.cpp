@@ -1,0 +1,56 @@
+#include "Extract.h"
+
+#include "ConsoleProgress.h"
+#include "PackageFolder.h"
+#include "PackageTable.h"
+#include "Text.h"
+#include "Refusal.h"
+#include "config/FileTable.h"
+#include "install/Extraction.h"
+#include "platform/Error.h"
+
+namespace mkpackage {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path madeTarget(const fs::path& folder, const fs::path& target)
+{
+    std::error_code error;
+    fs::create_directories(target, error);
+    if (error)
+        throw Refusal("cannot make TARGET " + quoted(target.string()) + " (" + error.message() + ").");
+    if (fs::equivalent(folder, target, error))
+        throw Refusal("TARGET is the package folder, where the files could overwrite the package. Choose another "
+                      "folder.");
+    return target;
+}
+
+}  // namespace
+
+void extract(const fs::path& folder, const fs::path& target, const ExtractConsole& console)
+{
+    PackageFolder package(folder, madeTarget(folder, target));
+    const config::ConfigList list = package.loadConfig();
+    const std::string advice = " Run: mkpackage check " + quoted(folder.string());
+    try {
+        const std::int32_t count = list.integer(config::lines::FileCount);
+        if (count <= 0)
+            throw Refusal("the package holds no files (its file count is " + std::to_string(count) + ").");
+        const auto data = package.openData();
+        const bool showProgress = readTable(list).dataBytes.value_or(0) > ProgressBytes;
+        ConsoleProgress progress(console.err, console.errIsTerminal);
+        SilentProgress silence;
+        install::extractFiles(*data, PackageFolder::TargetRoot, list, package.platform(),
+                              showProgress ? static_cast<install::ProgressView&>(progress) : silence);
+        data->close();
+        console.out << "mkpackage: extracted " << counted(count, "file") << " into "
+                    << target.string() << ".\n";
+    } catch (const platform::Error& error) {
+        throw Refusal(std::string("extraction stopped: ") + error.what() + "; files before the failure are in " +
+                      quoted(target.string()) + "." + advice);
+    }
+}
+
+}  // namespace mkpackage

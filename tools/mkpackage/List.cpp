@@ -1,0 +1,30 @@
+#include "List.h"
+
+#include "PackageFolder.h"
+#include "PackageTable.h"
+#include "Text.h"
+#include "config/IntegerLine.h"
+
+namespace mkpackage {
+
+int list(const std::filesystem::path& folder, std::ostream& out, std::ostream& err)
+{
+    PackageFolder package(folder);
+    const config::ConfigList configuration = package.loadConfig();
+    const std::string hint = " Run: mkpackage check " + quoted(folder.string());
+    PackageTable table;
+    try {
+        table = readTable(configuration);
+    } catch (const config::ConversionError& error) {
+        err << "mkpackage: the file count of config.txt is unreadable: " << error.what() << "." << hint << '\n';
+        return 1;
+    }
+    printTable(table, out);
+    if (!table.dataBytes || table.missingEntries > 0) {
+        err << "mkpackage: the file table is incomplete." << hint << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace mkpackage

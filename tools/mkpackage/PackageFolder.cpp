@@ -1,0 +1,76 @@
+#include "PackageFolder.h"
+
+#include "Text.h"
+#include "Refusal.h"
+#include "platform/Error.h"
+
+namespace mkpackage {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const ConfigPath = "P:\\config.txt";
+const char* const DataPath = "P:\\installdat.dat";
+
+const fs::path& existingFolder(const fs::path& folder)
+{
+    std::error_code error;
+    if (!fs::is_directory(folder, error))
+        throw Refusal(quoted(folder.string()) + " is not a folder. Give the folder that holds config.txt and "
+                                                "installdat.dat.");
+    return folder;
+}
+
+platform::sim::SimSettings machineFor(const fs::path& folder, const std::optional<fs::path>& target)
+{
+    platform::sim::SimSettings settings;
+    settings.drives['P'].hostFolder = existingFolder(folder).string();
+    if (target)
+        settings.drives['T'].hostFolder = existingFolder(*target).string();
+    return settings;
+}
+
+}  // namespace
+
+PackageFolder::PackageFolder(const fs::path& folder, const std::optional<fs::path>& target)
+    : folder_(folder), platform_(machineFor(folder, target))
+{
+}
+
+config::ConfigList PackageFolder::loadConfig()
+{
+    config::ConfigList list;
+    try {
+        list.load(platform_, ConfigPath);
+    } catch (const platform::Error& error) {
+        throw Refusal((folder_ / "config.txt").string() + " cannot be loaded (" + error.what() +
+                      "); the installer would say \"Config.txt is corrupted . Please use a good copy of this "
+                      "package \" and install nothing. Make the package again with mkpackage build.");
+    }
+    return list;
+}
+
+std::optional<std::uint64_t> PackageFolder::dataLength()
+{
+    const auto attributes = platform_.attributes(DataPath);
+    if (!attributes || (*attributes & platform::Platform::DirectoryAttribute) != 0)
+        return std::nullopt;
+    std::error_code error;
+    const std::uintmax_t length = fs::file_size(platform_.hostPath(DataPath), error);
+    if (error)
+        return std::nullopt;
+    return length;
+}
+
+std::unique_ptr<platform::File> PackageFolder::openData()
+{
+    try {
+        return platform_.openForReading(DataPath);
+    } catch (const platform::Error& error) {
+        throw Refusal((folder_ / "installdat.dat").string() + " cannot be opened (" + error.what() +
+                      "); the installer would stop there too. Make the package again with mkpackage build.");
+    }
+}
+
+}  // namespace mkpackage

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "config/ConfigList.h"
+#include "platform/sim/SimPlatform.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace mkpackage {
+
+// A package folder as the installer sees it. The folder is drive P: of a simulated Windows
+// machine, so names are matched without regard to case and config.txt is loaded by the
+// installer's own code; extract maps its target folder as drive T: of the same machine.
+class PackageFolder {
+public:
+    static constexpr const char* TargetRoot = "T:\\";
+
+    // Throws Refusal when `folder`, or `target` if given, is not a folder.
+    explicit PackageFolder(const std::filesystem::path& folder,
+                           const std::optional<std::filesystem::path>& target = std::nullopt);
+
+    platform::Platform& platform() { return platform_; }
+
+    // The configuration list, loaded as the installer loads it at start-up. Throws Refusal with
+    // the message the installer would show instead.
+    config::ConfigList loadConfig();
+
+    // The length of installdat.dat, or nothing when the folder has none.
+    std::optional<std::uint64_t> dataLength();
+
+    // installdat.dat, opened for reading as the install run opens it. Throws Refusal.
+    std::unique_ptr<platform::File> openData();
+
+private:
+    std::filesystem::path folder_;
+    platform::sim::SimPlatform platform_;
+};
+
+}  // namespace mkpackage

@@ -1,0 +1,83 @@
+#include "PackageTable.h"
+
+#include "Text.h"
+#include "config/ConfigList.h"
+#include "config/FileTable.h"
+#include "config/IntegerLine.h"
+
+#include <algorithm>
+#include <iomanip>
+
+namespace mkpackage {
+
+namespace {
+
+std::string sizeColumn(const TableEntry& entry)
+{
+    return entry.size ? std::to_string(*entry.size) : "?";
+}
+
+std::string offsetColumn(const TableEntry& entry)
+{
+    return entry.offset ? std::to_string(*entry.offset) : "?";
+}
+
+}  // namespace
+
+std::int64_t bytesTaken(std::int32_t size)
+{
+    return std::max<std::int64_t>(size, 0);
+}
+
+std::size_t editorLine(std::size_t index)
+{
+    return index + 1;
+}
+
+PackageTable readTable(const config::ConfigList& list)
+{
+    PackageTable table;
+    table.count = list.integer(config::lines::FileCount);
+    std::optional<std::int64_t> offset = 0;
+    // Bounded by the lines there are, so that a count of two thousand million costs nothing.
+    std::int64_t file = 1;
+    for (; file <= table.count && config::lines::fileName(file) < list.count(); ++file) {
+        TableEntry entry;
+        entry.number = file;
+        entry.name = list.line(config::lines::fileName(file));
+        entry.sizeLine = list.line(config::lines::fileSize(file));
+        entry.offset = offset;
+        try {
+            entry.size = config::parseInteger(entry.sizeLine);
+        } catch (const config::ConversionError&) {
+            entry.size = std::nullopt;
+        }
+        offset = entry.size && offset ? std::optional<std::int64_t>(*offset + bytesTaken(*entry.size)) : std::nullopt;
+        table.entries.push_back(std::move(entry));
+    }
+    table.missingEntries = std::max<std::int64_t>(table.count - (file - 1), 0);
+    table.dataBytes = offset;
+    return table;
+}
+
+void printTable(const PackageTable& table, std::ostream& out)
+{
+    std::size_t sizeWidth = 4;
+    std::size_t offsetWidth = 6;
+    for (const auto& entry : table.entries) {
+        sizeWidth = std::max(sizeWidth, sizeColumn(entry).size());
+        offsetWidth = std::max(offsetWidth, offsetColumn(entry).size());
+    }
+    out << std::setw(static_cast<int>(sizeWidth)) << "size" << "  " << std::setw(static_cast<int>(offsetWidth))
+        << "offset" << "  name\n";
+    for (const auto& entry : table.entries)
+        out << std::setw(static_cast<int>(sizeWidth)) << sizeColumn(entry) << "  "
+            << std::setw(static_cast<int>(offsetWidth)) << offsetColumn(entry) << "  " << quoted(entry.name) << '\n';
+    out << counted(static_cast<long long>(table.entries.size()), "file") << ", ";
+    if (table.dataBytes)
+        out << counted(*table.dataBytes, "byte") << " of data\n";
+    else
+        out << "data size unknown: a size line is not an integer\n";
+}
+
+}  // namespace mkpackage

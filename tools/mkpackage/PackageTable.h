@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace config {
+class ConfigList;
+}
+
+namespace mkpackage {
+
+// One row of the file table, read as the extraction reads it.
+struct TableEntry {
+    std::int64_t number = 0;  // counted from 1, as the installer counts files
+    std::string name;
+    std::string sizeLine;
+    std::optional<std::int32_t> size;    // nothing when the size line is not an integer
+    std::optional<std::int64_t> offset;  // where the file starts in installdat.dat; nothing after an unknown size
+};
+
+struct PackageTable {
+    std::int32_t count = 0;
+    std::vector<TableEntry> entries;
+
+    // How many files the count claims beyond the last line of config.txt.
+    std::int64_t missingEntries = 0;
+
+    // The bytes all entries take in installdat.dat; nothing when a size is unknown.
+    std::optional<std::int64_t> dataBytes;
+};
+
+// The bytes a file of this size takes in installdat.dat: a size of 0 or less takes none.
+std::int64_t bytesTaken(std::int32_t size);
+
+// Line numbers in messages count from 1, as text editors show them.
+std::size_t editorLine(std::size_t index);
+
+// Reads the file table that the count line announces. Throws config::ConversionError when the
+// count line is not an integer.
+PackageTable readTable(const config::ConfigList& list);
+
+// The table, one file a line (size, offset, name: the name last, since it may hold blanks), and
+// a line of totals.
+void printTable(const PackageTable& table, std::ostream& out);
+
+}  // namespace mkpackage

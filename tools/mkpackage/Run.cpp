@@ -1,0 +1,120 @@
+#include "Run.h"
+
+#include "Build.h"
+#include "Check.h"
+#include "CommandLine.h"
+#include "Extract.h"
+#include "Help.h"
+#include "List.h"
+#include "Refusal.h"
+#include "platform/Error.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+
+namespace mkpackage {
+
+namespace {
+
+using Command = std::function<int(const Arguments&, const Console&)>;
+
+struct Subcommand {
+    const char* help;
+    OptionSpec options;
+    Command perform;
+};
+
+int performBuild(const Arguments& arguments, const Console& console)
+{
+    const auto& folders = arguments.positionals({"SOURCE_DIR", "OUT_DIR"});
+    BuildOptions options;
+    options.sourceDir = folders[0];
+    options.outDir = folders[1];
+    options.name = arguments.required("--name");
+    options.folder = arguments.required("--folder");
+    options.note = arguments.value("--note").value_or("");
+    options.group = arguments.value("--group");
+    options.shortcuts = arguments.values("--shortcut");
+    if (const auto setup = arguments.value("--setup"))
+        options.setupExe = *setup;
+    build(options, console.out);
+    return 0;
+}
+
+int performCheck(const Arguments& arguments, const Console& console)
+{
+    return check(arguments.positionals({"DIR"})[0], console.out);
+}
+
+int performList(const Arguments& arguments, const Console& console)
+{
+    return list(arguments.positionals({"DIR"})[0], console.out, console.err);
+}
+
+int performExtract(const Arguments& arguments, const Console& console)
+{
+    const auto& folders = arguments.positionals({"DIR", "TARGET"});
+    extract(folders[0], folders[1], ExtractConsole{console.out, console.err, console.errIsTerminal});
+    return 0;
+}
+
+const std::map<std::string, Subcommand>& subcommands()
+{
+    static const std::map<std::string, Subcommand> table{
+        {"build", {help::Build, {{"--name", "--folder", "--group", "--note", "--setup"}, {"--shortcut"}}, performBuild}},
+        {"check", {help::Check, {}, performCheck}},
+        {"list", {help::List, {}, performList}},
+        {"extract", {help::Extract, {}, performExtract}},
+    };
+    return table;
+}
+
+int usageError(const Console& console, const std::string& message, const std::string& command)
+{
+    console.err << "mkpackage: " << message << ".\nRun 'mkpackage " << (command.empty() ? "" : command + " ")
+                << "--help' for usage.\n";
+    return 2;
+}
+
+int refused(const Console& console, const std::vector<std::string>& reasons)
+{
+    for (const auto& reason : reasons)
+        console.err << "mkpackage: " << reason << '\n';
+    return 1;
+}
+
+}  // namespace
+
+int run(const std::vector<std::string>& words, const Console& console)
+{
+    if (words.empty())
+        return usageError(console, "no command given", "");
+    const std::string& name = words.front();
+    if (name == "--help" || name == "-h" || name == "help") {
+        console.out << help::Overview;
+        return 0;
+    }
+    const auto found = subcommands().find(name);
+    if (found == subcommands().end())
+        return usageError(console, "unknown command '" + name + "'", "");
+    const Subcommand& subcommand = found->second;
+    try {
+        const Arguments arguments(std::vector<std::string>(words.begin() + 1, words.end()), subcommand.options);
+        if (arguments.helpWanted()) {
+            console.out << subcommand.help;
+            return 0;
+        }
+        return subcommand.perform(arguments, console);
+    } catch (const UsageError& error) {
+        return usageError(console, error.what(), name);
+    } catch (const Refusal& refusal) {
+        return refused(console, refusal.reasons());
+    } catch (const platform::Error& error) {
+        return refused(console, {error.what()});
+    } catch (const std::filesystem::filesystem_error& error) {
+        return refused(console, {error.what()});
+    }
+}
+
+}  // namespace mkpackage

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace mkpackage {
+
+struct Console {
+    std::ostream& out;
+    std::ostream& err;
+    bool errIsTerminal;
+};
+
+// Runs mkpackage with its command-line words (without the program's name). Returns the exit
+// status: 0 done, 1 refused or a problem found, 2 a command line that cannot be understood.
+int run(const std::vector<std::string>& words, const Console& console);
+
+}  // namespace mkpackage
