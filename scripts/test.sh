@@ -4,7 +4,7 @@
 #   2. the same under AddressSanitizer and UBSan
 #   3. a short fuzzing run of the configuration reader
 #   4. the Windows programs, 64- and 32-bit, with their imports checked; the 64-bit platform
-#      contract tests and the end-to-end tests run under Wine
+#      contract tests and the end-to-end tests run under Wine (32-bit programs cannot run here)
 # Set SETUP_FUZZ_SECONDS to fuzz longer (default 20).
 set -euo pipefail
 
@@ -31,11 +31,10 @@ tests/fuzz/run.sh "${SETUP_FUZZ_SECONDS:-20}"
 
 step "Windows programs"
 scripts/build-windows.sh
-tests/check-imports.sh build/win64/setup.exe build/win64/tests/platform_contract/platform_contract_win32.exe \
-  build/win32/setup.exe build/win32/tests/platform_contract/platform_contract_win32.exe
 
-step "platform contract under Wine"
-tests/platform_contract/run-under-wine.sh build/win64
+step "Windows programs' imports, and the platform contract under Wine (64-bit)"
+ctest --test-dir build/win64 --output-on-failure
+ctest --test-dir build/win32 --output-on-failure
 
 step "end-to-end tests under Wine"
 tests/e2e/run.sh build/win64 build/native

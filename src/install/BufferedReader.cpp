@@ -1,12 +1,10 @@
 #include "install/BufferedReader.h"
 
-#include <cstring>
-
 namespace install {
 
 BufferedReader::BufferedReader(platform::File& file, std::size_t capacity) : file_(file), buffer_(capacity) {}
 
-std::size_t BufferedReader::read(char* destination, std::size_t size)
+std::size_t BufferedReader::readAcrossRefills(char* destination, std::size_t size)
 {
     std::size_t copied = 0;
     while (copied < size) {

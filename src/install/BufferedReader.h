@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 namespace install {
@@ -11,14 +12,25 @@ namespace install {
 // reads are memory copies rather than system calls.
 class BufferedReader {
 public:
-    static constexpr std::size_t DefaultCapacity = 1024 * 1024;
+    static constexpr std::size_t DefaultCapacity = 128 * 1024;
 
     explicit BufferedReader(platform::File& file, std::size_t capacity = DefaultCapacity);
 
     // Copies up to `size` bytes into `destination`; fewer only at the end of the file.
-    std::size_t read(char* destination, std::size_t size);
+    // Inline for the copy's single-byte reads, which are most of the calls in a package of
+    // small files.
+    std::size_t read(char* destination, std::size_t size)
+    {
+        if (size <= end_ - begin_) {
+            std::memcpy(destination, buffer_.data() + begin_, size);
+            begin_ += size;
+            return size;
+        }
+        return readAcrossRefills(destination, size);
+    }
 
 private:
+    std::size_t readAcrossRefills(char* destination, std::size_t size);
     bool refill();
 
     platform::File& file_;

@@ -6,10 +6,7 @@
 
 namespace install {
 
-BufferedWriter::BufferedWriter(std::unique_ptr<platform::File> file, std::size_t capacity)
-    : file_(std::move(file)), buffer_(capacity)
-{
-}
+BufferedWriter::BufferedWriter(std::size_t capacity) : buffer_(capacity) {}
 
 BufferedWriter::~BufferedWriter()
 {
@@ -20,6 +17,12 @@ BufferedWriter::~BufferedWriter()
     } catch (const std::exception&) {
         // Already on an error's way out; the first error is the one the user sees.
     }
+}
+
+void BufferedWriter::open(std::unique_ptr<platform::File> file)
+{
+    file_ = std::move(file);
+    used_ = 0;
 }
 
 void BufferedWriter::write(const char* data, std::size_t size)
@@ -34,13 +37,6 @@ void BufferedWriter::write(const char* data, std::size_t size)
         flush();
     std::memcpy(buffer_.data() + used_, data, size);
     used_ += size;
-}
-
-void BufferedWriter::writeByte(char byte)
-{
-    if (used_ == buffer_.size())
-        flush();
-    buffer_[used_++] = byte;
 }
 
 void BufferedWriter::close()

@@ -8,20 +8,30 @@
 
 namespace install {
 
-// Writes a new file through a large buffer. A short write of the system (a full disk) is the
-// "Disk full" error. Destroyed without close(), it writes what it holds and closes the file
+// Writes files one after another through one large buffer, kept for all of them: the copy's
+// kilobyte and single-byte writes become memory copies, and a package of many small files does
+// not pay for a fresh buffer per file. A short write of the system (a full disk) is the
+// "Disk full" error. Destroyed with a file open, it writes what it holds and closes the file
 // without checking, so that a copy stopped by an error leaves every byte it had accepted.
 class BufferedWriter {
 public:
-    static constexpr std::size_t DefaultCapacity = 1024 * 1024;
+    static constexpr std::size_t DefaultCapacity = 128 * 1024;
 
-    explicit BufferedWriter(std::unique_ptr<platform::File> file, std::size_t capacity = DefaultCapacity);
+    explicit BufferedWriter(std::size_t capacity = DefaultCapacity);
     ~BufferedWriter();
     BufferedWriter(const BufferedWriter&) = delete;
     BufferedWriter& operator=(const BufferedWriter&) = delete;
 
+    // Starts writing `file`; the previous file must have been closed.
+    void open(std::unique_ptr<platform::File> file);
+
     void write(const char* data, std::size_t size);
-    void writeByte(char byte);
+    void writeByte(char byte)
+    {
+        if (used_ == buffer_.size())
+            flush();
+        buffer_[used_++] = byte;
+    }
 
     // Writes what is buffered and closes the file, both checked.
     void close();

@@ -35,7 +35,7 @@ public:
     {
         const std::string name = list_.line(config::lines::fileName(file));
         requireSafeName(name, NameUse::File);
-        BufferedWriter destination(platform.createFile(installPath + name));
+        destination_.open(platform.createFile(installPath + name));
 
         showOverall(file);
         view_.paintWindow();
@@ -52,17 +52,17 @@ public:
             view_.redrawWindow();
             if (data_.read(buffer_.data(), BlockSize) != BlockSize)
                 throw platform::IoError(platform::IoError::ShortRead);
-            destination.write(buffer_.data(), BlockSize);
+            destination_.write(buffer_.data(), BlockSize);
         }
         for (std::int64_t rest = size - blocks * BlockSize; rest > 0; --rest) {
             if (data_.read(buffer_.data(), 1) != 1)
                 throw platform::IoError(platform::IoError::ShortRead);
-            destination.writeByte(buffer_[0]);
+            destination_.writeByte(buffer_[0]);
         }
 
         view_.paintWindow();
         showOverall(file);
-        destination.close();
+        destination_.close();
     }
 
 private:
@@ -74,6 +74,7 @@ private:
     BufferedReader& data_;
     const config::ConfigList& list_;
     ProgressView& view_;
+    BufferedWriter destination_;
     std::array<char, BlockSize> buffer_{};
 };
 

@@ -1,5 +1,6 @@
 #include "ToolFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -153,6 +154,22 @@ TEST_F(BuildOutput, OutputFolderInsideTheSourceIsRefused)
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.err.find("lies in SOURCE_DIR"), std::string::npos) << result.err;
     EXPECT_FALSE(fs::exists(path("src/package")));
+}
+
+// A write that fails after others have succeeded must not leave a mixed package: here setup.exe
+// cannot be staged, once config.txt and installdat.dat already have been.
+TEST_F(BuildOutput, FailedWriteLeavesTheEarlierPackageWhole)
+{
+    addSource("readme.txt", "new");
+    writeFile(path("out/config.txt"), "old");
+    writeFile(path("setup.exe"), "program");
+    fs::create_directory(path("out/setup.exe.part"));
+
+    const ToolResult result = buildPackage(withGoodOptions({"--setup", text("setup.exe")}));
+
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("cannot write"), std::string::npos) << result.err;
+    EXPECT_EQ(snapshot(path("out")), (std::map<std::string, std::string>{{"config.txt", "old"}}));
 }
 
 TEST_F(BuildOutput, ReportsEveryRefusalOfOneRun)

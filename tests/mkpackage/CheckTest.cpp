@@ -1,5 +1,6 @@
 #include "ToolFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -24,6 +25,9 @@ std::string crlfText(const std::vector<std::string>& lines)
 const char* const InstallerRefuses =
     "the installer refuses it with \"Invalid filename\" (no device name such as CON or LPT1, no \".\" or \"..\", no "
     "name ending in \".\" or a blank, none of : * ? \" < > | / and no control character).";
+
+const char* const StopsAtDirectory = "the installer shows this message when it works out the space the files need, "
+                                    "and cannot get past the install-directory window.";
 
 struct Damage {
     const char* name;
@@ -94,11 +98,13 @@ INSTANTIATE_TEST_SUITE_P(
                {"note: installdat.dat has 5 bytes after the last file; the installer ignores them.",
                 "The package would install cleanly."}},
         Damage{"MissingData", [](const fs::path& package, auto&) { fs::remove(package / "installdat.dat"); }, 1,
-               {"problem: installdat.dat is missing; the install would stop with \"File not found\" at once."}},
+               {"problem: installdat.dat is missing; the install would stop with \"File not found\" as soon as "
+                "Start is pressed."}},
         Damage{"SizeNotAnInteger", [](const fs::path&, auto& lines) { lines[11] = "2048 "; }, 1,
-               {"   ?    1500  'b.txt'", "  10       ?  'c.txt'", "3 files, data size unknown: a size line is not an integer",
-                "problem: config.txt line 12: '2048 ' is not a valid integer value; the install would stop at "
-                "file 2."}},
+               {"   ?    1500  'b.txt'", "  10       ?  'c.txt'",
+                "3 files, data size unknown: a size line is not an integer",
+                "problem: config.txt line 12 (size of file 2): '2048 ' is not a valid integer value; " +
+                    std::string(StopsAtDirectory)}},
         Damage{"HexadecimalSize", [](const fs::path&, auto& lines) { lines[11] = "$800"; }, 0,
                {"2048    1500  'b.txt'", "The package would install cleanly."}},
         Damage{"NegativeSize",
@@ -106,38 +112,42 @@ INSTANTIATE_TEST_SUITE_P(
                    lines[13] = "-10";
                    resizeData(package, 3548);
                },
-               0, {"note: config.txt line 14: the size -10 of file 3 is below zero; the installer makes the file empty."}},
+               0,
+               {"note: config.txt line 14 (size of file 3): the size -10 is below zero; the installer makes the file "
+                "empty."}},
         Damage{"CountNotAnInteger", [](const fs::path&, auto& lines) { lines[7] = "three"; }, 1,
-               {"problem: config.txt line 8: 'three' is not a valid integer value; the install would stop before it "
-                "copies anything."}},
+               {"problem: config.txt line 8 (file count): 'three' is not a valid integer value; " +
+                std::string(StopsAtDirectory)}},
         Damage{"CountBeyondTheTable", [](const fs::path&, auto& lines) { lines[7] = "5"; }, 1,
-               {"problem: config.txt line 8: the count says 5 files, but config.txt names only 3; the install would "
-                "stop at file 4 with \"Invalid filename\"."}},
+               {"problem: config.txt line 8 (file count): the count says 5 files, but config.txt names only 3. The "
+                "missing size lines read as empty: '' is not a valid integer value; " +
+                std::string(StopsAtDirectory)}},
         Damage{"NoFiles", [](const fs::path&, auto& lines) { lines[7] = "0"; }, 1,
-               {"problem: config.txt line 8: the file count is 0, so the installer would copy nothing."}},
+               {"problem: config.txt line 8 (file count): the count is 0, so the installer would copy nothing."}},
         Damage{"NameLeavingTheFolder", [](const fs::path&, auto& lines) { lines[12] = "..\\c.txt"; }, 1,
                {"  10    3548  '..\\c.txt'",
-                "problem: config.txt line 13: file 3 '..\\c.txt': " + std::string(InstallerRefuses)}},
+                "problem: config.txt line 13 (name of file 3): '..\\c.txt': " + std::string(InstallerRefuses)}},
         Damage{"DeviceName", [](const fs::path&, auto& lines) { lines[12] = "nul.txt"; }, 1,
-               {"problem: config.txt line 13: file 3 'nul.txt': " + std::string(InstallerRefuses)}},
+               {"problem: config.txt line 13 (name of file 3): 'nul.txt': " + std::string(InstallerRefuses)}},
         Damage{"FileInSubfolder", [](const fs::path&, auto& lines) { lines[12] = "docs\\c.txt"; }, 1,
-               {"problem: config.txt line 13: file 3 'docs\\c.txt': the \"\\\" makes it a file in a subfolder; the "
-                "installer does not create subfolders, so the install would stop with \"Invalid filename\"."}},
+               {"problem: config.txt line 13 (name of file 3): 'docs\\c.txt': the \"\\\" makes it a file in a "
+                "subfolder; the installer does not create subfolders, so the install would stop with \"Invalid "
+                "filename\"."}},
         Damage{"NamesDifferingInCase", [](const fs::path&, auto& lines) { lines[12] = "A.TXT"; }, 1,
                {"problem: 'a.txt' and 'A.TXT' differ only in letter case; Windows would install them over each "
                 "other."}},
         Damage{"ShortcutToNoPackedFile", [](const fs::path&, auto& lines) { lines[6] = "manual.txt"; }, 1,
                {"shortcut:  'manual.txt'",
-                "problem: config.txt line 7: the shortcut 'manual.txt': it names no packed file, so the shortcut "
+                "problem: config.txt line 7 (shortcut): 'manual.txt': it names no packed file, so the shortcut "
                 "would point at nothing."}},
         Damage{"ShortcutInOtherCase", [](const fs::path&, auto& lines) { lines[6] = "C.TXT"; }, 0,
                {"shortcut:  'C.TXT'", "The package would install cleanly."}},
         Damage{"InstallFolderWithoutBackslash", [](const fs::path&, auto& lines) { lines[1] = "DemoWriter"; }, 1,
                {"folder:    'DemoWriter'",
-                "problem: config.txt line 2: the install folder 'DemoWriter': it does not end in \"\\\", so the "
+                "problem: config.txt line 2 (install folder): 'DemoWriter': it does not end in \"\\\", so the "
                 "installer would put the files beside the folder, each name run on from the folder's."}},
         Damage{"GroupWithColon", [](const fs::path&, auto& lines) { lines[3] = "a:b"; }, 1,
-               {"problem: config.txt line 4: the group 'a:b': " + std::string(InstallerRefuses)}}),
+               {"problem: config.txt line 4 (group): 'a:b': " + std::string(InstallerRefuses)}}),
     [](const testing::TestParamInfo<Damage>& info) { return info.param.name; });
 
 TEST_F(Check, MissingConfigIsTheInstallersCorruptedPackage)

@@ -1,5 +1,6 @@
 #include "ToolFixture.h"
 
+#include <chrono>
 #include <filesystem>
 
 namespace mkpackage_test {

@@ -2,8 +2,8 @@
 
 #include "PackageRules.h"
 #include "PackageWriter.h"
-#include "Text.h"
 #include "Refusal.h"
+#include "Text.h"
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
 
@@ -61,11 +61,19 @@ private:
     std::vector<std::string> reasons_;
 };
 
+// The absolute form of a folder's path, without a trailing separator, which would count as an
+// empty last name.
+fs::path folderPath(const fs::path& folder)
+{
+    const fs::path path = fs::weakly_canonical(folder);
+    return path.has_filename() ? path : path.parent_path();
+}
+
 // Whether `inner` is `outer` or lies somewhere below it.
 bool isWithin(const fs::path& inner, const fs::path& outer)
 {
-    const fs::path innerPath = fs::weakly_canonical(inner);
-    const fs::path outerPath = fs::weakly_canonical(outer);
+    const fs::path innerPath = folderPath(inner);
+    const fs::path outerPath = folderPath(outer);
     return std::mismatch(outerPath.begin(), outerPath.end(), innerPath.begin(), innerPath.end()).first ==
            outerPath.end();
 }

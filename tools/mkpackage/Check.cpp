@@ -7,7 +7,11 @@
 #include "config/FileTable.h"
 #include "config/IntegerLine.h"
 
+#include <algorithm>
+#include <limits>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mkpackage {
@@ -17,43 +21,60 @@ namespace {
 using config::lines::fileName;
 using config::lines::fileSize;
 
+// The install-directory window parses the count and every size line to work out the space the
+// files need, each time the user moves or presses Continue; a line that does not parse stops it.
+const char* const StopsAtTheDirectoryWindow =
+    "the installer shows this message when it works out the space the files need, and cannot get past the "
+    "install-directory window";
+
+// Problems and notes, each printed in the order of the lines they are about, those about the
+// package as a whole last.
 class Report {
 public:
     explicit Report(std::ostream& out) : out_(out) {}
 
-    void problem(std::size_t index, const std::string& text) { problems_.push_back(at(index) + text); }
-    void problem(const std::string& text) { problems_.push_back(text); }
-    void note(std::size_t index, const std::string& text) { notes_.push_back(at(index) + text); }
-    void note(const std::string& text) { notes_.push_back(text); }
+    void problem(std::size_t index, const std::string& text) { problems_.push_back({index, at(index) + text}); }
+    void problem(const std::string& text) { problems_.push_back({Whole, text}); }
+    void note(std::size_t index, const std::string& text) { notes_.push_back({index, at(index) + text}); }
+    void note(const std::string& text) { notes_.push_back({Whole, text}); }
 
-    void rule(std::size_t index, const std::string& subject, const std::string& text,
-              const std::optional<std::string>& clause)
+    void rule(std::size_t index, const std::string& text, const std::optional<std::string>& clause)
     {
         if (clause)
-            problem(index, subject + " " + quoted(text) + ": " + *clause + ".");
+            problem(index, quoted(text) + ": " + *clause + ".");
     }
 
     // Prints the problems and notes and the verdict; returns the exit status.
     int finish()
     {
-        for (const auto& text : problems_)
-            out_ << "problem: " << text << '\n';
-        for (const auto& text : notes_)
-            out_ << "note: " << text << '\n';
+        print("problem: ", problems_);
+        print("note: ", notes_);
         if (problems_.empty()) {
             out_ << "The package would install cleanly.\n";
             return 0;
         }
-        out_ << counted(static_cast<long long>(problems_.size()), "problem") << "; the package would not install cleanly. Fix them and check again.\n";
+        out_ << counted(static_cast<long long>(problems_.size()), "problem")
+             << "; the package would not install cleanly. Fix them and check again.\n";
         return 1;
     }
 
 private:
-    static std::string at(std::size_t index) { return "config.txt line " + std::to_string(editorLine(index)) + ": "; }
+    static constexpr std::size_t Whole = std::numeric_limits<std::size_t>::max();
+    using Entries = std::vector<std::pair<std::size_t, std::string>>;
+
+    static std::string at(std::size_t index) { return describeLine(index) + ": "; }
+
+    void print(const char* kind, Entries& entries)
+    {
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const auto& left, const auto& right) { return left.first < right.first; });
+        for (const auto& entry : entries)
+            out_ << kind << entry.second << '\n';
+    }
 
     std::ostream& out_;
-    std::vector<std::string> problems_;
-    std::vector<std::string> notes_;
+    Entries problems_;
+    Entries notes_;
 };
 
 void printLines(const config::ConfigList& list, std::ostream& out)
@@ -70,26 +91,23 @@ void checkFiles(const PackageTable& table, Report& report)
 {
     if (table.count <= 0)
         report.problem(config::lines::FileCount,
-                       "the file count is " + std::to_string(table.count) + ", so the installer would copy nothing.");
+                       "the count is " + std::to_string(table.count) + ", so the installer would copy nothing.");
     std::vector<std::string> names;
     for (const auto& entry : table.entries) {
         names.push_back(entry.name);
-        report.rule(fileName(entry.number), "file " + std::to_string(entry.number), entry.name,
-                    fileNameProblem(entry.name));
+        report.rule(fileName(entry.number), entry.name, fileNameProblem(entry.name));
         if (!entry.size)
-            report.problem(fileSize(entry.number), config::ConversionError(entry.sizeLine).what() +
-                                                       std::string("; the install would stop at file ") +
-                                                       std::to_string(entry.number) + ".");
+            report.problem(fileSize(entry.number), config::ConversionError(entry.sizeLine).what() + std::string("; ") +
+                                                       StopsAtTheDirectoryWindow + ".");
         else if (*entry.size < 0)
-            report.note(fileSize(entry.number), "the size " + std::to_string(*entry.size) + " of file " +
-                                                    std::to_string(entry.number) +
+            report.note(fileSize(entry.number), "the size " + std::to_string(*entry.size) +
                                                     " is below zero; the installer makes the file empty.");
     }
     if (table.missingEntries > 0)
         report.problem(config::lines::FileCount,
                        "the count says " + std::to_string(table.count) + " files, but config.txt names only " +
-                           std::to_string(table.entries.size()) + "; the install would stop at file " +
-                           std::to_string(table.entries.size() + 1) + " with \"Invalid filename\".");
+                           std::to_string(table.entries.size()) + ". The missing size lines read as empty: " +
+                           config::ConversionError("").what() + "; " + StopsAtTheDirectoryWindow + ".");
     for (const auto& collision : caseCollisions(names))
         report.problem(collision + ".");
 }
@@ -105,7 +123,7 @@ void checkShortcuts(const config::ConfigList& list, const PackageTable& table, R
         if (target.empty())
             continue;
         targets.push_back(target);
-        report.rule(line, "the shortcut", target, shortcutProblem(target, names));
+        report.rule(line, target, shortcutProblem(target, names));
     }
     for (const auto& collision : linkNameCollisions(targets))
         report.problem(collision + ".");
@@ -124,7 +142,8 @@ void checkData(PackageFolder& package, const std::optional<PackageTable>& table,
 {
     const auto length = package.dataLength();
     if (!length) {
-        report.problem("installdat.dat is missing; the install would stop with \"File not found\" at once.");
+        report.problem("installdat.dat is missing; the install would stop with \"File not found\" as soon as Start "
+                       "is pressed.");
         return;
     }
     out << "installdat.dat: " << *length << " bytes";
@@ -158,17 +177,16 @@ int check(const std::filesystem::path& folder, std::ostream& out)
     Report report(out);
 
     printLines(list, out);
-    report.rule(config::lines::InstallFolder, "the install folder", list.line(config::lines::InstallFolder),
+    report.rule(config::lines::InstallFolder, list.line(config::lines::InstallFolder),
                 installFolderProblem(list.line(config::lines::InstallFolder)));
-    report.rule(config::lines::Group, "the group", list.line(config::lines::Group),
-                groupProblem(list.line(config::lines::Group)));
+    report.rule(config::lines::Group, list.line(config::lines::Group), groupProblem(list.line(config::lines::Group)));
 
     std::optional<PackageTable> table;
     try {
         table = readTable(list);
     } catch (const config::ConversionError& error) {
         report.problem(config::lines::FileCount,
-                       std::string(error.what()) + "; the install would stop before it copies anything.");
+                       std::string(error.what()) + "; " + StopsAtTheDirectoryWindow + ".");
     }
     if (table) {
         printTable(*table, out);

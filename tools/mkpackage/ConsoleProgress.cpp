@@ -25,12 +25,12 @@ void ConsoleProgress::setFilePosition(int position)
 // The extraction reports a position for every 1,024-byte block; only a changed line is written.
 void ConsoleProgress::show()
 {
-    const int file = terminal_ ? file_ : file_ / LogStep * LogStep;
-    const std::string text = "mkpackage: extracting, files " + std::to_string(overall_) + "%, current file " +
-                             std::to_string(file) + "%";
-    if (text == shown_)
+    const std::pair<int, int> positions{overall_, terminal_ ? file_ : file_ / LogStep * LogStep};
+    if (shown_ == positions)
         return;
-    shown_ = text;
+    shown_ = positions;
+    const std::string text = "mkpackage: extracting, files " + std::to_string(positions.first) + "%, current file " +
+                             std::to_string(positions.second) + "%";
     if (terminal_)
         out_ << '\r' << text << std::flush;
     else
@@ -39,7 +39,7 @@ void ConsoleProgress::show()
 
 ConsoleProgress::~ConsoleProgress()
 {
-    if (terminal_ && !shown_.empty())
+    if (terminal_ && shown_)
         out_ << '\n';
 }
 

@@ -2,8 +2,10 @@
 
 #include "install/ProgressView.h"
 
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace mkpackage {
 
@@ -38,7 +40,7 @@ private:
     bool terminal_;
     int overall_ = 0;
     int file_ = 0;
-    std::string shown_;
+    std::optional<std::pair<int, int>> shown_;  // the positions on the line last written
 };
 
 // Shows nothing: small packages are cut out faster than a percentage could be read.

@@ -3,8 +3,8 @@
 #include "ConsoleProgress.h"
 #include "PackageFolder.h"
 #include "PackageTable.h"
-#include "Text.h"
 #include "Refusal.h"
+#include "Text.h"
 #include "config/FileTable.h"
 #include "install/Extraction.h"
 #include "platform/Error.h"
@@ -27,30 +27,35 @@ fs::path madeTarget(const fs::path& folder, const fs::path& target)
     return target;
 }
 
+// The copy itself, with the progress line ended before anything else is printed.
+void cutOut(PackageFolder& package, const config::ConfigList& list, const ExtractConsole& console)
+{
+    const auto data = package.openData();
+    const bool showProgress = readTable(list).dataBytes.value_or(0) > ProgressBytes;
+    ConsoleProgress progress(console.err, console.errIsTerminal);
+    SilentProgress silence;
+    install::extractFiles(*data, PackageFolder::TargetRoot, list, package.platform(),
+                          showProgress ? static_cast<install::ProgressView&>(progress) : silence);
+    data->close();
+}
+
 }  // namespace
 
 void extract(const fs::path& folder, const fs::path& target, const ExtractConsole& console)
 {
     PackageFolder package(folder, madeTarget(folder, target));
     const config::ConfigList list = package.loadConfig();
-    const std::string advice = " Run: mkpackage check " + quoted(folder.string());
+    std::int32_t count = 0;
     try {
-        const std::int32_t count = list.integer(config::lines::FileCount);
+        count = list.integer(config::lines::FileCount);
         if (count <= 0)
             throw Refusal("the package holds no files (its file count is " + std::to_string(count) + ").");
-        const auto data = package.openData();
-        const bool showProgress = readTable(list).dataBytes.value_or(0) > ProgressBytes;
-        ConsoleProgress progress(console.err, console.errIsTerminal);
-        SilentProgress silence;
-        install::extractFiles(*data, PackageFolder::TargetRoot, list, package.platform(),
-                              showProgress ? static_cast<install::ProgressView&>(progress) : silence);
-        data->close();
-        console.out << "mkpackage: extracted " << counted(count, "file") << " into "
-                    << target.string() << ".\n";
+        cutOut(package, list, console);
     } catch (const platform::Error& error) {
         throw Refusal(std::string("extraction stopped: ") + error.what() + "; files before the failure are in " +
-                      quoted(target.string()) + "." + advice);
+                      quoted(target.string()) + ". Run: mkpackage check " + quoted(folder.string()));
     }
+    console.out << "mkpackage: extracted " << counted(count, "file") << " into " << target.string() << ".\n";
 }
 
 }  // namespace mkpackage

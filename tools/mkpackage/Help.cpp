@@ -43,7 +43,7 @@ const char* const Check =
     "(size, offset in installdat.dat, name), and whether installdat.dat's length matches the\n"
     "sizes. Then it lists every problem: names the installer refuses, shortcuts that name no\n"
     "packed file, lines that are not integers (with the installer's message), a data file\n"
-    "too short for the table. Line numbers count from 1, as text editors show them.\n"
+    "too short for the table. Lines are counted from 1, as text editors count them.\n"
     "Exit status 0 when the package would install cleanly, 1 otherwise.\n";
 
 const char* const List =

@@ -1,7 +1,7 @@
 #include "PackageFolder.h"
 
-#include "Text.h"
 #include "Refusal.h"
+#include "Text.h"
 #include "platform/Error.h"
 
 namespace mkpackage {

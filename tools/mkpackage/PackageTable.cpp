@@ -29,9 +29,20 @@ std::int64_t bytesTaken(std::int32_t size)
     return std::max<std::int64_t>(size, 0);
 }
 
-std::size_t editorLine(std::size_t index)
+std::string describeLine(std::size_t index)
 {
-    return index + 1;
+    namespace lines = config::lines;
+    std::string role;
+    if (index >= lines::fileName(1)) {
+        const auto file = std::to_string((index - lines::fileName(1)) / 2 + 1);
+        role = ((index - lines::fileName(1)) % 2 == 0 ? "name of file " : "size of file ") + file;
+    } else if (index >= lines::FirstShortcut && index <= lines::LastShortcut) {
+        role = "shortcut";
+    } else {
+        static const char* const roles[] = {"program name", "install folder", "note", "group"};
+        role = index == lines::FileCount ? "file count" : roles[index];
+    }
+    return "config.txt line " + std::to_string(index + 1) + " (" + role + ")";
 }
 
 PackageTable readTable(const config::ConfigList& list)

@@ -36,8 +36,9 @@ struct PackageTable {
 // The bytes a file of this size takes in installdat.dat: a size of 0 or less takes none.
 std::int64_t bytesTaken(std::int32_t size);
 
-// Line numbers in messages count from 1, as text editors show them.
-std::size_t editorLine(std::size_t index);
+// "config.txt line 13 (name of file 3)": the line at `index` as messages name it, counted from 1
+// as text editors count, with what the line holds, so that no reader has to guess the counting.
+std::string describeLine(std::size_t index);
 
 // Reads the file table that the count line announces. Throws config::ConversionError when the
 // count line is not an integer.

@@ -1,8 +1,9 @@
 #include "PackageWriter.h"
 
-#include "Text.h"
 #include "Refusal.h"
+#include "Text.h"
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <vector>

@@ -62,7 +62,8 @@ int performExtract(const Arguments& arguments, const Console& console)
 const std::map<std::string, Subcommand>& subcommands()
 {
     static const std::map<std::string, Subcommand> table{
-        {"build", {help::Build, {{"--name", "--folder", "--group", "--note", "--setup"}, {"--shortcut"}}, performBuild}},
+        {"build",
+         {help::Build, {{"--name", "--folder", "--group", "--note", "--setup"}, {"--shortcut"}}, performBuild}},
         {"check", {help::Check, {}, performCheck}},
         {"list", {help::List, {}, performList}},
         {"extract", {help::Extract, {}, performExtract}},

@@ -1,7 +1,7 @@
 #include "SourceScan.h"
 
-#include "Text.h"
 #include "Refusal.h"
+#include "Text.h"
 
 #include <algorithm>
 #include <fstream>

@@ -35,12 +35,17 @@ void DirectoryListWindow::notified(WORD code)
 {
     switch (code) {
     case LBN_SETFOCUS: takeFocus(); break;
-    case LBN_DBLCLK: enterPressed(); break;
+    case LBN_DBLCLK: openSelected(); break;
     default: break;
     }
 }
 
 void DirectoryListWindow::enterPressed()
+{
+    openSelected();
+}
+
+void DirectoryListWindow::openSelected()
 {
     const auto index = SendMessageA(handle(), LB_GETCURSEL, 0, 0);
     if (index < 0 || static_cast<std::size_t>(index) >= entries_.size())

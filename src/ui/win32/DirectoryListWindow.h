@@ -20,6 +20,7 @@ public:
 
 private:
     void refill();
+    void openSelected();
 
     DirectoryList& list_;
     std::vector<DirectoryEntry> entries_;  // one per item of the list box

@@ -58,6 +58,8 @@ private:
     LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT controlColours(HWND window, UINT message, HDC context, HWND control);
     void paintContainer(HWND container);
+    // WM_NEXTDLGCTL: to the next or previous control of the focus order, or to a given one.
+    void moveFocus(WPARAM target, LPARAM byHandle);
     bool activated();
 
     Site siteOf(const Control& control);

@@ -70,7 +70,8 @@ void GraphicControl::drawLabel(HDC context, const RECT& area) const
     Win32Backend& backend = site_.owner.backend();
     const ControlLayout& layout = control_.layout();
     if (!(layout.style & style::Transparent)) {
-        const Color surface = layout.background != Color::Default ? layout.background : site_.owner.background(container());
+        const Color surface =
+            layout.background != Color::Default ? layout.background : site_.owner.background(container());
         FillRect(context, &area, backend.brushes().background(surface));
     }
     SelectedObject font(context, backend.fonts().font(control_.font()));

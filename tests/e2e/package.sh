@@ -1,0 +1,28 @@
+# The packages that the installer installs in the tests, made with the publisher's tool
+# mkpackage, and their configuration lines. Sourced by run.sh; every name starts with "package_".
+# Needs package_tool (mkpackage) and package_setup (the setup.exe under test).
+
+# Makes the files of the test's own package in folder $1: a program large enough to watch its
+# copy, a text of exactly two 1,024-byte blocks, one of a block and single bytes, one without an
+# extension, and an empty one.
+package_make_sources() {
+    mkdir -p "$1" &&
+        head -c 6000000 /dev/urandom >"$1/app.exe" &&
+        head -c 2048 <(yes 'Sample Writer reads and writes plain text.') >"$1/readme.txt" &&
+        head -c 1500 /dev/urandom >"$1/notes.txt" &&
+        printf 'Use it as you like.\r\n' >"$1/LICENSE" &&
+        : >"$1/empty.dat"
+}
+
+# Packs folder $1 into package folder $2 (the rest: mkpackage build's options) beside a copy of
+# setup.exe.
+package_make() {
+    local source=$1 out=$2
+    shift 2
+    "$package_tool" build "$source" "$out" "$@" >/dev/null && cp "$package_setup" "$out/setup.exe"
+}
+
+# Prints line $2 (from 0) of package $1's config.txt, without its line break.
+package_line() {
+    sed -n "$(($2 + 1)){s/\r\$//;p;}" "$1/config.txt"
+}

@@ -1,0 +1,70 @@
+# The Windows machine that the tests run on: a Wine prefix made once per run, with fonts for
+# the names that the installer asks for, a virtual desktop, and optionally a drive with little
+# free space. Sourced by run.sh after tests/wine-env.sh; every name starts with "prefix_".
+# Needs prefix_loader (the Wine loader).
+
+# Runs a Wine command as the Wine user, quietly unless it fails.
+prefix_wine() {
+    (wine_exec_as_user "$prefix_loader" "$@") 2>>"$wine_work/wine-commands.log" | tr -d '\r'
+}
+
+# Makes the prefix. A persistent wineserver keeps the virtual desktop between the runs of the
+# installer, so that each run starts quickly; wine_end stops it.
+prefix_create() {
+    mkdir "$WINEPREFIX" && wine_give_to_user "$WINEPREFIX" || return 1
+    (wine_exec_as_user "$wine_wineserver" -p) || return 1
+    prefix_wine wineboot -i >/dev/null || return 1
+    # The virtual desktop draws the windows' frames and gives the keyboard to the active
+    # window without a window manager. "Times New Roman" and "MS Sans Serif" are Windows
+    # fonts; metric-compatible ones stand in for them.
+    cat >"$wine_work/settings.reg" <<'REG'
+REGEDIT4
+
+[HKEY_CURRENT_USER\Software\Wine\Explorer]
+"Desktop"="Default"
+
+[HKEY_CURRENT_USER\Software\Wine\Explorer\Desktops]
+"Default"="1024x768"
+
+[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
+"Times New Roman"="Liberation Serif"
+"MS Sans Serif"="Liberation Sans"
+"Arial"="Liberation Sans"
+REG
+    prefix_wine regedit /S "$(prefix_wine winepath -w "$wine_work/settings.reg")" || return 1
+    # Debian's Wine does not find the fonts that it ships itself; the frames' buttons are
+    # drawn with Marlett's symbols.
+    if [ -f /usr/share/wine/fonts/marlett.ttf ]; then
+        cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/" &&
+            wine_give_to_user "$WINEPREFIX/drive_c/windows/Fonts/marlett.ttf"
+    fi
+}
+
+# Maps drive $1 to a new tmpfs of $2 KiB. Fails where mounting is not allowed.
+prefix_add_small_drive() {
+    prefix_small_mount=$wine_work/small-drive
+    mkdir -p "$prefix_small_mount" || return 1
+    mount -t tmpfs -o "size=${2}k,mode=0777" tmpfs "$prefix_small_mount" 2>/dev/null || {
+        rmdir "$prefix_small_mount"
+        prefix_small_mount=
+        return 1
+    }
+    ln -s "$prefix_small_mount" "$WINEPREFIX/dosdevices/$1:" && wine_give_to_user "$WINEPREFIX/dosdevices/$1:"
+}
+
+prefix_remove_small_drive() {
+    [ -n "${prefix_small_mount:-}" ] || return 0
+    umount "$prefix_small_mount" 2>/dev/null || umount -l "$prefix_small_mount"
+    prefix_small_mount=
+}
+
+# Prints the user's Programs folder as the registry names it, the value the installer reads.
+prefix_programs_folder() {
+    prefix_wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders' /v Programs |
+        sed -n 's/^ *Programs *REG_SZ *//p'
+}
+
+# Prints the host path of Windows path $1.
+prefix_host_path() {
+    prefix_wine winepath -u "$1"
+}

@@ -1,0 +1,163 @@
+#!/usr/bin/env bash
+# End-to-end tests of the real setup.exe under Wine, driven like a user: clicks on the controls,
+# keys for the message boxes, the boxes' texts read from Wine's log, the installed files, the
+# saved configuration and the shortcuts checked on disk.
+#
+#   tests/e2e/run.sh SETUP_BUILD NATIVE_BUILD [--scenario NAME]... [--package DIR SOURCE] [--keep DIR]
+#
+# SETUP_BUILD holds the 64-bit setup.exe (at its top or in src/app/win32); NATIVE_BUILD holds
+# tools/mkpackage/mkpackage, which makes the test's package. Scenarios, in the order they run:
+# cancel-on-welcome, missing-data, questions, whole-install (default: all). --package installs
+# the package in DIR, made from the files in SOURCE, instead of the test's own. --keep DIR keeps
+# the Wine prefix, with what was installed into it, in DIR.
+#
+# Screenshots go to SETUP_BUILD/e2e-shots, Wine's output to SETUP_BUILD/e2e-logs. Prints one line
+# per check and closes with "N passed, M failed"; exits non-zero when a check failed. Every
+# process that it starts is ended before it exits.
+set -u -o pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../wine-env.sh"
+for part in layout report x11 program prefix package steps scenarios; do
+    . "$here/$part.sh"
+done
+
+usage() {
+    echo "usage: $0 SETUP_BUILD NATIVE_BUILD [--scenario NAME]... [--package DIR SOURCE] [--keep DIR]" >&2
+    exit 2
+}
+
+[ $# -ge 2 ] || usage
+setup_build=$1
+native_build=$2
+shift 2
+scenarios=()
+given_package=
+given_source=
+keep=
+while [ $# -gt 0 ]; do
+    case $1 in
+        --scenario) [ $# -ge 2 ] || usage; scenarios+=("$2"); shift 2 ;;
+        --package) [ $# -ge 3 ] || usage; given_package=$(realpath "$2"); given_source=$(realpath "$3"); shift 3 ;;
+        --keep) [ $# -ge 2 ] || usage; keep=$(realpath -m "$2"); shift 2 ;;
+        *) usage ;;
+    esac
+done
+[ ${#scenarios[@]} -gt 0 ] || scenarios=(cancel-on-welcome missing-data questions whole-install)
+for name in "${scenarios[@]}"; do
+    case $name in
+        cancel-on-welcome | missing-data | questions | whole-install) ;;
+        *) echo "$0: no scenario $name" >&2; usage ;;
+    esac
+done
+
+step_timeout=${E2E_TIMEOUT:-30}
+program_timeout=300
+step_shots=$(realpath -m "$setup_build/e2e-shots")
+step_logs=$(realpath -m "$setup_build/e2e-logs")
+package_tool=$native_build/tools/mkpackage/mkpackage
+package_setup=$setup_build/setup.exe
+[ -f "$package_setup" ] || package_setup=$setup_build/src/app/win32/setup.exe
+
+# Ends everything that this script started, in the order that frees each part: the installer,
+# the prefix's processes, the small drive, the display; then keeps or removes the run's folder.
+cleaned=false
+clean_up() {
+    $cleaned && return
+    cleaned=true
+    program_stop
+    wine_end
+    prefix_remove_small_drive
+    x11_stop_display
+    [ -n "${wine_work:-}" ] || return 0
+    if [ -n "$keep" ] && [ -d "$WINEPREFIX" ]; then
+        rm -rf "$keep" && mkdir -p "$(dirname "$keep")" && mv "$WINEPREFIX" "$keep" &&
+            echo "# the Wine prefix with what was installed is kept in $keep"
+    fi
+    rm -rf "$wine_work"
+}
+finish() {
+    clean_up
+    report_summary
+    exit
+}
+trap clean_up EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# Sets up the machine: a display, a prefix, the packages. Reports what fails and returns non-zero.
+prepare() {
+    report_scenario=environment
+    local tool missing=()
+    for tool in Xvfb xdotool xwininfo import lnkinfo setpriv; do
+        command -v $tool >/dev/null || missing+=($tool)
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        report_not_ok "missing ${missing[*]} (scripts/deps.sh windows installs them)"
+        return 1
+    fi
+    [ -f "$package_setup" ] || { report_not_ok "no setup.exe in $setup_build"; return 1; }
+    [ -x "$package_tool" ] || { report_not_ok "no $package_tool; build the native tree first"; return 1; }
+    program_loader=$(wine_loader_for "$package_setup") || { report_not_ok "cannot run $package_setup"; return 1; }
+    prefix_loader=$program_loader
+    mkdir -p "$step_shots" "$step_logs" && rm -f "$step_shots"/*.png "$step_logs"/*.log
+
+    wine_choose_user
+    wine_make_workspace setup-e2e || { report_not_ok "cannot make a temporary folder"; return 1; }
+    x11_start_display "$wine_work" || { report_not_ok "Xvfb did not start (see $wine_work/xvfb.log)"; return 1; }
+    report_check "Wine prefix made" prefix_create || return 1
+    small_drive=s
+    small_drive_missing=
+    if [ "$(id -u)" != 0 ]; then
+        small_drive= small_drive_missing="mounting a tmpfs needs root"
+    elif ! prefix_add_small_drive $small_drive 64; then
+        small_drive= small_drive_missing="mounting a tmpfs was refused"
+    fi
+
+    packages=$wine_work/packages
+    if [ -n "$given_package" ]; then
+        sources=$given_source
+        mkdir -p "$packages/full" && cp "$given_package/config.txt" "$given_package/installdat.dat" "$packages/full/" &&
+            cp "$package_setup" "$packages/full/setup.exe"
+    else
+        sources=$packages/sources
+        package_make_sources "$sources" &&
+            package_make "$sources" "$packages/full" --name "Sample Writer" --folder SampleWriter \
+                --group "Sample Tools" --shortcut app.exe --shortcut readme.txt --shortcut LICENSE
+    fi || { report_not_ok "cannot make the package"; return 1; }
+    report_ok "package made"
+    # The same package without its data file.
+    mkdir -p "$packages/no-data" && cp "$packages/full/config.txt" "$packages/full/setup.exe" "$packages/no-data/"
+    wine_give_to_user "$packages"
+
+    default_directory='C:\Program files'
+    installed_folder=$(prefix_host_path "$default_directory\\$(package_line "$packages/full" 1)")
+    installed_folder=${installed_folder%/}
+    group_folder=$(prefix_host_path "$(prefix_programs_folder)\\$(package_line "$packages/full" 3)")
+    group_folder=${group_folder%/}
+    [ -n "$installed_folder" ] && [ -n "$group_folder" ] || {
+        report_not_ok "cannot find the install and group folders in the prefix"
+        return 1
+    }
+}
+
+prepare || finish
+for name in "${scenarios[@]}"; do
+    report_scenario=$name
+    case $name in
+        cancel-on-welcome) scenario_cancel_on_welcome "$packages/full" ;;
+        missing-data) scenario_missing_data "$packages/no-data" ;;
+        questions) scenario_questions "$packages/full" ;;
+        whole-install) scenario_whole_install "$packages/full" "$sources" ;;
+    esac
+    # A scenario that stopped early may leave the installer running.
+    if program_running; then
+        program_stop
+    fi
+done
+if [ -n "$keep" ]; then
+    echo "# screenshots: $step_shots"
+    echo "# installed into: ${installed_folder/#$WINEPREFIX/$keep}"
+    echo "# shortcuts in: ${group_folder/#$WINEPREFIX/$keep}"
+fi
+finish

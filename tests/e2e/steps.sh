@@ -1,0 +1,89 @@
+# What a user does and sees, as steps that report their checks: waiting for a window, pressing
+# a control, reading and answering a message box, the program's end. A step that fails returns
+# non-zero, and the scenario stops there. Sourced by run.sh; every name starts with "step_".
+# Needs step_timeout (seconds to wait for what the user waits for) and step_shots (the folder
+# of the screenshots).
+
+step_box_caption_title="Taviro Shareware Setup Program"
+step_box_caption_confirm="Confirm"
+
+# Reports $1 as failed after a wait that ran out, with a screenshot of the whole screen.
+step_timed_out() {
+    local shot="$step_shots/timeout-${report_scenario// /-}-$((report_passed + report_failed + 1)).png"
+    x11_shot_screen "$shot" 2>/dev/null
+    report_not_ok "$1 within $step_timeout s (screen: $shot)"
+}
+
+# Waits for the window captioned $1, whose client area is "$2" ("width height"), checks where it
+# stands and, given a name $3, saves a screenshot of it. Sets step_window.
+step_window() {
+    if ! x11_wait_window "$1" "$step_timeout"; then
+        step_timed_out "window \"$1\" did not appear"
+        return 1
+    fi
+    step_window=$x11_window
+    report_ok "window \"$1\" shown"
+    report_check "window \"$1\" centred on the screen" x11_is_centred "$step_window"
+    if [ -n "${3:-}" ]; then
+        x11_shot_window "$step_window" "$step_shots/$3.png"
+    fi
+}
+
+# Clicks control $3 (its layout) of window $1 (client area "$2"); $4 names it for the report.
+step_press() {
+    x11_click "$1" "$2" "$3" && return 0
+    report_not_ok "could not press $4: the window's frame does not fit a client area of $2"
+    return 1
+}
+
+# Waits for the next message box of the program: caption $1, text $2 exactly; given a name $3,
+# saves a screenshot of it. Sets step_box.
+step_box() {
+    step_boxes_seen=$((step_boxes_seen + 1))
+    if ! x11_wait_window "$1" "$step_timeout"; then
+        step_timed_out "box \"$1\" with \"$2\" did not appear"
+        return 1
+    fi
+    step_box=$x11_window
+    # Wine logs the text while it makes the box, before the box is shown.
+    local deadline=$((SECONDS + 5))
+    while [ "$(program_box_count)" -lt $step_boxes_seen ] && [ $SECONDS -lt $deadline ]; do
+        sleep 0.1
+    done
+    report_equal "box \"$1\" says \"$2\"" "$(program_box_text $step_boxes_seen)" "$2"
+    if [ -n "${3:-}" ]; then
+        x11_shot_window "$step_box" "$step_shots/$3.png"
+    fi
+}
+
+# Answers the open box with key $1 ("Return" for OK, "y" for Yes, "n" for No) and waits until
+# it is gone.
+step_answer() {
+    x11_keys "$step_box" "$1"
+    if ! x11_wait_gone "$step_box" "$step_timeout"; then
+        step_timed_out "the box did not close on the key $1"
+        return 1
+    fi
+}
+
+# Starts the installer in package folder $1.
+step_start() {
+    step_boxes_seen=0
+    program_start "$1" "$step_logs/$(printf '%s' "$report_scenario" | tr ' ' '-').log"
+}
+
+# Checks that the program still runs and window $1 (captioned $2) is still shown.
+step_still_open() {
+    report_check "the program still runs" program_running
+    report_check "window \"$2\" still shown" x11_is_shown "$1"
+}
+
+# Waits for the program to end and checks its exit status, 0.
+step_end() {
+    if ! program_wait_end "$step_timeout"; then
+        step_timed_out "the program did not end"
+        program_stop
+        return 1
+    fi
+    report_equal "the program ended with exit status 0" "$program_status" 0
+}
