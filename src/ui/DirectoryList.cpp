@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "ui/Application.h"
+#include "ui/DriveCombo.h"
 #include "ui/Form.h"
 #include "ui/ShortenPath.h"
 
@@ -19,6 +20,8 @@ void DirectoryList::setDirectory(const std::string& path)
     directory_ = platform.currentDirectory();
     changed(Change::Directory);
     showInLabel();
+    if (driveCombo_)
+        driveCombo_->follow(directory_.front());
     if (OnChange)
         OnChange();
 }

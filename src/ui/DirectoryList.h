@@ -8,6 +8,7 @@
 
 namespace ui {
 
+class DriveCombo;
 class Label;
 
 // One line of a directory list: an ancestor of the current directory, the current directory
@@ -45,6 +46,8 @@ public:
 
     // Binds the label that shows the directory; called once the window's controls exist.
     void setLabel(Label& label);
+    // Binds a drive selector that shows the drive of the directory.
+    void setDriveCombo(DriveCombo& driveCombo) { driveCombo_ = &driveCombo; }
 
     std::function<void()> OnChange;
 
@@ -53,6 +56,7 @@ private:
 
     std::string directory_;
     Label* label_ = nullptr;
+    DriveCombo* driveCombo_ = nullptr;
 };
 
 }  // namespace ui

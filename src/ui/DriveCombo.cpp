@@ -29,6 +29,15 @@ std::vector<char> DriveCombo::drives() const
     return form().application().platform().drives();
 }
 
+void DriveCombo::follow(char letter)
+{
+    letter = lowerLetter(letter);
+    if (letter == drive_)
+        return;
+    drive_ = letter;
+    changed(Change::Drive);
+}
+
 void DriveCombo::choose(char letter)
 {
     letter = lowerLetter(letter);

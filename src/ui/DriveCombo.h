@@ -18,6 +18,10 @@ public:
     // A user's choice of drive: fires OnChange when it differs. Ignored unless acceptsInput().
     void choose(char letter);
 
+    // Shows the drive of a linked directory list's new directory; fires no event, since the
+    // user chose nothing.
+    void follow(char letter);
+
     std::string displayText() const override { return std::string(1, drive_); }
 
     std::function<void()> OnChange;

@@ -14,10 +14,16 @@ Form::Form(Application& application, const FormLayout& layout)
     peer_ = application.backend().createForm(*this);
     for (const ControlLayout& row : layout.controls)
         controls_.push_back(makeControl(row));
+    // Linked controls: a directory list and the label that shows its directory, a drive
+    // selector and the directory list whose drive it shows.
     for (const auto& control : controls_) {
-        auto* list = dynamic_cast<DirectoryList*>(control.get());
-        if (list && !list->layout().buddy.empty())
-            list->setLabel(this->control<Label>(list->layout().buddy));
+        const std::string& buddy = control->layout().buddy;
+        if (buddy.empty())
+            continue;
+        if (auto* list = dynamic_cast<DirectoryList*>(control.get()))
+            list->setLabel(this->control<Label>(buddy));
+        else if (auto* drives = dynamic_cast<DriveCombo*>(control.get()))
+            this->control<DirectoryList>(buddy).setDriveCombo(*drives);
     }
     // Peers come last, when every control holds its initial state: what the layout carries is
     // the window's design, not a change made by the program.

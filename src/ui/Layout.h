@@ -30,7 +30,7 @@ struct ControlLayout {
     std::optional<Font> font = std::nullopt;  // the window's font when empty
     unsigned style = 0;
     Color background = Color::Default;
-    std::string buddy = {};  // a directory list's directory label
+    std::string buddy = {};  // a directory list's directory label; a drive selector's directory list
 };
 
 struct FormLayout {

@@ -38,15 +38,15 @@ void Memo::setLine(std::size_t index, const std::string& text)
     changed(Change::Lines);
 }
 
-std::string Memo::displayText() const
+std::string Memo::joined(const std::string& separator) const
 {
-    std::string joined;
+    std::string text;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         if (i > 0)
-            joined += "\\n";
-        joined += lines_[i];
+            text += separator;
+        text += lines_[i];
     }
-    return joined;
+    return text;
 }
 
 }  // namespace ui

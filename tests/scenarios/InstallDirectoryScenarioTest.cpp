@@ -160,7 +160,7 @@ TEST_F(InstallDirectoryScenario, TheCloseBoxGoesOnWithoutCheckingTheSpace)
     EXPECT_TRUE(exists(InstallFolder + "readme.txt"));
 }
 
-TEST_F(InstallDirectoryScenario, ChoosingADriveOrDirectoryShowsTheSpaceOfItsDrive)
+TEST_F(InstallDirectoryScenario, ChoosingADriveOrDirectoryShowsItsDriveAndTheSpaceOnIt)
 {
     mapDrive('D', 7000);
 
@@ -176,7 +176,7 @@ TEST_F(InstallDirectoryScenario, ChoosingADriveOrDirectoryShowsTheSpaceOfItsDriv
         "text InstallDirectory.spacethere 100000 Kilobytes ",
         "text InstallDirectory.available 99996 Kilobytes",
         "> dump InstallDirectory.Drivecombo",
-        "InstallDirectory.Drivecombo = d",
+        "InstallDirectory.Drivecombo = c",
         "idle InstallDirectory",
     }));
 }

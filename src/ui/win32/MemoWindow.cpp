@@ -7,14 +7,7 @@ namespace {
 // An edit box breaks lines at carriage return and line feed only.
 std::string editText(const Memo& memo)
 {
-    const auto& lines = memo.lines();
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            text += "\r\n";
-        text += lines[i];
-    }
-    return text;
+    return memo.joined("\r\n");
 }
 
 ChildStyle memoStyle(const Memo& memo)
