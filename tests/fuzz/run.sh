@@ -1,5 +1,5 @@
 #!/bin/sh
-# Builds the configuration fuzzer with clang in build-fuzz and runs it for SECONDS seconds.
+# Builds the configuration fuzzer with clang in build/fuzz and runs it for SECONDS seconds.
 # The exit status is the fuzzer's: non-zero when it found a crash.
 set -eu
 
@@ -10,7 +10,7 @@ fi
 seconds=$1
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
-build="$root/build-fuzz"
+build="$root/build/fuzz"
 corpus="$build/config_fuzz_corpus"
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DSETUP_FUZZ=ON
