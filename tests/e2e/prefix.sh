@@ -1,37 +1,29 @@
 # The Windows machine that the tests run on: a Wine prefix made once per run, with fonts for
 # the names that the installer asks for, a virtual desktop, and optionally a drive with little
 # free space. Sourced by run.sh after tests/wine-env.sh; every name starts with "prefix_".
-# Needs prefix_loader (the Wine loader).
+# Needs prefix_loader (the Wine loader) and prefix_settings (the folder of the .reg files).
 
-# Runs a Wine command as the Wine user, quietly unless it fails.
+# Runs a Wine command as the Wine user and prints its output without carriage returns. The
+# output goes through a file: the services that the first command starts keep a pipe open.
 prefix_wine() {
-    (wine_exec_as_user "$prefix_loader" "$@") 2>>"$wine_work/wine-commands.log" | tr -d '\r'
+    (cd "$wine_work" && wine_exec_as_user "$prefix_loader" "$@") >"$wine_work/wine-output" 2>>"$wine_work/wine-commands.log" || return
+    tr -d '\r' <"$wine_work/wine-output"
 }
 
 # Makes the prefix. A persistent wineserver keeps the virtual desktop between the runs of the
 # installer, so that each run starts quickly; wine_end stops it.
 prefix_create() {
     mkdir "$WINEPREFIX" && wine_give_to_user "$WINEPREFIX" || return 1
-    (wine_exec_as_user "$wine_wineserver" -p) || return 1
     prefix_wine wineboot -i >/dev/null || return 1
-    # The virtual desktop draws the windows' frames and gives the keyboard to the active
-    # window without a window manager. "Times New Roman" and "MS Sans Serif" are Windows
-    # fonts; metric-compatible ones stand in for them.
-    cat >"$wine_work/settings.reg" <<'REG'
-REGEDIT4
-
-[HKEY_CURRENT_USER\Software\Wine\Explorer]
-"Desktop"="Default"
-
-[HKEY_CURRENT_USER\Software\Wine\Explorer\Desktops]
-"Default"="1024x768"
-
-[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
-"Times New Roman"="Liberation Serif"
-"MS Sans Serif"="Liberation Sans"
-"Arial"="Liberation Sans"
-REG
-    prefix_wine regedit /S "$(prefix_wine winepath -w "$wine_work/settings.reg")" || return 1
+    local settings
+    for settings in fonts desktop; do
+        cp "$prefix_settings/$settings.reg" "$wine_work/" && wine_give_to_user "$wine_work/$settings.reg" &&
+            prefix_wine regedit /S "$(prefix_wine winepath -w "$wine_work/$settings.reg")" || return 1
+    done
+    # The desktop that the settings ask for is made by the next program after the processes
+    # that set up the prefix have ended.
+    wine_end
+    (wine_exec_as_user "$wine_wineserver" -p) >>"$wine_work/wine-commands.log" 2>&1 || return 1
     # Debian's Wine does not find the fonts that it ships itself; the frames' buttons are
     # drawn with Marlett's symbols.
     if [ -f /usr/share/wine/fonts/marlett.ttf ]; then
@@ -64,7 +56,8 @@ prefix_programs_folder() {
         sed -n 's/^ *Programs *REG_SZ *//p'
 }
 
-# Prints the host path of Windows path $1.
+# Prints the host path of Windows path $1, through the drive's link.
 prefix_host_path() {
-    prefix_wine winepath -u "$1"
+    local path
+    path=$(prefix_wine winepath -u "$1") && realpath -m "$path"
 }

@@ -27,12 +27,13 @@ report_check() {
     fi
 }
 
-# Reports $1 as passed when $2 equals $3, else shows both.
+# Reports $1 as passed when $2 equals $3, else shows both; returns whether they were equal.
 report_equal() {
     if [ "$2" = "$3" ]; then
         report_ok "$1"
     else
         report_not_ok "$1: expected \"$3\", got \"$2\""
+        return 1
     fi
 }
 

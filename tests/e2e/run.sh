@@ -11,9 +11,10 @@
 # the package in DIR, made from the files in SOURCE, instead of the test's own. --keep DIR keeps
 # the Wine prefix, with what was installed into it, in DIR.
 #
-# Screenshots go to SETUP_BUILD/e2e-shots, Wine's output to SETUP_BUILD/e2e-logs. Prints one line
-# per check and closes with "N passed, M failed"; exits non-zero when a check failed. Every
-# process that it starts is ended before it exits.
+# Screenshots go to SETUP_BUILD/e2e-shots, Wine's output to SETUP_BUILD/e2e-logs. Each wait for a
+# window or box ends after E2E_TIMEOUT seconds (30 unless set) with a screenshot of the screen.
+# Prints one line per check and closes with "N passed, M failed"; exits non-zero when a check
+# failed. Every process that it starts is ended before it exits.
 set -u -o pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -89,8 +90,8 @@ trap 'exit 143' TERM
 prepare() {
     report_scenario=environment
     local tool missing=()
-    for tool in Xvfb xdotool xwininfo import lnkinfo setpriv; do
-        command -v $tool >/dev/null || missing+=($tool)
+    for tool in Xvfb xdotool xwininfo import lnkinfo; do
+        command -v "$tool" >/dev/null || missing+=("$tool")
     done
     if [ ${#missing[@]} -gt 0 ]; then
         report_not_ok "missing ${missing[*]} (scripts/deps.sh windows installs them)"
@@ -100,18 +101,21 @@ prepare() {
     [ -x "$package_tool" ] || { report_not_ok "no $package_tool; build the native tree first"; return 1; }
     program_loader=$(wine_loader_for "$package_setup") || { report_not_ok "cannot run $package_setup"; return 1; }
     prefix_loader=$program_loader
+    prefix_settings=$here
     mkdir -p "$step_shots" "$step_logs" && rm -f "$step_shots"/*.png "$step_logs"/*.log
 
     wine_choose_user
     wine_make_workspace setup-e2e || { report_not_ok "cannot make a temporary folder"; return 1; }
     x11_start_display "$wine_work" || { report_not_ok "Xvfb did not start (see $wine_work/xvfb.log)"; return 1; }
     report_check "Wine prefix made" prefix_create || return 1
-    small_drive=s
-    small_drive_missing=
+    # A drive of 64 KiB, far less than the package needs.
+    small_drive=
     if [ "$(id -u)" != 0 ]; then
-        small_drive= small_drive_missing="mounting a tmpfs needs root"
-    elif ! prefix_add_small_drive $small_drive 64; then
-        small_drive= small_drive_missing="mounting a tmpfs was refused"
+        small_drive_missing="mounting a tmpfs needs root"
+    elif ! prefix_add_small_drive s 64; then
+        small_drive_missing="mounting a tmpfs was refused"
+    else
+        small_drive=s
     fi
 
     packages=$wine_work/packages
@@ -125,18 +129,18 @@ prepare() {
             package_make "$sources" "$packages/full" --name "Sample Writer" --folder SampleWriter \
                 --group "Sample Tools" --shortcut app.exe --shortcut readme.txt --shortcut LICENSE
     fi || { report_not_ok "cannot make the package"; return 1; }
-    report_ok "package made"
+    report_ok "package ready"
     # The same package without its data file.
     mkdir -p "$packages/no-data" && cp "$packages/full/config.txt" "$packages/full/setup.exe" "$packages/no-data/"
     wine_give_to_user "$packages"
 
     default_directory='C:\Program files'
     installed_folder=$(prefix_host_path "$default_directory\\$(package_line "$packages/full" 1)")
-    installed_folder=${installed_folder%/}
-    group_folder=$(prefix_host_path "$(prefix_programs_folder)\\$(package_line "$packages/full" 3)")
-    group_folder=${group_folder%/}
-    [ -n "$installed_folder" ] && [ -n "$group_folder" ] || {
-        report_not_ok "cannot find the install and group folders in the prefix"
+    local programs
+    programs=$(prefix_programs_folder)
+    group_folder=$(prefix_host_path "$programs\\$(package_line "$packages/full" 3)")
+    [ -n "$programs" ] && [ -n "$installed_folder" ] && [ -n "$group_folder" ] || {
+        report_not_ok "cannot find the install folder and the Programs folder in the prefix"
         return 1
     }
 }

@@ -82,6 +82,7 @@ scenario_questions() {
         step_box "$step_box_caption_title" "$scenario_no_space" box-not-enough-space || return
         step_answer Return || return
         step_still_open "$directory" "Installation Directory"
+        x11_shot_window "$directory" "$step_shots/install-directory-small-drive.png"
     else
         report_skip "no drive without enough space: $small_drive_missing"
     fi
@@ -120,18 +121,35 @@ scenario_whole_install() {
     scenario_check_installed "$1" "$2"
 }
 
+# Prints file $1's SHA-256, or "missing".
+scenario_sha256() {
+    if [ -f "$1" ]; then
+        sha256sum <"$1" | cut -d' ' -f1
+    else
+        echo missing
+    fi
+}
+
+# Prints the field $2 of the lnkinfo report $1.
+scenario_link_field() {
+    printf '%s\n' "$1" | sed -n "s/^[[:space:]]*$2[[:space:]]*: //p"
+}
+
 # The files of package $1 in the install folder, byte for byte as in the packed folder $2, the
-# configuration list saved beside them, and the shortcuts of lines 4 to 6 in the group folder.
+# configuration list saved beside them, and the shortcuts of lines 4 to 6, alone in the group
+# folder, each to its installed file, starting in the install folder, without arguments.
 scenario_check_installed() {
-    local count file line
+    local count file name
     count=$(package_line "$1" 7)
     for ((file = 1; file <= count; file++)); do
-        line=$(package_line "$1" $((8 + 2 * (file - 1))))
-        report_equal "$line installed byte for byte (SHA-256)" \
-            "$(sha256sum <"$installed_folder/$line" 2>&1)" "$(sha256sum <"$2/$line")"
+        name=$(package_line "$1" $((8 + 2 * (file - 1))))
+        report_equal "$name installed byte for byte (SHA-256)" \
+            "$(scenario_sha256 "$installed_folder/$name")" "$(scenario_sha256 "$2/$name")"
     done
-    report_check "config.txt saved in the install folder as packed" cmp -s "$1/config.txt" "$installed_folder/config.txt"
-    local install_path="$default_directory\\$(package_line "$1" 1)" target link info
+    report_equal "config.txt saved in the install folder as packed" \
+        "$(scenario_sha256 "$installed_folder/config.txt")" "$(scenario_sha256 "$1/config.txt")"
+    local install_path line target link info links=()
+    install_path="$default_directory\\$(package_line "$1" 1)"
     for line in 4 5 6; do
         target=$(package_line "$1" $line)
         [ -n "$target" ] || continue
@@ -139,13 +157,17 @@ scenario_check_installed() {
             *.*) link="${target%.*}.lnk" ;;
             *) link="$target.lnk" ;;
         esac
+        links+=("$link")
         if ! info=$(lnkinfo "$group_folder/$link" 2>&1); then
             report_not_ok "shortcut $link in the group folder: $(printf '%s' "$info" | tail -1)"
             continue
         fi
         report_equal "shortcut $link points at the installed file" \
-            "$(printf '%s\n' "$info" | sed -n 's/^[[:space:]]*Local path[[:space:]]*: //p')" "$install_path$target"
+            "$(scenario_link_field "$info" 'Local path')" "$install_path$target"
         report_equal "shortcut $link starts in the install folder" \
-            "$(printf '%s\n' "$info" | sed -n 's/^[[:space:]]*Working directory[[:space:]]*: //p')" "$install_path"
+            "$(scenario_link_field "$info" 'Working directory')" "$install_path"
+        report_equal "shortcut $link has no arguments" "$(scenario_link_field "$info" 'Command line arguments')" ""
     done
+    report_equal "the group folder holds these shortcuts alone" \
+        "$(ls -A "$group_folder" 2>&1 | sort)" "$(printf '%s\n' "${links[@]}" | sort)"
 }

@@ -37,7 +37,7 @@ step_press() {
 }
 
 # Waits for the next message box of the program: caption $1, text $2 exactly; given a name $3,
-# saves a screenshot of it. Sets step_box.
+# saves a screenshot of it. Sets step_box. Fails when the text is another.
 step_box() {
     step_boxes_seen=$((step_boxes_seen + 1))
     if ! x11_wait_window "$1" "$step_timeout"; then
@@ -50,10 +50,11 @@ step_box() {
     while [ "$(program_box_count)" -lt $step_boxes_seen ] && [ $SECONDS -lt $deadline ]; do
         sleep 0.1
     done
-    report_equal "box \"$1\" says \"$2\"" "$(program_box_text $step_boxes_seen)" "$2"
     if [ -n "${3:-}" ]; then
         x11_shot_window "$step_box" "$step_shots/$3.png"
     fi
+    # Another box than the one expected means that the program went another way.
+    report_equal "box \"$1\" says \"$2\"" "$(program_box_text $step_boxes_seen)" "$2"
 }
 
 # Answers the open box with key $1 ("Return" for OK, "y" for Yes, "n" for No) and waits until
@@ -78,7 +79,8 @@ step_still_open() {
     report_check "window \"$2\" still shown" x11_is_shown "$1"
 }
 
-# Waits for the program to end and checks its exit status, 0.
+# Waits for the program to end and checks its exit status, 0, and that it showed no box that the
+# scenario did not see. Fails only when the program does not end.
 step_end() {
     if ! program_wait_end "$step_timeout"; then
         step_timed_out "the program did not end"
@@ -86,4 +88,6 @@ step_end() {
         return 1
     fi
     report_equal "the program ended with exit status 0" "$program_status" 0
+    report_equal "the program showed no other message box" "$(program_box_count)" "$step_boxes_seen"
+    return 0
 }
