@@ -68,13 +68,17 @@ echo "bench: timing (median of 5 runs after a warm-up)"
 hyperfine --style none --warmup 1 --runs 5 --export-json "$work/big.json" \
   --prepare "rm -rf '$work/big/c/Program files/big' '$work/big/copy'" \
   -n setup-sim "$(install_command big)" \
-  -n cat "sh -c 'cat $work/big/c/pkg/installdat.dat > $work/big/copy'" >/dev/null
+  -n cat "sh -c 'cat $work/big/c/pkg/installdat.dat > $work/big/copy'" \
+  -n dd "dd if=$work/big/c/pkg/installdat.dat of=$work/big/copy bs=128K status=none" >/dev/null
 hyperfine --style none --warmup 1 --runs 5 --export-json "$work/many.json" \
   --prepare "rm -rf '$work/many/c/Program files/many' '$work/many/out' && mkdir -p '$work/many/out'" \
   -n setup-sim "$(install_command many)" \
   -n tar "tar -xf $work/many/files.tar -C $work/many/out" >/dev/null
 
+# GNU cat copies inside the kernel (copy_file_range) where it can; dd with 128 KiB blocks is
+# the plain read/write loop, the same system calls as the installer's buffered copy.
 report "1 GiB in 4 files" "$work/big.json" cat 1.25
+report "1 GiB in 4 files" "$work/big.json" dd 1.25
 report "20,000 files of 0-2,000 B" "$work/many.json" tar 1.5
 
 rm -rf "$work/big/c/Program files/big"

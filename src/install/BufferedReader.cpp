@@ -18,6 +18,25 @@ std::size_t BufferedReader::readAcrossRefills(char* destination, std::size_t siz
     return copied;
 }
 
+const char* BufferedReader::takeAcrossRefill(std::size_t size)
+{
+    // What is left moves to the front, and the rest of the buffer is filled behind it.
+    const std::size_t left = end_ - begin_;
+    std::memmove(buffer_.data(), buffer_.data() + begin_, left);
+    begin_ = 0;
+    end_ = left;
+    while (end_ < size && !atEnd_) {
+        const std::size_t room = buffer_.size() - end_;
+        const std::size_t got = file_.read(buffer_.data() + end_, room);
+        atEnd_ = got < room;
+        end_ += got;
+    }
+    if (end_ < size)
+        return nullptr;
+    begin_ = size;
+    return buffer_.data();
+}
+
 bool BufferedReader::refill()
 {
     if (atEnd_)

@@ -29,8 +29,22 @@ public:
         return readAcrossRefills(destination, size);
     }
 
+    // The next `size` bytes (at most the capacity) where they lie in the buffer, valid until
+    // the next call; nothing, and nothing taken, when the file ends first. A block taken this
+    // way is written from where it lies, so that its bytes are not copied once more.
+    const char* take(std::size_t size)
+    {
+        if (size <= end_ - begin_) {
+            const char* taken = buffer_.data() + begin_;
+            begin_ += size;
+            return taken;
+        }
+        return takeAcrossRefill(size);
+    }
+
 private:
     std::size_t readAcrossRefills(char* destination, std::size_t size);
+    const char* takeAcrossRefill(std::size_t size);
     bool refill();
 
     platform::File& file_;

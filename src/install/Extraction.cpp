@@ -8,7 +8,6 @@
 #include "install/SafeName.h"
 #include "platform/Error.h"
 
-#include <array>
 #include <cstdint>
 
 namespace install {
@@ -50,14 +49,16 @@ public:
             view_.setFilePosition(percent(block, blocks));
             view_.paintFileBar();
             view_.redrawWindow();
-            if (data_.read(buffer_.data(), BlockSize) != BlockSize)
+            const char* bytes = data_.take(BlockSize);
+            if (!bytes)
                 throw platform::IoError(platform::IoError::ShortRead);
-            destination_.write(buffer_.data(), BlockSize);
+            destination_.write(bytes, BlockSize);
         }
         for (std::int64_t rest = size - blocks * BlockSize; rest > 0; --rest) {
-            if (data_.read(buffer_.data(), 1) != 1)
+            char byte;
+            if (data_.read(&byte, 1) != 1)
                 throw platform::IoError(platform::IoError::ShortRead);
-            destination_.writeByte(buffer_[0]);
+            destination_.writeByte(byte);
         }
 
         view_.paintWindow();
@@ -75,7 +76,6 @@ private:
     const config::ConfigList& list_;
     ProgressView& view_;
     BufferedWriter destination_;
-    std::array<char, BlockSize> buffer_{};
 };
 
 }  // namespace

@@ -55,6 +55,7 @@ void Control::attachPeer(std::unique_ptr<ControlPeer> peer)
 void Control::changed(Change what)
 {
     ++version_;
+    form_.controlChanged();
     if (peer_)
         peer_->changed(what);
 }

@@ -163,6 +163,9 @@ void Form::repaint()
         paintPending_ = false;
         peer_->paint();
     }
+    if (!controlsMayNeedPaint_)
+        return;
+    controlsMayNeedPaint_ = false;
     for (const auto& control : controls_)
         control->repaint();
 }

@@ -54,6 +54,9 @@ public:
     void repaint();
     void update() { repaint(); }
 
+    // Called by a control whose state changed, so that repaint() knows to look at controls.
+    void controlChanged() { controlsMayNeedPaint_ = true; }
+
     Control* focusedControl() const { return focused_; }
     // Moves the keyboard focus; a control that gains it runs its OnEnter handler.
     void focus(Control& control);
@@ -95,6 +98,8 @@ private:
     bool visible_ = false;
     bool enabled_ = true;
     bool paintPending_ = true;
+    // The copy asks for a repaint of the whole window per kilobyte; mostly nothing changed.
+    bool controlsMayNeedPaint_ = true;
     Control* focused_ = nullptr;
 };
 

@@ -1,0 +1,26 @@
+#include "install/Shortcuts.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case {
+    const char* target;
+    const char* link;
+};
+
+class LinkNameTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(LinkNameTest, ReplacesTheExtensionOrAppends)
+{
+    EXPECT_EQ(install::linkNameFor(GetParam().target), GetParam().link);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, LinkNameTest,
+                         ::testing::Values(Case{"demo.exe", "demo.lnk"}, Case{"readme", "readme.lnk"},
+                                           Case{"archive.tar.gz", "archive.tar.lnk"},
+                                           Case{"bin\\tool.exe", "bin\\tool.lnk"},
+                                           Case{"v1.2\\tool", "v1.2\\tool.lnk"}, Case{".profile", ".lnk"},
+                                           Case{"name.", "name.lnk"}));
+
+}  // namespace

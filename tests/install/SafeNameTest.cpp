@@ -1,0 +1,63 @@
+#include "install/SafeName.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using install::NameUse;
+
+struct Case {
+    const char* name;
+    bool file;           // as a packed file or shortcut name
+    bool installFolder;  // as the install folder's name
+    bool group;          // as the Start-menu group
+};
+
+class SafeNameTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(SafeNameTest, DecidesAsForEachUse)
+{
+    const Case& c = GetParam();
+    EXPECT_EQ(install::isSafeName(c.name, NameUse::File), c.file);
+    EXPECT_EQ(install::isSafeName(c.name, NameUse::Shortcut), c.file);
+    EXPECT_EQ(install::isSafeName(c.name, NameUse::InstallFolder), c.installFolder);
+    EXPECT_EQ(install::isSafeName(c.name, NameUse::Group), c.group);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SafeNameTest,
+    ::testing::Values(
+        // Plain names, and names in a subfolder: they stay inside.
+        Case{"demo.exe", true, true, true}, Case{"Demo Writer", true, true, true},
+        Case{"bin\\tool.exe", true, true, true}, Case{"com0.txt", true, true, true},
+        Case{"lpt10", true, true, true}, Case{"..hidden", true, true, true},
+        // The install folder keeps its trailing "\"; it and the group may be empty.
+        Case{"DemoWriter\\", false, true, false}, Case{"", false, true, true},
+        // Rooted, drive-relative, streams, UNC.
+        Case{"\\Windows\\x", false, false, false}, Case{"C:\\x", false, false, false},
+        Case{"C:x", false, false, false}, Case{"a:b", false, false, false},
+        Case{"\\\\server\\share\\x", false, false, false},
+        // Climbing out or names Windows would change.
+        Case{"..", false, false, false}, Case{"..\\x", false, false, false}, Case{"a\\..\\..\\x", false, false, false},
+        Case{".", false, false, false}, Case{"a\\.\\b", false, false, false}, Case{"x.", false, false, false},
+        Case{"x ", false, false, false}, Case{"a\\\\b", false, false, false}, Case{"a\\", false, true, false},
+        // Devices, with or without an extension, in any case and any folder.
+        Case{"CON", false, false, false}, Case{"nul.txt", false, false, false}, Case{"sub\\Com1.log", false, false, false},
+        Case{"LPT9", false, false, false}, Case{"conin$", false, false, false}, Case{"CONOUT$.x", false, false, false},
+        Case{"aux", false, false, false}, Case{"prn.", false, false, false},
+        // Characters Windows forbids in names.
+        Case{"a/b", false, false, false}, Case{"a*b", false, false, false}, Case{"a?b", false, false, false},
+        Case{"a\"b", false, false, false}, Case{"a<b", false, false, false}, Case{"a>b", false, false, false},
+        Case{"a|b", false, false, false}, Case{"a\tb", false, false, false}, Case{"a\x7f" "b", false, false, false}));
+
+TEST(SafeName, RefusalIsTheInvalidFilenameError)
+{
+    try {
+        install::requireSafeName("..\\x", NameUse::File);
+        FAIL() << "an escaping name was accepted";
+    } catch (const std::exception& error) {
+        EXPECT_STREQ(error.what(), "Invalid filename");
+    }
+}
+
+}  // namespace
