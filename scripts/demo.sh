@@ -21,9 +21,7 @@ cmake -S . -B build/native -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/native -j2 --target mkpackage demo-package
 package=build/native/demo
 # 32-bit programs cannot run under this machine's Wine; the 64-bit build is the same program.
-setup=build/win64/setup.exe
-[ -f "$setup" ] || setup=build/win64/src/app/win32/setup.exe
-cp "$setup" "$package/setup.exe"
+cp build/win64/setup.exe "$package/setup.exe"
 echo "demo: the package is $package: $(ls "$package" | tr '\n' ' ')"
 
 if [ -z "${DISPLAY:-}" ]; then

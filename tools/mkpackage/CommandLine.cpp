@@ -11,7 +11,7 @@ bool isOption(const std::string& word)
 
 }  // namespace
 
-Arguments::Arguments(const std::vector<std::string>& words, const OptionSpec& spec)
+Arguments::Arguments(const std::vector<std::string>& words, const KnownOptions& known)
 {
     bool optionsEnded = false;
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -30,13 +30,13 @@ Arguments::Arguments(const std::vector<std::string>& words, const OptionSpec& sp
         }
         const auto equals = word.find('=');
         const std::string option = word.substr(0, equals);
-        if (spec.single.count(option) == 0 && spec.repeatable.count(option) == 0)
+        if (known.single.count(option) == 0 && known.repeatable.count(option) == 0)
             throw UsageError("unknown option " + option);
         if (equals == std::string::npos && i + 1 == words.size())
             throw UsageError(option + " needs a value");
         const std::string value = equals == std::string::npos ? words[++i] : word.substr(equals + 1);
         auto& given = values_[option];
-        if (!given.empty() && spec.single.count(option) != 0)
+        if (!given.empty() && known.single.count(option) != 0)
             throw UsageError(option + " given twice");
         given.push_back(value);
     }

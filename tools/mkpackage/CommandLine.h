@@ -16,7 +16,7 @@ public:
 };
 
 // The options a subcommand takes; each takes a value, as "--name VALUE" or "--name=VALUE".
-struct OptionSpec {
+struct KnownOptions {
     std::set<std::string> single;
     std::set<std::string> repeatable;
 };
@@ -25,7 +25,7 @@ struct OptionSpec {
 class Arguments {
 public:
     // Throws UsageError for an unknown option, a missing value or a single option given twice.
-    Arguments(const std::vector<std::string>& words, const OptionSpec& spec);
+    Arguments(const std::vector<std::string>& words, const KnownOptions& known);
 
     bool helpWanted() const { return help_; }
 

@@ -21,7 +21,7 @@ using Command = std::function<int(const Arguments&, const Console&)>;
 
 struct Subcommand {
     const char* help;
-    OptionSpec options;
+    KnownOptions options;
     Command perform;
 };
 
