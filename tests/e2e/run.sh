@@ -58,7 +58,6 @@ step_shots=$(realpath -m "$setup_build/e2e-shots")
 step_logs=$(realpath -m "$setup_build/e2e-logs")
 package_tool=$native_build/tools/mkpackage/mkpackage
 package_setup=$setup_build/setup.exe
-[ -f "$package_setup" ] || package_setup=$setup_build/src/app/win32/setup.exe
 
 # Ends everything that this script started, in the order that frees each part: the installer,
 # the prefix's processes, the small drive, the display; then keeps or removes the run's folder.

@@ -20,7 +20,8 @@ std::string counting(std::size_t size)
 
 TEST(BufferedReader, BlocksAndBytesComeInOrderAcrossRefills)
 {
-    MemoryFile file(counting(23));
+    FileLog log;
+    MemoryFile file(counting(23), log);
     install::BufferedReader reader(file, 8);
 
     std::string seen;
@@ -41,7 +42,8 @@ TEST(BufferedReader, BlocksAndBytesComeInOrderAcrossRefills)
 
 TEST(BufferedReader, ShortBlockAtTheEndIsNotTaken)
 {
-    MemoryFile file(counting(7));
+    FileLog log;
+    MemoryFile file(counting(7), log);
     install::BufferedReader reader(file, 8);
 
     ASSERT_NE(reader.take(5), nullptr);
@@ -53,7 +55,8 @@ TEST(BufferedReader, ShortBlockAtTheEndIsNotTaken)
 
 TEST(BufferedReader, SmallReadsCostOneSystemReadPerBuffer)
 {
-    MemoryFile file(counting(4096));
+    FileLog log;
+    MemoryFile file(counting(4096), log);
     install::BufferedReader reader(file, 1024);
 
     char byte;
@@ -61,25 +64,25 @@ TEST(BufferedReader, SmallReadsCostOneSystemReadPerBuffer)
     }
 
     // Four full buffers, then the read that finds the end.
-    EXPECT_EQ(file.reads, 5);
+    EXPECT_EQ(log.reads, 5);
 }
 
 TEST(BufferedWriter, KeepsWhatWasAcceptedWhenDestroyedOnAnErrorsWay)
 {
-    auto file = std::make_unique<MemoryFile>("");
-    MemoryFile& written = *file;
+    FileLog log;
     {
         install::BufferedWriter writer(16);
-        writer.open(std::move(file));
+        writer.open(std::make_unique<MemoryFile>("", log));
         writer.write("0123456789", 10);
         writer.writeByte('x');
     }
-    EXPECT_EQ(written.written, "0123456789x");
+    EXPECT_EQ(log.written, "0123456789x");
 }
 
 TEST(BufferedWriter, ShortWriteOfTheSystemIsDiskFull)
 {
-    auto file = std::make_unique<MemoryFile>("");
+    FileLog log;
+    auto file = std::make_unique<MemoryFile>("", log);
     file->room = 12;
     install::BufferedWriter writer(8);
     writer.open(std::move(file));
@@ -97,22 +100,20 @@ TEST(BufferedWriter, ShortWriteOfTheSystemIsDiskFull)
 
 TEST(BufferedWriter, EachFileGetsOnlyItsOwnBytes)
 {
-    auto first = std::make_unique<MemoryFile>("");
-    auto second = std::make_unique<MemoryFile>("");
-    MemoryFile& firstFile = *first;
-    MemoryFile& secondFile = *second;
+    FileLog first;
+    FileLog second;
     install::BufferedWriter writer(64);
 
-    writer.open(std::move(first));
+    writer.open(std::make_unique<MemoryFile>("", first));
     writer.write("first", 5);
     writer.close();
-    writer.open(std::move(second));
+    writer.open(std::make_unique<MemoryFile>("", second));
     writer.writeByte('2');
     writer.close();
 
-    EXPECT_EQ(firstFile.written, "first");
-    EXPECT_TRUE(firstFile.closed);
-    EXPECT_EQ(secondFile.written, "2");
+    EXPECT_EQ(first.written, "first");
+    EXPECT_TRUE(first.closed);
+    EXPECT_EQ(second.written, "2");
 }
 
 }  // namespace

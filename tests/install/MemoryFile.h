@@ -5,15 +5,23 @@
 #include <algorithm>
 #include <string>
 
-// A file held in memory that hands out at most `chunk` bytes per read, as a system may, and
-// counts the reads, so that buffering can be seen.
+// What happened to a MemoryFile, kept by the test: the file itself belongs to whoever
+// opened it and may be gone when the test looks.
+struct FileLog {
+    int reads = 0;
+    std::string written;
+    bool closed = false;
+};
+
+// A file held in memory that counts its reads, so that buffering can be seen, and takes at most
+// `room` bytes of writes, as a full disk would.
 class MemoryFile : public platform::File {
 public:
-    explicit MemoryFile(std::string bytes) : bytes_(std::move(bytes)) {}
+    MemoryFile(std::string bytes, FileLog& log) : bytes_(std::move(bytes)), log_(log) {}
 
     std::size_t read(char* buffer, std::size_t size) override
     {
-        ++reads;
+        ++log_.reads;
         const std::size_t count = std::min(size, bytes_.size() - position_);
         bytes_.copy(buffer, count, position_);
         position_ += count;
@@ -23,19 +31,17 @@ public:
     std::size_t write(const char* data, std::size_t size) override
     {
         const std::size_t count = std::min(size, room);
-        written.append(data, count);
+        log_.written.append(data, count);
         room -= count;
         return count;
     }
 
-    void close() override { closed = true; }
+    void close() override { log_.closed = true; }
 
-    int reads = 0;
-    std::string written;
     std::size_t room = std::string::npos;
-    bool closed = false;
 
 private:
     std::string bytes_;
     std::size_t position_ = 0;
+    FileLog& log_;
 };
