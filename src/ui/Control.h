@@ -42,7 +42,6 @@ public:
     void repaint();
     // Paints now whatever is pending; the same rule applies.
     void update() { repaint(); }
-    bool paintPending() const { return paintedVersion_ != version_; }
 
     std::function<void()> OnEnter;
 
@@ -55,6 +54,8 @@ protected:
     void changed(Change what);
 
 private:
+    bool paintPending() const { return paintedVersion_ != version_; }
+
     Form& form_;
     const ControlLayout& layout_;
     bool visible_;

@@ -76,17 +76,7 @@ std::vector<std::string> linesOf(const std::string& text)
 
 ToolTest::ToolTest()
 {
-    std::string pattern = (fs::temp_directory_path() / "mkpackage-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary folder");
-    root_ = pattern;
     fs::create_directory(root_ / source);
-}
-
-ToolTest::~ToolTest()
-{
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
 }
 
 void ToolTest::addSource(const std::string& relative, const std::string& content)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HostTempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -36,7 +38,6 @@ std::vector<std::string> linesOf(const std::string& text);
 class ToolTest : public testing::Test {
 protected:
     ToolTest();
-    ~ToolTest() override;
 
     std::filesystem::path path(const std::string& relative) const { return root_ / relative; }
     std::string text(const std::string& relative) const { return path(relative).string(); }
@@ -50,7 +51,8 @@ protected:
     const std::string source = "src";
 
 private:
-    std::filesystem::path root_;
+    HostTempFolder host_{"mkpackage"};
+    const std::filesystem::path& root_ = host_.path();
 };
 
 }  // namespace mkpackage_test

@@ -173,28 +173,14 @@ Lines closingBoxes(const std::string& programName, const std::string& group)
     };
 }
 
-ScenarioTest::ScenarioTest()
+ScenarioTest::ScenarioTest() : root_(host_.path())
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "scenario-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary folder");
-    root_ = pattern;
     mapDrive('C', 100000000);
     makeFolder("C:\\pkg");
     makeFolder("C:\\Program files");
     makeFolder("C:\\Programs");
     settings.currentDirectory = "C:\\pkg";
     setProgramsValue(std::string("C:\\Programs"));
-}
-
-ScenarioTest::~ScenarioTest()
-{
-    std::error_code ignored;
-    // Read-only files and folders must not keep the folder from going.
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root_, ignored))
-        std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignored);
-    std::filesystem::remove_all(root_, ignored);
 }
 
 void ScenarioTest::mapDrive(char letter, std::uint64_t freeBytes)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HostTempFolder.h"
 #include "platform/sim/SimSettings.h"
 
 #include <gmock/gmock.h>
@@ -78,7 +79,6 @@ struct Session {
 class ScenarioTest : public ::testing::Test {
 protected:
     ScenarioTest();
-    ~ScenarioTest() override;
 
     // Maps `letter` to a fresh host folder of its own, with the given free space.
     void mapDrive(char letter, std::uint64_t freeBytes);
@@ -102,7 +102,8 @@ protected:
     platform::sim::SimSettings settings;
 
 private:
-    std::filesystem::path root_;
+    HostTempFolder host_{"scenario"};
+    const std::filesystem::path& root_;
 };
 
 // Start-up with the demo package: the four windows' creation handlers in their fixed order,

@@ -1,7 +1,5 @@
 #include "UiFixture.h"
 
-#include <fstream>
-#include <unistd.h>
 
 void UiFixture::User::act(ui::Application& application, ui::Form& waitingIn)
 {
@@ -23,8 +21,6 @@ ui::BoxAnswer UiFixture::User::answer(ui::BoxKind)
 
 UiFixture::UiFixture()
 {
-    char pattern[] = "/tmp/ui-test-XXXXXX";
-    hostRoot = mkdtemp(pattern);
     std::filesystem::create_directories(hostRoot / "Program files" / "Demo");
     platform::sim::SimSettings settings;
     settings.drives['C'].hostFolder = hostRoot.string();
@@ -33,12 +29,6 @@ UiFixture::UiFixture()
     backend = std::make_unique<ui::headless::HeadlessBackend>(transcript, user);
     application = std::make_unique<ui::Application>(*backend, *platform);
     application->setTitle("Title");
-}
-
-UiFixture::~UiFixture()
-{
-    application.reset();
-    std::filesystem::remove_all(hostRoot);
 }
 
 std::vector<std::string> UiFixture::transcriptLines() const

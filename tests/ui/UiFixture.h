@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HostTempFolder.h"
 #include "platform/sim/SimPlatform.h"
 #include "ui/Application.h"
 #include "ui/headless/HeadlessBackend.h"
@@ -27,11 +28,12 @@ public:
     struct OutOfActions {};
 
     UiFixture();
-    ~UiFixture();
 
     std::vector<std::string> transcriptLines() const;
 
-    std::filesystem::path hostRoot;
+    // First, so that it goes last, after the application that uses it.
+    HostTempFolder host{"ui-test"};
+    const std::filesystem::path& hostRoot = host.path();
     std::ostringstream transcript;
     User user;
     std::unique_ptr<platform::sim::SimPlatform> platform;

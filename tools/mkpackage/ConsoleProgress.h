@@ -9,10 +9,21 @@
 
 namespace mkpackage {
 
+// A view without a window: nothing to paint, and no status line worth a word on a console.
+class WindowlessProgress : public install::ProgressView {
+public:
+    void setStatus(const std::string&) override {}
+    void redrawFileBar() override {}
+    void paintFileBar() override {}
+    void paintOverallBar() override {}
+    void redrawWindow() override {}
+    void paintWindow() override {}
+};
+
 // The installer's two bars as one line of text: rewritten in place with "\r" on a terminal;
 // elsewhere (a log, a pipe) a new line whenever a bar has moved by a tenth, so that a log stays
 // short.
-class ConsoleProgress : public install::ProgressView {
+class ConsoleProgress : public WindowlessProgress {
 public:
     ConsoleProgress(std::ostream& out, bool terminal);
 
@@ -25,13 +36,6 @@ public:
 
     void setOverallPosition(int position) override;
     void setFilePosition(int position) override;
-    void setStatus(const std::string&) override {}
-
-    void redrawFileBar() override {}
-    void paintFileBar() override {}
-    void paintOverallBar() override {}
-    void redrawWindow() override {}
-    void paintWindow() override {}
 
 private:
     void show();
@@ -44,17 +48,10 @@ private:
 };
 
 // Shows nothing: small packages are cut out faster than a percentage could be read.
-class SilentProgress : public install::ProgressView {
+class SilentProgress : public WindowlessProgress {
 public:
     void setOverallPosition(int) override {}
     void setFilePosition(int) override {}
-    void setStatus(const std::string&) override {}
-
-    void redrawFileBar() override {}
-    void paintFileBar() override {}
-    void paintOverallBar() override {}
-    void redrawWindow() override {}
-    void paintWindow() override {}
 };
 
 }  // namespace mkpackage

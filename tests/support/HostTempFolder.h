@@ -8,9 +8,9 @@
 // A fresh host folder for one test, removed with everything in it afterwards.
 class HostTempFolder {
 public:
-    HostTempFolder()
+    explicit HostTempFolder(const std::string& prefix = "sim")
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sim-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
         if (!mkdtemp(pattern.data())) {
             throw std::runtime_error("cannot make a temporary folder");
         }
@@ -20,6 +20,10 @@ public:
     ~HostTempFolder()
     {
         std::error_code ignored;
+        // Files and folders a test made read-only must not keep the folder from going.
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(path_, ignored))
+            std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::add, ignored);
         std::filesystem::remove_all(path_, ignored);
     }
 
