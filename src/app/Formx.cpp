@@ -1,8 +1,11 @@
 #include "app/Formx.h"
 
-#include "app/ConfirmExit.h"
+#include "windows/ConfirmExit.h"
 #include "app/Installer.h"
+#include "app/WizardHost.h"
 #include "config/FileTable.h"
+#include "install/CreateLink.h"
+#include "install/InstallRun.h"
 #include "platform/Platform.h"
 #include "ui/Application.h"
 
@@ -39,9 +42,23 @@ void TFormx::FormCreate()
     Programname.setText(programName);
 }
 
+// The whole installation, in one click handler. Any error stops it where it arises and is shown
+// by the error box; Start can then be pressed again to begin afresh.
+void TFormx::GoClick()
+{
+    WizardHost host(installer_);
+    install::runInstall(installer_.platform(), Filelist, StartDir, host);
+}
+
 void TFormx::Button1Click()
 {
     ConfirmExit(application());
+}
+
+void TFormx::CreateLink(const std::string& group, const std::string& target, const std::string& arguments,
+                        const std::string& workingDirectory, const std::string& linkName)
+{
+    install::createLink(installer_.platform(), group, target, arguments, workingDirectory, linkName);
 }
 
 }  // namespace setup

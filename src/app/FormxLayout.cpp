@@ -16,29 +16,34 @@ const char* const IntroductionText =
 const ui::FormLayout& formxLayout()
 {
     using namespace ui;
-    static const FormLayout layout{
-        "Formx",
-        "",
-        296,
-        263,
-        BorderIcons::MinMaxOnly,
-        Color::Default,
-        false,
-        Font{"MS Sans Serif", 11},
-        {
-            {"Welcome", ControlKind::Label, "", {72, 8, 0, 0}, "Welcome to the", TitleFont, style::CentredText},
-            {"Programname", ControlKind::Label, "", {24, 40, 0, 0}, "", Font{"Times New Roman", 21, true, true},
-             style::CentredText},
-            {"Installation", ControlKind::Label, "", {48, 72, 0, 0}, "Installation Program", TitleFont,
-             style::CentredText},
-            {"Introductions", ControlKind::Memo, "", {48, 120, 201, 81}, IntroductionText, std::nullopt,
-             style::NoBorder | style::WordWrap | style::ReadOnly, Color::Silver},
-            {"IntroBevel", ControlKind::Bevel, "", {8, 208, 281, 2}, "", std::nullopt, style::BevelLine},
-            {"Go", ControlKind::Button, "", {64, 224, 75, 25}, "&Start >"},
-            {"Button1", ControlKind::Button, "", {160, 224, 75, 25}, "&Cancel"},
-        },
-        {"Go", "Button1", "Introductions"},
-    };
+    using namespace ui::layout;
+    static const FormLayout layout =
+        form("Formx")
+            .clientSize(296, 263)
+            .borderIcons(BorderIcons::MinMaxOnly)
+            .inFont(Font{"MS Sans Serif", 11})
+            .holding({
+                label("Welcome").at(72, 8).showing("Welcome to the").inFont(TitleFont).styled(style::CentredText),
+                label("Programname")
+                    .at(24, 40)
+                    .inFont(Font{"Times New Roman", 21, true, true})
+                    .styled(style::CentredText),
+                label("Installation")
+                    .at(48, 72)
+                    .showing("Installation Program")
+                    .inFont(TitleFont)
+                    .styled(style::CentredText),
+                memo("Introductions")
+                    .at(48, 120)
+                    .sized(201, 81)
+                    .showing(IntroductionText)
+                    .styled(style::NoBorder | style::WordWrap | style::ReadOnly)
+                    .onBackground(Color::Silver),
+                bevel("IntroBevel").at(8, 208).sized(281, 2).styled(style::BevelLine),
+                button("Go").at(64, 224).sized(75, 25).showing("&Start >"),
+                button("Button1").at(160, 224).sized(75, 25).showing("&Cancel"),
+            })
+            .focusOrder({"Go", "Button1", "Introductions"});
     return layout;
 }
 

@@ -16,9 +16,10 @@ int Installer::run()
     // configuration before the install-directory window moves the current directory, and the
     // others read the configuration while they are created.
     formx_ = &application_.createForm(std::make_unique<TFormx>(*this));
-    installDirectory_ = &application_.createForm(std::make_unique<TInstallDirectory>(*this));
-    gaugeform_ = &application_.createForm(std::make_unique<TGaugeform>(*this));
-    ulaform_ = &application_.createForm(std::make_unique<TULAform>(*this));
+    const config::ConfigList& list = formx_->Filelist;
+    installDirectory_ = &application_.createForm(std::make_unique<TInstallDirectory>(application_, list));
+    gaugeform_ = &application_.createForm(std::make_unique<TGaugeform>(application_, list));
+    ulaform_ = &application_.createForm(std::make_unique<TULAform>(application_, list));
     application_.run();
     return 0;
 }

@@ -1,10 +1,9 @@
 #include "install/InstallPath.h"
 
+#include "install/RunHost.h"
 #include "install/SafeName.h"
+#include "platform/AsciiCase.h"
 #include "platform/Platform.h"
-#include "ui/Application.h"
-
-#include <cctype>
 
 namespace install {
 
@@ -23,15 +22,14 @@ void createIfMissing(platform::Platform& platform, const std::string& path)
 
 }  // namespace
 
-std::string resolveInstallPath(ui::Application& application, char drive, const std::string& directory,
+std::string resolveInstallPath(platform::Platform& platform, RunHost& host, char drive, const std::string& directory,
                                const std::string& folder)
 {
     requireSafeName(folder, NameUse::InstallFolder);
-    platform::Platform& platform = application.platform();
 
     // A drive root spelled with the selector's own lower-case letter.
     if (directory == driveRoot(drive)) {
-        application.showInformation("kkk");
+        host.inform("kkk");
         const std::string path = driveRoot(drive) + folder;
         createIfMissing(platform, path);
         return path;
@@ -42,7 +40,7 @@ std::string resolveInstallPath(ui::Application& application, char drive, const s
         return beneath;
 
     // A drive root in upper case would otherwise give "C:\\folder".
-    const char upperDrive = static_cast<char>(std::toupper(static_cast<unsigned char>(drive)));
+    const char upperDrive = platform::upperAscii(drive);
     const std::string path = directory == driveRoot(upperDrive) ? driveRoot(drive) + folder : beneath;
     createIfMissing(platform, path);
     return path;

@@ -1,7 +1,8 @@
 #include "install/Shortcuts.h"
 
-#include "app/Formx.h"
+#include "config/ConfigList.h"
 #include "config/FileTable.h"
+#include "install/CreateLink.h"
 #include "install/SafeName.h"
 
 namespace install {
@@ -14,15 +15,15 @@ std::string linkNameFor(const std::string& target)
     return target.substr(0, dot) + ".lnk";
 }
 
-void createShortcuts(setup::TFormx& formx, const std::string& installPath)
+void createShortcuts(platform::Platform& platform, const config::ConfigList& list, const std::string& installPath)
 {
     for (std::size_t line = config::lines::FirstShortcut; line <= config::lines::LastShortcut; ++line) {
-        const std::string target = formx.Filelist.line(line);
+        const std::string target = list.line(line);
         if (target.empty())
             continue;
         requireSafeName(target, NameUse::Shortcut);
-        formx.CreateLink(formx.Filelist.line(config::lines::Group), installPath + target, "", installPath,
-                         linkNameFor(target));
+        createLink(platform, list.line(config::lines::Group), installPath + target, "", installPath,
+                   linkNameFor(target));
     }
 }
 

@@ -2,8 +2,11 @@
 
 #include <string>
 
-namespace setup {
-class TFormx;
+namespace config {
+class ConfigList;
+}
+namespace platform {
+class Platform;
 }
 
 namespace install {
@@ -14,6 +17,6 @@ std::string linkNameFor(const std::string& target);
 
 // Makes the Start-menu shortcuts that lines 4 to 6 of the configuration name, to files in
 // `installPath`, in the group that line 3 names.
-void createShortcuts(setup::TFormx& formx, const std::string& installPath);
+void createShortcuts(platform::Platform& platform, const config::ConfigList& list, const std::string& installPath);
 
 }  // namespace install

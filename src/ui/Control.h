@@ -40,7 +40,9 @@ public:
     // Redraws the control now (invalidate and paint). Painting is skipped when nothing has
     // changed since the last paint: the copy asks for several paints per kilobyte.
     void repaint();
-    // Paints now whatever is pending; the same rule applies.
+    // Paints now whatever is pending. Kept apart from repaint() because the copy asks for the
+    // two at different moments; since this library only ever paints what changed, and paints it
+    // whole, "what is pending" is exactly what repaint() draws.
     void update() { repaint(); }
 
     std::function<void()> OnEnter;

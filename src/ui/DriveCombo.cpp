@@ -1,26 +1,17 @@
 #include "ui/DriveCombo.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/Platform.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
 
-#include <cctype>
 
 namespace ui {
-
-namespace {
-
-char lowerLetter(char letter)
-{
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-}
-
-}  // namespace
 
 // The selector starts on the drive of the current directory, as the system reports it.
 DriveCombo::DriveCombo(Form& form, const ControlLayout& layout)
     : Control(form, layout),
-      drive_(lowerLetter(form.application().platform().currentDirectory().front()))
+      drive_(platform::lowerAscii(form.application().platform().currentDirectory().front()))
 {
 }
 
@@ -31,7 +22,7 @@ std::vector<char> DriveCombo::drives() const
 
 void DriveCombo::follow(char letter)
 {
-    letter = lowerLetter(letter);
+    letter = platform::lowerAscii(letter);
     if (letter == drive_)
         return;
     drive_ = letter;
@@ -40,7 +31,7 @@ void DriveCombo::follow(char letter)
 
 void DriveCombo::choose(char letter)
 {
-    letter = lowerLetter(letter);
+    letter = platform::lowerAscii(letter);
     if (!acceptsInput() || letter == drive_)
         return;
     form().focus(*this);

@@ -52,6 +52,7 @@ public:
 
     // Draws the window and every control whose state changed since it was last painted, now.
     void repaint();
+    // Paints what is pending; the same as repaint() here, for the reason Control::update gives.
     void update() { repaint(); }
 
     // Called by a control whose state changed, so that repaint() knows to look at controls.

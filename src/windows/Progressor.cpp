@@ -1,8 +1,7 @@
 #include "windows/Progressor.h"
 
-#include "app/ConfirmExit.h"
-#include "app/Formx.h"
-#include "app/Installer.h"
+#include "windows/ConfirmExit.h"
+#include "config/ConfigList.h"
 #include "config/FileTable.h"
 
 namespace setup {
@@ -16,14 +15,15 @@ const std::vector<ui::Binding<TGaugeform>> bindings{
 
 }  // namespace
 
-TGaugeform::TGaugeform(Installer& installer) : Form(installer.application(), gaugeformLayout()), installer_(installer)
+TGaugeform::TGaugeform(ui::Application& application, const config::ConfigList& list)
+    : Form(application, gaugeformLayout()), list_(list)
 {
     bind(bindings);
 }
 
 void TGaugeform::FormCreate()
 {
-    const std::string programName = installer_.Formx().Filelist.line(config::lines::ProgramName);
+    const std::string programName = list_.line(config::lines::ProgramName);
     Name.setText(programName);
     Namelabel.setText(programName);
 }

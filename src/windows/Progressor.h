@@ -4,15 +4,18 @@
 #include "ui/Form.h"
 #include "ui/ProgressBar.h"
 
+namespace config {
+class ConfigList;
+}
+
 namespace setup {
 
-class Installer;
 
 // The progress window: the program's name as a shadowed title, a bar for the whole install and
 // one for the file being copied.
 class TGaugeform : public ui::Form, public install::ProgressView {
 public:
-    explicit TGaugeform(Installer& installer);
+    TGaugeform(ui::Application& application, const config::ConfigList& list);
 
     ui::Label& Name = control<ui::Label>("Name");
     ui::Label& Namelabel = control<ui::Label>("Namelabel");
@@ -40,7 +43,7 @@ public:
     void paintWindow() override { update(); }
 
 private:
-    Installer& installer_;
+    const config::ConfigList& list_;
 };
 
 const ui::FormLayout& gaugeformLayout();

@@ -5,32 +5,36 @@ namespace setup {
 const ui::FormLayout& gaugeformLayout()
 {
     using namespace ui;
-    static const FormLayout layout{
-        "Gaugeform",
-        "Application Installation",
-        632,
-        453,
-        BorderIcons::MinMaxOnly,
-        Color::Teal,
-        true,
-        Font{"MS Sans Serif", 11},
-        {
-            // Name is drawn first and Namelabel over it, 8 pixels up and right: a shadowed title.
-            {"Name", ControlKind::Label, "", {72, 48, 0, 0}, "", Font{"Times New Roman", 32, true, true, Color::WindowText}},
-            {"Namelabel", ControlKind::Label, "", {80, 40, 0, 0}, "", Font{"Times New Roman", 32, true, true, Color::White},
-             style::Transparent},
-            {"Panel1", ControlKind::Panel, "", {80, 264, 489, 145}, "", std::nullopt,
-             style::LoweredInner | style::SingleBorder},
-            {"Working", ControlKind::Label, "Panel1", {24, 112, 0, 0}, "Working ... Please Wait",
-             Font{"MS Sans Serif", 11, false, false, Color::Silver}},
-            {"Progressmeter", ControlKind::GroupBox, "Panel1", {16, 16, 457, 41}, "Install Progress "},
-            {"Progress", ControlKind::ProgressBar, "Progressmeter", {16, 16, 433, 16}},
-            {"Cancel", ControlKind::Button, "Panel1", {208, 112, 75, 25}, "Cancel"},
-            {"Filepro", ControlKind::GroupBox, "Panel1", {16, 64, 457, 41}, "File Progress"},
-            {"ProgressBar", ControlKind::ProgressBar, "Filepro", {16, 16, 433, 16}},
-        },
-        {"Cancel"},
-    };
+    using namespace ui::layout;
+    const Font title{"Times New Roman", 32, true, true};
+    static const FormLayout layout =
+        form("Gaugeform")
+            .titled("Application Installation")
+            .clientSize(632, 453)
+            .borderIcons(BorderIcons::MinMaxOnly)
+            .onBackground(Color::Teal)
+            .keptOnTop()
+            .inFont(Font{"MS Sans Serif", 11})
+            .holding({
+                // Name is drawn first and Namelabel over it, 8 pixels up and right: a shadowed title.
+                label("Name").at(72, 48).inFont(Font{title.face, title.height, true, true, Color::WindowText}),
+                label("Namelabel")
+                    .at(80, 40)
+                    .inFont(Font{title.face, title.height, true, true, Color::White})
+                    .styled(style::Transparent),
+                panel("Panel1").at(80, 264).sized(489, 145).styled(style::LoweredInner | style::SingleBorder),
+                label("Working")
+                    .inside("Panel1")
+                    .at(24, 112)
+                    .showing("Working ... Please Wait")
+                    .inFont(Font{"MS Sans Serif", 11, false, false, Color::Silver}),
+                groupBox("Progressmeter").inside("Panel1").at(16, 16).sized(457, 41).showing("Install Progress "),
+                progressBar("Progress").inside("Progressmeter").at(16, 16).sized(433, 16),
+                button("Cancel").inside("Panel1").at(208, 112).sized(75, 25).showing("Cancel"),
+                groupBox("Filepro").inside("Panel1").at(16, 64).sized(457, 41).showing("File Progress"),
+                progressBar("ProgressBar").inside("Filepro").at(16, 16).sized(433, 16),
+            })
+            .focusOrder({"Cancel"});
     return layout;
 }
 

@@ -1,8 +1,7 @@
 #include "windows/Ula.h"
 
-#include "app/ConfirmExit.h"
-#include "app/Formx.h"
-#include "app/Installer.h"
+#include "windows/ConfirmExit.h"
+#include "config/ConfigList.h"
 #include "config/FileTable.h"
 
 namespace setup {
@@ -19,14 +18,15 @@ const char* const RefusalQuestion = "If you do not agree then the installation w
 
 }  // namespace
 
-TULAform::TULAform(Installer& installer) : Form(installer.application(), ulaformLayout()), installer_(installer)
+TULAform::TULAform(ui::Application& application, const config::ConfigList& list)
+    : Form(application, ulaformLayout()), list_(list)
 {
     bind(bindings);
 }
 
 void TULAform::FormCreate()
 {
-    Agreement.setLine(1, installer_.Formx().Filelist.line(config::lines::ProgramName));
+    Agreement.setLine(1, list_.line(config::lines::ProgramName));
 }
 
 void TULAform::AgreeClick()

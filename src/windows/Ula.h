@@ -3,14 +3,17 @@
 #include "ui/Form.h"
 #include "ui/Memo.h"
 
+namespace config {
+class ConfigList;
+}
+
 namespace setup {
 
-class Installer;
 
 // The agreement window: the end-user agreement, agreed to or left.
 class TULAform : public ui::Form {
 public:
-    explicit TULAform(Installer& installer);
+    TULAform(ui::Application& application, const config::ConfigList& list);
 
     ui::Label& UserAg = control<ui::Label>("UserAg");
     ui::Memo& Agreement = control<ui::Memo>("Agreement");
@@ -22,7 +25,7 @@ public:
     void DisagreeClick();
 
 private:
-    Installer& installer_;
+    const config::ConfigList& list_;
 };
 
 const ui::FormLayout& ulaformLayout();

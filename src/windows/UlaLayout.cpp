@@ -46,24 +46,25 @@ const char* const AgreementText =
 const ui::FormLayout& ulaformLayout()
 {
     using namespace ui;
-    static const FormLayout layout{
-        "ULAform",
-        "Agreement",
-        335,
-        348,
-        BorderIcons::MinMaxOnly,
-        Color::Default,
-        false,
-        Font{"MS Sans Serif", 11},
-        {
-            {"UserAg", ControlKind::Label, "", {72, 8, 0, 0}, "User Agreement", Font{"Times New Roman", 24, true, true}},
-            {"Agreement", ControlKind::Memo, "", {16, 48, 305, 241}, AgreementText, std::nullopt,
-             style::VerticalScrollBar | style::ReadOnly, Color::Silver},
-            {"Agree", ControlKind::Button, "", {72, 312, 91, 25}, "I &Agree >"},
-            {"Disagree", ControlKind::Button, "", {168, 312, 89, 25}, "I &Do Not Agree"},
-        },
-        {"Agreement", "Agree", "Disagree"},
-    };
+    using namespace ui::layout;
+    static const FormLayout layout =
+        form("ULAform")
+            .titled("Agreement")
+            .clientSize(335, 348)
+            .borderIcons(BorderIcons::MinMaxOnly)
+            .inFont(Font{"MS Sans Serif", 11})
+            .holding({
+                label("UserAg").at(72, 8).showing("User Agreement").inFont(Font{"Times New Roman", 24, true, true}),
+                memo("Agreement")
+                    .at(16, 48)
+                    .sized(305, 241)
+                    .showing(AgreementText)
+                    .styled(style::VerticalScrollBar | style::ReadOnly)
+                    .onBackground(Color::Silver),
+                button("Agree").at(72, 312).sized(91, 25).showing("I &Agree >"),
+                button("Disagree").at(168, 312).sized(89, 25).showing("I &Do Not Agree"),
+            })
+            .focusOrder({"Agreement", "Agree", "Disagree"});
     return layout;
 }
 

@@ -1,8 +1,7 @@
 #include "windows/installto.h"
 
-#include "app/ConfirmExit.h"
-#include "app/Formx.h"
-#include "app/Installer.h"
+#include "windows/ConfirmExit.h"
+#include "config/ConfigList.h"
 #include "config/FileTable.h"
 #include "platform/Platform.h"
 #include "ui/Application.h"
@@ -28,8 +27,8 @@ const char* const NotEnoughSpaceMessage = "Sorry , there is not enough space on 
 
 }  // namespace
 
-TInstallDirectory::TInstallDirectory(Installer& installer)
-    : Form(installer.application(), installDirectoryLayout()), installer_(installer)
+TInstallDirectory::TInstallDirectory(ui::Application& application, const config::ConfigList& list)
+    : Form(application, installDirectoryLayout()), list_(list)
 {
     bind(bindings);
 }
@@ -72,13 +71,13 @@ std::int64_t TInstallDirectory::freeKilobytes()
 {
     // The drive of the listed directory counts, not that of the process's current directory:
     // the install run moves the latter back to the package's folder before this window shows.
-    const auto bytes = installer_.platform().freeSpace(dircombo.directory());
+    const auto bytes = application().platform().freeSpace(dircombo.directory());
     return bytes ? static_cast<std::int64_t>(*bytes / 1000) : 0;
 }
 
 std::int64_t TInstallDirectory::neededKilobytes()
 {
-    return config::installedKilobytes(installer_.Formx().Filelist);
+    return config::installedKilobytes(list_);
 }
 
 }  // namespace setup

@@ -6,15 +6,18 @@
 
 #include <cstdint>
 
+namespace config {
+class ConfigList;
+}
+
 namespace setup {
 
-class Installer;
 
 // The install-directory window: the directory under which the install folder is made, and the
 // free space of its drive.
 class TInstallDirectory : public ui::Form {
 public:
-    explicit TInstallDirectory(Installer& installer);
+    TInstallDirectory(ui::Application& application, const config::ConfigList& list);
 
     ui::Label& Hintlabel = control<ui::Label>("Hintlabel");
     ui::Shape& Bevel = control<ui::Shape>("Bevel");
@@ -44,7 +47,7 @@ private:
     // What the installation takes, in the same unit.
     std::int64_t neededKilobytes();
 
-    Installer& installer_;
+    const config::ConfigList& list_;
 };
 
 const ui::FormLayout& installDirectoryLayout();

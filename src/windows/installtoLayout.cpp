@@ -5,37 +5,33 @@ namespace setup {
 const ui::FormLayout& installDirectoryLayout()
 {
     using namespace ui;
-    static const FormLayout layout{
-        "InstallDirectory",
-        "Installation Directory",
-        360,
-        361,
-        BorderIcons::Standard,
-        Color::Default,
-        false,
-        Font{"MS Sans Serif", 11},
-        {
-            {"Hintlabel", ControlKind::Label, "", {72, 8, 0, 0}, "Installation Directory",
-             Font{"Times New Roman", 24, true, true}},
-            {"Bevel", ControlKind::Bevel, "", {24, 40, 305, 209}, "", std::nullopt, style::BevelFrame},
-            {"Drivecombo", ControlKind::DriveCombo, "", {64, 48, 225, 19}, "", std::nullopt, 0, Color::Default,
-             "dircombo"},
-            {"dircombo", ControlKind::DirectoryList, "", {64, 64, 225, 177}, "", std::nullopt, 0, Color::Default,
-             "putwhere"},
-            {"InfoBevel", ControlKind::Bevel, "", {24, 256, 305, 58}, "", std::nullopt, style::BevelFrame},
-            {"InstallDir", ControlKind::Label, "", {40, 264, 0, 0}, "Installation Directory :"},
-            // The width is what the frame leaves the label; longer paths are shortened to fit.
-            {"putwhere", ControlKind::Label, "", {152, 264, 169, 0}, ""},
-            {"Freespace", ControlKind::Label, "", {40, 280, 0, 0}, "Available Space :"},
-            {"spacethere", ControlKind::Label, "", {128, 280, 0, 0}, ""},
-            {"SpaceLeft", ControlKind::Label, "", {40, 296, 0, 0}, "After installation"},
-            {"available", ControlKind::Label, "", {128, 296, 0, 0}, ""},
-            {"Drivebreak", ControlKind::Bevel, "", {16, 320, 321, 2}, "", std::nullopt, style::BevelLine},
-            {"Continue", ControlKind::Button, "", {96, 328, 75, 25}, "&Continue >"},
-            {"Cancel", ControlKind::Button, "", {184, 328, 75, 25}, "Cancel"},
-        },
-        {"dircombo", "Drivecombo", "Continue", "Cancel"},
-    };
+    using namespace ui::layout;
+    static const FormLayout layout =
+        form("InstallDirectory")
+            .titled("Installation Directory")
+            .clientSize(360, 361)
+            .inFont(Font{"MS Sans Serif", 11})
+            .holding({
+                label("Hintlabel")
+                    .at(72, 8)
+                    .showing("Installation Directory")
+                    .inFont(Font{"Times New Roman", 24, true, true}),
+                bevel("Bevel").at(24, 40).sized(305, 209).styled(style::BevelFrame),
+                driveCombo("Drivecombo").at(64, 48).sized(225, 19).tiedTo("dircombo"),
+                directoryList("dircombo").at(64, 64).sized(225, 177).tiedTo("putwhere"),
+                bevel("InfoBevel").at(24, 256).sized(305, 58).styled(style::BevelFrame),
+                label("InstallDir").at(40, 264).showing("Installation Directory :"),
+                // The width is what the frame leaves the label; longer paths are shortened to fit.
+                label("putwhere").at(152, 264).sized(169, 0),
+                label("Freespace").at(40, 280).showing("Available Space :"),
+                label("spacethere").at(128, 280),
+                label("SpaceLeft").at(40, 296).showing("After installation"),
+                label("available").at(128, 296),
+                bevel("Drivebreak").at(16, 320).sized(321, 2).styled(style::BevelLine),
+                button("Continue").at(96, 328).sized(75, 25).showing("&Continue >"),
+                button("Cancel").at(184, 328).sized(75, 25).showing("Cancel"),
+            })
+            .focusOrder({"dircombo", "Drivecombo", "Continue", "Cancel"});
     return layout;
 }
 

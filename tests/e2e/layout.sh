@@ -1,18 +1,20 @@
 # Where the installer's windows keep the controls that the tests press: client sizes, and each
-# control's left, top, width and height within its window's client area (controls inside the
-# progress window's panel are given in the window's client coordinates). Sourced by run.sh.
+# control's left, top, width and height within its window's client area, as the layout tables
+# themselves say (printed by the native build's layout-table). Sourced by run.sh.
 
-# Client sizes, "width height", by window.
-layout_client_welcome="296 263"
-layout_client_agreement="335 348"
-layout_client_directory="360 361"
-layout_client_progress="632 453"
-
-# Controls, "left top width height".
-layout_welcome_Go="64 224 75 25"
-layout_welcome_Button1="160 224 75 25"
-layout_agreement_Agree="72 312 91 25"
-layout_agreement_Disagree="168 312 89 25"
-layout_directory_Drivecombo="64 48 225 19"
-layout_directory_Continue="96 328 75 25"
-layout_directory_Cancel="184 328 75 25"
+# Sets layout_client_NAME="WIDTH HEIGHT" and layout_NAME_CONTROL="LEFT TOP WIDTH HEIGHT" for the
+# windows welcome, agreement, directory and progress. $1: the native build.
+layout_load() {
+    local table=$1/tools/layout-table/layout-table assignments
+    assignments=$("$table") || { echo "cannot read the layout tables with $table" >&2; return 1; }
+    eval "$assignments"
+    local window form names
+    for names in welcome:Formx agreement:ULAform directory:InstallDirectory progress:Gaugeform; do
+        window=${names%%:*}
+        form=${names#*:}
+        eval "layout_client_$window=\$layout_client_$form"
+        while IFS='=' read -r name _; do
+            eval "layout_${window}_${name#layout_"${form}"_}=\$$name"
+        done < <(printf '%s\n' "$assignments" | grep "^layout_${form}_")
+    done
+}

@@ -58,6 +58,7 @@ step_shots=$(realpath -m "$setup_build/e2e-shots")
 step_logs=$(realpath -m "$setup_build/e2e-logs")
 package_tool=$native_build/tools/mkpackage/mkpackage
 package_setup=$setup_build/setup.exe
+layout_load "$native_build" || exit 2
 
 # Ends everything that this script started, in the order that frees each part: the installer,
 # the prefix's processes, the small drive, the display; then keeps or removes the run's folder.

@@ -1,4 +1,5 @@
 #include "ToolFixture.h"
+#include "install/ProgramsFolderKey.h"
 
 #include "SetupSim.h"
 
@@ -31,7 +32,7 @@ TEST_F(InstallRoundTrip, InstalledTreeEqualsTheSourceTree)
     settings.drives['C'].freeSpace = 1'000'000'000;
     settings.currentDirectory = "C:\\pkg";
     settings.registry.push_back(
-        {"Software\\MicroSoft\\Windows\\CurrentVersion\\Explorer", "Shell Folders", "Programs", std::string("C:\\Programs")});
+        {install::ExplorerKey, install::ShellFoldersKey, install::ProgramsValue, std::string("C:\\Programs")});
     std::istringstream script("click Formx.Go\nclick ULAform.Agree\nclick InstallDirectory.Continue\nok\nok\n");
     std::ostringstream transcript;
 

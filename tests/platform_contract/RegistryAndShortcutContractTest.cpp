@@ -1,11 +1,13 @@
 #include "PlatformContract.h"
+#include "install/ProgramsFolderKey.h"
 
 #include <optional>
 
 namespace {
 
-const std::string ExplorerKey = "Software\\MicroSoft\\Windows\\CurrentVersion\\Explorer";
-const std::string ShellFolders = "Shell Folders";
+using install::ExplorerKey;
+using install::ProgramsValue;
+using install::ShellFoldersKey;
 
 TEST_F(PlatformContract, RegistryStringIsReadMissingOrRefused)
 {
@@ -22,11 +24,11 @@ TEST_F(PlatformContract, RegistryStringIsReadMissingOrRefused)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        under().setRegistryValue(ExplorerKey, ShellFolders, "Programs", c.text, c.number);
+        under().setRegistryValue(ExplorerKey, ShellFoldersKey, ProgramsValue, c.text, c.number);
         std::string error;
         std::optional<std::string> read;
         try {
-            read = platform().readUserRegistryString(ExplorerKey, ShellFolders, "Programs");
+            read = platform().readUserRegistryString(ExplorerKey, ShellFoldersKey, ProgramsValue);
         } catch (const platform::Error& e) {
             error = e.what();
         }

@@ -318,7 +318,7 @@ private:
     ScratchFolder scratch_;
     SavedDirectories savedDirectories_;
     RegistryChanges registry_;
-    platform::Win32Platform platform_;
+    platform::win32::Win32Platform platform_;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ScenarioTest.h"
 
+#include "install/ProgramsFolderKey.h"
 #include "SetupSim.h"
 
 #include <algorithm>
@@ -14,7 +15,6 @@ namespace scenario {
 
 namespace {
 
-const char* const ExplorerKey = "Software\\MicroSoft\\Windows\\CurrentVersion\\Explorer";
 const char* const Title = "Taviro Shareware Setup Program";
 
 Lines splitTranscript(const std::string& text)
@@ -217,7 +217,7 @@ void ScenarioTest::writePackage(const Package& package, const std::string& folde
 void ScenarioTest::setProgramsValue(const platform::sim::RegistryData& data)
 {
     removeProgramsValue();
-    settings.registry.push_back({ExplorerKey, "Shell Folders", "Programs", data});
+    settings.registry.push_back({install::ExplorerKey, install::ShellFoldersKey, install::ProgramsValue, data});
 }
 
 void ScenarioTest::removeProgramsValue()

@@ -43,23 +43,18 @@ std::vector<std::string> UiFixture::transcriptLines() const
 ui::FormLayout testFormLayout(const std::string& name)
 {
     using namespace ui;
-    return FormLayout{
-        name,
-        "Test window",
-        200,
-        100,
-        BorderIcons::Standard,
-        Color::Default,
-        false,
-        Font{"MS Sans Serif", 11},
-        {
-            {"First", ControlKind::Button, "", {0, 0, 75, 25}, "&First"},
-            {"Second", ControlKind::Button, "", {80, 0, 75, 25}, "&Second"},
-            {"Status", ControlKind::Label, "", {0, 40, 0, 0}, "idle"},
-            {"Bar", ControlKind::ProgressBar, "", {0, 60, 100, 16}},
-            {"List", ControlKind::DirectoryList, "", {0, 80, 100, 100}, "", std::nullopt, 0, Color::Default, "Path"},
-            {"Path", ControlKind::Label, "", {0, 180, 66, 0}, ""},
-        },
-        {"Second", "First"},
-    };
+    using namespace ui::layout;
+    return form(name)
+        .titled("Test window")
+        .clientSize(200, 100)
+        .inFont(Font{"MS Sans Serif", 11})
+        .holding({
+            button("First").sized(75, 25).showing("&First"),
+            button("Second").at(80, 0).sized(75, 25).showing("&Second"),
+            label("Status").at(0, 40).showing("idle"),
+            progressBar("Bar").at(0, 60).sized(100, 16),
+            directoryList("List").at(0, 80).sized(100, 100).tiedTo("Path"),
+            label("Path").at(0, 180).sized(66, 0),
+        })
+        .focusOrder({"Second", "First"});
 }

@@ -33,7 +33,7 @@ void cutOut(PackageFolder& package, const config::ConfigList& list, const Extrac
     const auto data = package.openData();
     const bool showProgress = readTable(list).dataBytes.value_or(0) > ProgressBytes;
     ConsoleProgress progress(console.err, console.errIsTerminal);
-    SilentProgress silence;
+    install::SilentProgress silence;
     install::extractFiles(*data, PackageFolder::TargetRoot, list, package.platform(),
                           showProgress ? static_cast<install::ProgressView&>(progress) : silence);
     data->close();

@@ -3,7 +3,7 @@
 #include "Text.h"
 #include "install/SafeName.h"
 #include "install/Shortcuts.h"
-#include "platform/sim/AsciiCase.h"
+#include "platform/AsciiCase.h"
 
 #include <algorithm>
 #include <map>
@@ -13,7 +13,7 @@ namespace mkpackage {
 namespace {
 
 using install::NameUse;
-using platform::sim::lowerAscii;
+using platform::lowerAscii;
 
 const char* const RefusedByInstaller =
     "the installer refuses it with \"Invalid filename\" (no device name such as CON or LPT1, no "

@@ -1,12 +1,12 @@
 #include "ScriptedUser.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/Platform.h"
 #include "ui/Application.h"
 #include "ui/DirectoryList.h"
 #include "ui/DriveCombo.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace setupsim {
 
@@ -59,6 +59,22 @@ T& reachableControl(ui::Application& application, const std::string& qualifiedNa
     if (!control->acceptsInput())
         throw ScriptError{"control " + qualifiedName + " is disabled or hidden"};
     return *control;
+}
+
+// The one control of kind T on the window that the user can reach, whichever window that is.
+template <class T>
+T& reachableControlOfKind(ui::Application& application, const std::string& what)
+{
+    for (ui::Form* form : application.forms()) {
+        if (!form->visible() || !form->enabled())
+            continue;
+        for (const auto& control : form->controls()) {
+            T* found = dynamic_cast<T*>(control.get());
+            if (found && found->acceptsInput())
+                return *found;
+        }
+    }
+    throw ScriptError{"no window with a " + what + " is open"};
 }
 
 bool dumps(const ui::Control& control)
@@ -151,14 +167,14 @@ void ScriptedUser::perform(ui::Application& application, const std::string& acti
     } else if (verb == "yes" || verb == "no" || verb == "ok") {
         throw ScriptError{"no message box is open"};
     } else if (verb == "dir") {
-        auto& list = reachableControl<ui::DirectoryList>(application, "InstallDirectory.dircombo");
+        auto& list = reachableControlOfKind<ui::DirectoryList>(application, "directory list");
         if (!application.platform().directoryExists(argument))
             throw ScriptError{"no directory " + argument};
         list.open(argument);
     } else if (verb == "drive") {
-        auto& drives = reachableControl<ui::DriveCombo>(application, "InstallDirectory.Drivecombo");
+        auto& drives = reachableControlOfKind<ui::DriveCombo>(application, "drive selector");
         const auto letters = drives.drives();
-        const char letter = argument.size() == 1 ? static_cast<char>(std::tolower(static_cast<unsigned char>(argument[0]))) : 0;
+        const char letter = argument.size() == 1 ? platform::lowerAscii(argument[0]) : 0;
         if (std::find(letters.begin(), letters.end(), letter) == letters.end())
             throw ScriptError{"no drive " + argument};
         drives.choose(letter);

@@ -1,5 +1,7 @@
 #include "SimOptions.h"
 
+#include "install/ProgramsFolderKey.h"
+#include "platform/AsciiCase.h"
 #include <cctype>
 
 namespace setupsim {
@@ -15,14 +17,12 @@ const char* const Usage =
 
 namespace {
 
-const char* const ExplorerKey = "Software\\MicroSoft\\Windows\\CurrentVersion\\Explorer";
-
 // "L=VALUE" with a drive letter L.
 std::pair<char, std::string> driveAssignment(const std::string& option, const std::string& text)
 {
     if (text.size() < 3 || text[1] != '=' || !std::isalpha(static_cast<unsigned char>(text[0])))
         throw UsageError(option + " takes L=VALUE, not '" + text + "'");
-    return {static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))), text.substr(2)};
+    return {platform::upperAscii(text[0]), text.substr(2)};
 }
 
 std::uint64_t byteCount(const std::string& option, const std::string& text)
@@ -35,7 +35,7 @@ std::uint64_t byteCount(const std::string& option, const std::string& text)
 platform::sim::SimRegistryValue& programsValue(platform::sim::SimSettings& settings)
 {
     if (settings.registry.empty())
-        settings.registry.push_back({ExplorerKey, "Shell Folders", "Programs", std::string()});
+        settings.registry.push_back({install::ExplorerKey, install::ShellFoldersKey, install::ProgramsValue, std::string()});
     return settings.registry.front();
 }
 

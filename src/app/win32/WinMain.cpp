@@ -23,7 +23,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 
     try {
         ui::win32::Win32Backend backend;
-        platform::Win32Platform platform;
+        platform::win32::Win32Platform platform;
         return setup::Installer(backend, platform).run();
     } catch (const std::exception& error) {
         // Only start-up itself fails this way, when the system will not make a window: the

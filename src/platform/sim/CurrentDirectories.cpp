@@ -1,7 +1,7 @@
 #include "platform/sim/CurrentDirectories.h"
 
 #include "platform/Error.h"
-#include "platform/sim/AsciiCase.h"
+#include "platform/AsciiCase.h"
 #include "platform/sim/HostErrors.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "platform/sim/FolderNameCache.h"
 
-#include "platform/sim/AsciiCase.h"
+#include "platform/AsciiCase.h"
 #include "platform/sim/HostFolderEntries.h"
 
 namespace platform::sim {

@@ -1,6 +1,6 @@
 #include "platform/sim/HostLocator.h"
 
-#include "platform/sim/AsciiCase.h"
+#include "platform/AsciiCase.h"
 
 namespace platform::sim {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/sim/SimDrives.h"
 
-#include "platform/sim/AsciiCase.h"
+#include "platform/AsciiCase.h"
 
 #include <sys/statvfs.h>
 

@@ -1,7 +1,7 @@
 #include "platform/sim/SimPlatform.h"
 
 #include "platform/Error.h"
-#include "platform/sim/AsciiCase.h"
+#include "platform/AsciiCase.h"
 #include "platform/sim/HostErrors.h"
 #include "platform/sim/HostFolderEntries.h"
 #include "platform/sim/SimFile.h"
@@ -39,19 +39,12 @@ bool isSubdirectory(const std::string& folder, const dirent& entry)
     return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-bool caselessLess(const std::string& left, const std::string& right)
-{
-    const auto lowerLeft = lowerAscii(left);
-    const auto lowerRight = lowerAscii(right);
-    return lowerLeft != lowerRight ? lowerLeft < lowerRight : left < right;
-}
-
 }  // namespace
 
 SimPlatform::SimPlatform(const SimSettings& settings)
     : drives_(settings.drives),
       locator_(drives_.hostFolders()),
-      directories_(WindowsPath{static_cast<char>(drives_.firstLetter() - 'a' + 'A'), {}})
+      directories_(WindowsPath{upperAscii(drives_.firstLetter()), {}})
 {
     for (const auto& value : settings.registry) {
         registry_.set(value);
@@ -142,7 +135,7 @@ std::vector<std::string> SimPlatform::subdirectories(const std::string& director
             }
         });
     }
-    std::sort(names.begin(), names.end(), caselessLess);
+    std::sort(names.begin(), names.end(), lessIgnoringAsciiCase);
     return names;
 }
 

@@ -1,7 +1,7 @@
 #include "platform/sim/SimRegistry.h"
 
 #include "platform/Error.h"
-#include "platform/sim/AsciiCase.h"
+#include "platform/AsciiCase.h"
 
 namespace platform::sim {
 

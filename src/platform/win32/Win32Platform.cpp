@@ -1,5 +1,6 @@
 #include "platform/win32/Win32Platform.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/SystemError.h"
 #include "platform/win32/SystemString.h"
@@ -13,23 +14,13 @@
 #include <cstring>
 #include <string_view>
 
-namespace platform {
+namespace platform::win32 {
 
 namespace {
 
-char asciiUpper(char letter)
-{
-    return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
-}
-
-char asciiLower(char letter)
-{
-    return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
-}
-
 bool startsWithDrive(const std::string& path)
 {
-    return path.size() >= 2 && asciiLower(path[0]) >= 'a' && asciiLower(path[0]) <= 'z' &&
+    return path.size() >= 2 && lowerAscii(path[0]) >= 'a' && lowerAscii(path[0]) <= 'z' &&
            path[1] == ':';
 }
 
@@ -44,18 +35,9 @@ void rememberDriveDirectory(const std::string& directory)
 {
     if (!startsWithDrive(directory))
         return;
-    const char name[] = {'=', asciiUpper(directory[0]), ':', '\0'};
+    const char name[] = {'=', upperAscii(directory[0]), ':', '\0'};
     if (!SetEnvironmentVariableA(name, directory.c_str()))
-        win32::throwLastError();
-}
-
-bool lessIgnoringCase(const std::string& left, const std::string& right)
-{
-    return std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end(),
-                                        [](char a, char b) {
-                                            return static_cast<unsigned char>(asciiLower(a)) <
-                                                   static_cast<unsigned char>(asciiLower(b));
-                                        });
+        throwLastError();
 }
 
 // "C:\" already ends in a separator, and "d:*" lists the drive's current directory as "d:"
@@ -76,10 +58,10 @@ bool isDotEntry(const char* name)
 
 std::string Win32Platform::currentDirectory()
 {
-    const auto directory = win32::systemString(
+    const auto directory = systemString(
         [](char* buffer, DWORD size) { return GetCurrentDirectoryA(size, buffer); });
     if (!directory)
-        win32::throwLastError();
+        throwLastError();
     return *directory;
 }
 
@@ -87,13 +69,13 @@ void Win32Platform::setCurrentDirectory(const std::string& path)
 {
     rememberDriveDirectory(currentDirectory());
     if (!SetCurrentDirectoryA(path.c_str()))
-        win32::throwLastError();
+        throwLastError();
 }
 
 void Win32Platform::createDirectory(const std::string& path)
 {
     if (!CreateDirectoryA(path.c_str(), nullptr))
-        win32::throwLastError();
+        throwLastError();
 }
 
 std::optional<std::uint32_t> Win32Platform::attributes(const std::string& path)
@@ -137,25 +119,25 @@ std::vector<std::string> Win32Platform::subdirectories(const std::string& direct
 {
     std::vector<std::string> names;
     WIN32_FIND_DATAA entry;
-    const win32::FindHandle search(FindFirstFileA(everythingIn(directory).c_str(), &entry));
+    const FindHandle search(FindFirstFileA(everythingIn(directory).c_str(), &entry));
     if (!search)
         return names;
     do {
         if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !isDotEntry(entry.cFileName))
             names.emplace_back(entry.cFileName);
     } while (FindNextFileA(search.get(), &entry));
-    std::sort(names.begin(), names.end(), lessIgnoringCase);
+    std::sort(names.begin(), names.end(), lessIgnoringAsciiCase);
     return names;
 }
 
 std::unique_ptr<File> Win32Platform::openForReading(const std::string& path)
 {
-    return win32::openFile(path, GENERIC_READ, OPEN_EXISTING);
+    return openFile(path, GENERIC_READ, OPEN_EXISTING);
 }
 
 std::unique_ptr<File> Win32Platform::createFile(const std::string& path)
 {
-    return win32::openFile(path, GENERIC_READ | GENERIC_WRITE, CREATE_ALWAYS);
+    return openFile(path, GENERIC_READ | GENERIC_WRITE, CREATE_ALWAYS);
 }
 
 std::optional<std::string> Win32Platform::readUserRegistryString(const std::string& key,
@@ -170,4 +152,4 @@ std::unique_ptr<ShellLink> Win32Platform::createShellLink()
     return win32::createShellLink();
 }
 
-}  // namespace platform
+}  // namespace platform::win32

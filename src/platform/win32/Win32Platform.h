@@ -2,7 +2,7 @@
 
 #include "platform/Platform.h"
 
-namespace platform {
+namespace platform::win32 {
 
 // The operating-system services on Windows itself, reached through the system's 8-bit ("A")
 // calls so that paths stay in the system's code page as the rest of the program keeps them.
@@ -23,4 +23,4 @@ public:
     std::unique_ptr<ShellLink> createShellLink() override;
 };
 
-}  // namespace platform
+}  // namespace platform::win32

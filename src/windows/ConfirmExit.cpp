@@ -1,4 +1,4 @@
-#include "app/ConfirmExit.h"
+#include "windows/ConfirmExit.h"
 
 #include "ui/Application.h"
 

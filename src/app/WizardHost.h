@@ -1,0 +1,25 @@
+#pragma once
+
+#include "install/RunHost.h"
+
+namespace setup {
+
+class Installer;
+
+// The install run as the wizard shows it: the agreement and install-directory windows modally,
+// the progress window, and the class library's information boxes.
+class WizardHost : public install::RunHost {
+public:
+    explicit WizardHost(Installer& installer) : installer_(installer) {}
+
+    void agree() override;
+    install::InstallTarget chooseDirectory() override;
+    install::ProgressView& showProgress() override;
+    void inform(const std::string& text) override;
+    void finish() override;
+
+private:
+    Installer& installer_;
+};
+
+}  // namespace setup

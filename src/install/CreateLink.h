@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+class Platform;
+}
+
+namespace install {
+
+// Saves a Start-menu shortcut named `linkName` in the group folder `group` of the user's
+// Programs folder, which the registry names afresh on every call; the group folder is created,
+// one level, if it is missing.
+void createLink(platform::Platform& platform, const std::string& group, const std::string& target,
+                const std::string& arguments, const std::string& workingDirectory, const std::string& linkName);
+
+}  // namespace install

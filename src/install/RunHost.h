@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+namespace install {
+
+class ProgressView;
+
+// Where the user chose to install: the drive selector's letter (lower case) and the directory
+// under which the install folder is made.
+struct InstallTarget {
+    char drive;
+    std::string directory;
+};
+
+// Whatever the user sees of an install run: the wizard's windows, or nothing at all. The run
+// calls these in its fixed order; a host whose user leaves ends the program itself, so each
+// call that returns means "go on".
+class RunHost {
+public:
+    virtual ~RunHost() = default;
+
+    // Returns once the agreement is accepted.
+    virtual void agree() = 0;
+
+    // Returns the directory chosen to install under.
+    virtual InstallTarget chooseDirectory() = 0;
+
+    // Shows the progress display at once; it stays shown and the copy drives it.
+    virtual ProgressView& showProgress() = 0;
+
+    // A message that the user acknowledges.
+    virtual void inform(const std::string& text) = 0;
+
+    // The run succeeded; the program is to end once the run returns.
+    virtual void finish() = 0;
+};
+
+}  // namespace install

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "install/ProgressView.h"
+
+namespace install {
+
+// A view without a window: nothing to paint and no status line to show.
+class WindowlessProgress : public ProgressView {
+public:
+    void setStatus(const std::string&) override {}
+    void redrawFileBar() override {}
+    void paintFileBar() override {}
+    void paintOverallBar() override {}
+    void redrawWindow() override {}
+    void paintWindow() override {}
+};
+
+// Shows nothing at all: for runs whose progress nobody watches.
+class SilentProgress : public WindowlessProgress {
+public:
+    void setOverallPosition(int) override {}
+    void setFilePosition(int) override {}
+};
+
+}  // namespace install

@@ -1,0 +1,191 @@
+// The install run as an engine, with a host that records what the user would have seen, on a
+// simulated machine. The windows' side of the same run is the scenario tests' business.
+#include "HostTempFolder.h"
+#include "config/ConfigList.h"
+#include "install/InstallRun.h"
+#include "install/ProgramsFolderKey.h"
+#include "install/RunHost.h"
+#include "install/SilentProgress.h"
+#include "platform/sim/SimPlatform.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ::testing::ElementsAreArray;
+
+// Answers every step as a user who takes what is offered, and writes down each step.
+class RecordingHost : public install::RunHost {
+public:
+    explicit RecordingHost(install::InstallTarget target) : target_(std::move(target)) {}
+
+    void agree() override { steps.push_back("agree"); }
+    install::InstallTarget chooseDirectory() override
+    {
+        steps.push_back("choose");
+        return target_;
+    }
+    install::ProgressView& showProgress() override
+    {
+        steps.push_back("progress");
+        return progress_;
+    }
+    void inform(const std::string& text) override { steps.push_back("inform " + text); }
+    void finish() override { steps.push_back("finish"); }
+
+    std::vector<std::string> steps;
+
+private:
+    install::InstallTarget target_;
+    install::SilentProgress progress_;
+};
+
+const std::vector<std::string> ClosingSteps{
+    "inform Demo can be found on your startbar under Demo Group . ",
+    "inform Demo has been successfully created ! ",
+    "finish",
+};
+
+// Drive C with the package in C:\pkg, a Programs folder and a folder to install under.
+class InstallRunTest : public ::testing::Test {
+public:
+    InstallRunTest()
+    {
+        host_.folder("c/pkg");
+        host_.folder("c/Programs");
+        host_.folder("c/Apps");
+        settings_.drives['C'].hostFolder = host_.path().string() + "/c";
+        settings_.currentDirectory = "C:\\";
+        settings_.registry.push_back(
+            {install::ExplorerKey, install::ShellFoldersKey, install::ProgramsValue, std::string("C:\\Programs")});
+    }
+
+    // Lines of a package with two files, "a.txt" (1,500 bytes) and "b.txt" (3), and a shortcut.
+    std::vector<std::string> lines{"Demo", "Demo\\", "", "Demo Group", "a.txt", "", "", "2",
+                                   "a.txt", "1500", "b.txt", "3"};
+    std::string data = std::string(1500, 'a') + "bbb";
+    bool dataFileThere = true;
+
+    std::vector<std::string> run(install::InstallTarget target = {'c', "C:\\Apps"})
+    {
+        write("c/pkg/config.txt", joined());
+        if (dataFileThere)
+            write("c/pkg/installdat.dat", data);
+        config::ConfigList list;
+        list.setText(joined());
+        platform::sim::SimPlatform platform(settings_);
+        RecordingHost host(std::move(target));
+        try {
+            install::runInstall(platform, list, "C:\\pkg", host);
+        } catch (const std::exception& error) {
+            host.steps.push_back(std::string("error ") + error.what());
+        }
+        return host.steps;
+    }
+
+    bool exists(const std::string& relative) const { return std::filesystem::exists(host_.path() / relative); }
+    std::string read(const std::string& relative) const
+    {
+        std::ifstream file(host_.path() / relative, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        return bytes.str();
+    }
+
+private:
+    std::string joined() const
+    {
+        std::string text;
+        for (const auto& line : lines)
+            text += line + "\r\n";
+        return text;
+    }
+    void write(const std::string& relative, const std::string& bytes) const
+    {
+        std::ofstream(host_.path() / relative, std::ios::binary) << bytes;
+    }
+
+    HostTempFolder host_{"engine"};
+    platform::sim::SimSettings settings_;
+};
+
+TEST_F(InstallRunTest, WholeRunAsksInOrderThenCopiesLinksSavesAndSaysGoodbye)
+{
+    std::vector<std::string> expected{"agree", "choose", "progress"};
+    expected.insert(expected.end(), ClosingSteps.begin(), ClosingSteps.end());
+    EXPECT_THAT(run(), ElementsAreArray(expected));
+    EXPECT_EQ(read("c/Apps/Demo/a.txt"), std::string(1500, 'a'));
+    EXPECT_EQ(read("c/Apps/Demo/b.txt"), "bbb");
+    EXPECT_TRUE(exists("c/Programs/Demo Group/a.lnk"));
+    EXPECT_EQ(read("c/Apps/Demo/config.txt"), read("c/pkg/config.txt"));
+}
+
+TEST_F(InstallRunTest, RootWithTheSelectorsOwnLetterIsAnnouncedBeforeTheProgress)
+{
+    const auto steps = run({'c', "c:\\"});
+    ASSERT_GE(steps.size(), 4u);
+    EXPECT_THAT(std::vector<std::string>(steps.begin(), steps.begin() + 4),
+                ElementsAreArray({"agree", "choose", "inform kkk", "progress"}));
+    EXPECT_TRUE(exists("c/Demo/a.txt"));
+}
+
+// Each refusal stops the run at its own stage: the steps taken before it happen, none after,
+// and what was written before it stays.
+struct Refusal {
+    const char* what;
+    std::function<void(InstallRunTest&)> damage;
+    std::vector<std::string> stepsBefore;
+    const char* message;
+    bool folderMade;
+    bool firstFileWritten;
+};
+
+class InstallRunRefusalTest : public InstallRunTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(InstallRunRefusalTest, StopsAtItsStageAndLeavesWhatWasDone)
+{
+    const Refusal& refusal = GetParam();
+    refusal.damage(*this);
+
+    auto expected = refusal.stepsBefore;
+    expected.push_back(std::string("error ") + refusal.message);
+    EXPECT_THAT(run(), ElementsAreArray(expected));
+    EXPECT_EQ(exists("c/Apps/Demo"), refusal.folderMade);
+    EXPECT_EQ(exists("c/Apps/Demo/a.txt"), refusal.firstFileWritten);
+    EXPECT_FALSE(exists("c/Apps/Demo/config.txt"));
+}
+
+const std::vector<std::string> UpToProgress{"agree", "choose", "progress"};
+
+INSTANTIATE_TEST_SUITE_P(
+    EachStage, InstallRunRefusalTest,
+    ::testing::Values(
+        Refusal{"data file missing", [](InstallRunTest& t) { t.dataFileThere = false; }, {}, "File not found",
+                false, false},
+        Refusal{"install folder escapes", [](InstallRunTest& t) { t.lines[1] = "..\\"; }, {"agree", "choose"},
+                "Invalid filename", false, false},
+        Refusal{"file count not a number", [](InstallRunTest& t) { t.lines[7] = "two"; }, UpToProgress,
+                "'two' is not a valid integer value", true, false},
+        Refusal{"data file short", [](InstallRunTest& t) { t.data.pop_back(); }, UpToProgress,
+                "Read beyond end of file", true, true},
+        Refusal{"file name escapes", [](InstallRunTest& t) { t.lines[10] = "..\\b.txt"; }, UpToProgress,
+                "Invalid filename", true, true},
+        Refusal{"shortcut group escapes", [](InstallRunTest& t) { t.lines[3] = "..\\Up"; }, UpToProgress,
+                "Invalid filename", true, true}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    });
+
+}  // namespace
