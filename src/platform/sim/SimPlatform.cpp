@@ -2,8 +2,10 @@
 
 #include "platform/Error.h"
 #include "platform/sim/AsciiCase.h"
+#include "platform/sim/DeviceNames.h"
 #include "platform/sim/HostErrors.h"
 #include "platform/sim/HostFolderEntries.h"
+#include "platform/sim/PathLimits.h"
 #include "platform/sim/SimFile.h"
 #include "platform/sim/SimShellLink.h"
 
@@ -39,6 +41,28 @@ bool isSubdirectory(const std::string& folder, const dirent& entry)
     return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+Device deviceAt(const WindowsPath& path)
+{
+    return path.names.empty() ? Device::None : deviceNamed(path.names.back());
+}
+
+// The sim's machine is that of a windowed program: no console and no serial or parallel ports,
+// only the null device.
+std::unique_ptr<File> openDevice(Device device)
+{
+    switch (device) {
+    case Device::Console: throw IoError(InvalidHandle);
+    case Device::Port: throw IoError(IoError::FileNotFound);
+    case Device::Null:
+    case Device::None: break;
+    }
+    const int descriptor = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (descriptor < 0) {
+        throwHostError();
+    }
+    return std::make_unique<SimFile>(descriptor, std::make_shared<WriteAllowance>());
+}
+
 bool caselessLess(const std::string& left, const std::string& right)
 {
     const auto lowerLeft = lowerAscii(left);
@@ -68,7 +92,10 @@ std::string SimPlatform::currentDirectory()
 
 void SimPlatform::setCurrentDirectory(const std::string& path)
 {
-    const auto resolved = directories_.resolve(path);
+    const auto resolved = resolve(path, MaxPathLength);
+    if (deviceAt(resolved) != Device::None) {
+        throw IoError(NotADirectory);
+    }
     switch (locator_.locate(resolved).kind) {
     case Kind::Directory: directories_.moveTo(resolved); return;
     case Kind::File: throw IoError(NotADirectory);
@@ -79,7 +106,12 @@ void SimPlatform::setCurrentDirectory(const std::string& path)
 
 void SimPlatform::createDirectory(const std::string& path)
 {
-    const auto entry = locator_.locate(directories_.resolve(path));
+    const auto resolved = resolve(path, MaxDirectoryPathLength);
+    // The device holds the name, as Windows reports for a port.
+    if (deviceAt(resolved) != Device::None) {
+        throw IoError(AlreadyExists);
+    }
+    const auto entry = locator_.locate(resolved);
     switch (entry.kind) {
     case Kind::Directory:
     case Kind::File: throw IoError(AlreadyExists);
@@ -97,7 +129,11 @@ std::optional<std::uint32_t> SimPlatform::attributes(const std::string& path)
 {
     HostEntry entry;
     try {
-        entry = locator_.locate(directories_.resolve(path));
+        const auto resolved = resolve(path, MaxPathLength);
+        if (deviceAt(resolved) != Device::None) {
+            return ArchiveAttribute;
+        }
+        entry = locator_.locate(resolved);
     } catch (const IoError&) {
         return std::nullopt;
     }
@@ -157,7 +193,10 @@ std::unique_ptr<File> SimPlatform::open(const HostEntry& entry, int flags, char 
 
 std::unique_ptr<File> SimPlatform::openForReading(const std::string& path)
 {
-    const auto resolved = directories_.resolve(path);
+    const auto resolved = resolve(path, MaxPathLength);
+    if (const Device device = deviceAt(resolved); device != Device::None) {
+        return openDevice(device);
+    }
     const auto entry = locator_.locate(resolved);
     switch (entry.kind) {
     case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
@@ -170,7 +209,10 @@ std::unique_ptr<File> SimPlatform::openForReading(const std::string& path)
 
 std::unique_ptr<File> SimPlatform::createFile(const std::string& path)
 {
-    const auto resolved = directories_.resolve(path);
+    const auto resolved = resolve(path, MaxPathLength);
+    if (const Device device = deviceAt(resolved); device != Device::None) {
+        return openDevice(device);
+    }
     const auto entry = locator_.locate(resolved);
     switch (entry.kind) {
     case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
@@ -213,6 +255,14 @@ void SimPlatform::removeRegistryValue(const std::string& key, const std::string&
 void SimPlatform::limitWritableBytes(char drive, std::uint64_t bytes)
 {
     drives_.allowance(drive)->limit(bytes);
+}
+
+WindowsPath SimPlatform::resolve(const std::string& path, std::size_t lengthLimit) const
+{
+    requireLengthWithin(lengthLimit, path);
+    auto resolved = directories_.resolve(path);
+    requireLengthWithin(lengthLimit, resolved.text());
+    return resolved;
 }
 
 std::string SimPlatform::hostPath(const std::string& path)
