@@ -1,4 +1,5 @@
 #include "HostTempFolder.h"
+#include "SimOutcomes.h"
 #include "platform/Error.h"
 #include "platform/sim/DeviceNames.h"
 #include "platform/sim/SimPlatform.h"
@@ -12,20 +13,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using platform::IoError;
 using platform::sim::Device;
 using platform::sim::SimPlatform;
 using platform::sim::SimSettings;
-
-int ioErrorCode(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const IoError& error) {
-        return error.code();
-    }
-    return 0;
-}
 
 TEST(SimDeviceNames, AreTheLastNamesWindowsSendsToADevice)
 {
@@ -81,21 +71,14 @@ TEST_F(SimMachineTest, NullDeviceTakesTheBytesAndMakesNoFile)
 TEST_F(SimMachineTest, OtherDevicesFailAsOnAWindowedProgramsMachine)
 {
     SimPlatform sim(settings_);
-    const struct {
-        const char* what;
-        std::function<void()> action;
-        int code;
-    } cases[] = {
+    expectOutcomes({
         {"console created", [&] { sim.createFile("C:\\Data\\CON .txt"); }, 6},
         {"console opened", [&] { sim.openForReading("C:\\Data\\conout$"); }, 6},
         {"port created", [&] { sim.createFile("C:\\Data\\COM\xB9"); }, 2},
         {"port in a missing folder", [&] { sim.createFile("C:\\Missing\\lpt0.log"); }, 2},
         {"device as a folder", [&] { sim.createDirectory("C:\\Data\\nul"); }, 183},
         {"device as the current directory", [&] { sim.setCurrentDirectory("C:\\Data\\aux"); }, 267},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(ioErrorCode(c.action), c.code) << c.what;
-    }
+    });
     EXPECT_EQ(sim.attributes("C:\\Data\\prn.txt"), 0x20u);
     EXPECT_FALSE(sim.directoryExists("C:\\Data\\NUL"));
     EXPECT_TRUE(hostDataIsEmpty());
@@ -128,11 +111,8 @@ std::string climbs(int count)
 TEST_F(SimMachineTest, PathsAreLimitedAsWindowsAnsiFunctionsLimitThem)
 {
     SimPlatform sim(settings_);
-    const struct {
-        const char* what;
-        std::function<void()> action;
-        int code;
-    } cases[] = {
+    sim.setCurrentDirectory("C:\\Data");
+    expectOutcomes({
         {"file of 259", [&] { sim.createFile(pathOfLength(259))->close(); }, 0},
         {"file of 260", [&] { sim.createFile(pathOfLength(260)); }, 206},
         {"opening 260", [&] { sim.openForReading(pathOfLength(260)); }, 206},
@@ -144,11 +124,7 @@ TEST_F(SimMachineTest, PathsAreLimitedAsWindowsAnsiFunctionsLimitThem)
         {"260 given, short in full", [&] { sim.createFile("C:\\Data\\" + climbs(82) + "Data\\x"); }, 206},
         // The length is measured before the names are looked at.
         {"260 with a forbidden name", [&] { sim.createFile(pathOfLength(260) + "?"); }, 206},
-    };
-    sim.setCurrentDirectory("C:\\Data");
-    for (const auto& c : cases) {
-        EXPECT_EQ(ioErrorCode(c.action), c.code) << c.what;
-    }
+    });
     EXPECT_FALSE(sim.attributes(pathOfLength(260)).has_value());
     EXPECT_TRUE(sim.attributes(pathOfLength(259)).has_value());
 }
