@@ -80,20 +80,23 @@ private:
     fs::path root_;
 };
 
-// The host path, relative to the drive's root, of a Windows path below it, as the sim spells it.
-std::string hostRelative(std::string windowsPath)
+// The host path, relative to the drive's root, of a Windows path below it, as the sim spells it:
+// "/" between the names, two "\\" in a row read as one.
+std::string hostRelative(const std::string& windowsPath)
 {
-    while (!windowsPath.empty() && windowsPath.back() == '\\')
-        windowsPath.pop_back();
-    for (char& c : windowsPath)
-        if (c == '\\')
-            c = '/';
-    return windowsPath;
+    std::string path;
+    for (const char c : windowsPath) {
+        if (c != '\\')
+            path += c;
+        else if (path.empty() || path.back() != '/')
+            path += '/';
+    }
+    return path;
 }
 
-bool isAtOrBelow(const std::string& entry, const std::string& folder)
+bool startsWith(const std::string& text, const std::string& start)
 {
-    return entry == folder || entry.rfind(folder + "/", 0) == 0;
+    return text.rfind(start, 0) == 0;
 }
 
 [[noreturn]] void finding(const std::string& entry)
@@ -120,13 +123,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     setupsim::runSetupSim(machine.settings(), script, transcript);
     const auto after = machine.snapshot();
 
-    // The installer reads the lines as the configuration list splits them.
+    // The installer reads the lines as the configuration list splits them. It appends each name
+    // straight to the install path, the chosen directory and line 1; a line 1 without its final
+    // "\\" makes the names run on from the folder's, as the package format has it, so what may
+    // change is whatever begins with that text. The group folder always ends in "\\".
     config::ConfigList list;
     list.setText(config);
-    const std::string installFolder = hostRelative("Program files\\" + list.line(config::lines::InstallFolder));
-    const std::string group = hostRelative("Programs\\" + list.line(config::lines::Group));
+    const std::string installPath = hostRelative("Program files\\" + list.line(config::lines::InstallFolder));
+    const std::string groupFolder = hostRelative("Programs\\" + list.line(config::lines::Group) + "\\");
     const auto allowed = [&](const std::string& entry) {
-        return isAtOrBelow(entry, installFolder) || isAtOrBelow(entry, group);
+        return startsWith(entry + "/", installPath) || startsWith(entry + "/", groupFolder);
     };
     for (const auto& [entry, contents] : after) {
         const auto old = before.find(entry);
