@@ -46,8 +46,16 @@ Device deviceAt(const WindowsPath& path)
     return path.names.empty() ? Device::None : deviceNamed(path.names.back());
 }
 
-// The sim's machine is that of a windowed program: no console and no serial or parallel ports,
-// only the null device.
+// A path whose last name is a device's (see DeviceNames.h) reaches the device, wherever it
+// points. The sim's machine is that of a windowed program, with no console and no serial or
+// parallel ports:
+// 1. NUL opens, for reading or writing: it takes every byte written and reads as empty, and
+//    no file is made.
+// 2. The console does not open: ERROR_INVALID_HANDLE (6), as Wine reports for "CON .txt".
+// 3. A port that the machine lacks is not found: ERROR_FILE_NOT_FOUND (2).
+// 4. A folder cannot be made under a device's name: ERROR_ALREADY_EXISTS (183).
+// 5. Its attributes are those of a plain file (0x20, as Wine reports for each device), so it is
+//    no directory and cannot become the current one: ERROR_DIRECTORY (267).
 std::unique_ptr<File> openDevice(Device device)
 {
     switch (device) {
@@ -107,7 +115,6 @@ void SimPlatform::setCurrentDirectory(const std::string& path)
 void SimPlatform::createDirectory(const std::string& path)
 {
     const auto resolved = resolve(path, MaxDirectoryPathLength);
-    // The device holds the name, as Windows reports for a port.
     if (deviceAt(resolved) != Device::None) {
         throw IoError(AlreadyExists);
     }
