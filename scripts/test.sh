@@ -2,10 +2,11 @@
 # The test command: installs what is missing, builds everything and runs every test.
 #   1. native build: unit, scenario and platform-contract tests (ctest)
 #   2. the same under AddressSanitizer and UBSan
-#   3. a short fuzzing run of the configuration reader
+#   3. a short fuzzing run of each fuzz target: the configuration reader, the name check, the
+#      whole install run
 #   4. the Windows programs, 64- and 32-bit, with their imports checked; the 64-bit platform
 #      contract tests and the end-to-end tests run under Wine (32-bit programs cannot run here)
-# Set SETUP_FUZZ_SECONDS to fuzz longer (default 20).
+# Set SETUP_FUZZ_SECONDS to fuzz each target longer (default 20 s each).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -26,7 +27,7 @@ cmake --build build/asan -j2
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/asan --output-on-failure -j2
 
-step "fuzzing the configuration reader for ${SETUP_FUZZ_SECONDS:-20} s"
+step "fuzzing each target for ${SETUP_FUZZ_SECONDS:-20} s"
 tests/fuzz/run.sh "${SETUP_FUZZ_SECONDS:-20}"
 
 step "Windows programs"

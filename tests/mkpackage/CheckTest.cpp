@@ -79,6 +79,19 @@ void resizeData(const fs::path& package, std::uintmax_t size)
 
 void unchanged(const fs::path&, std::vector<std::string>&) {}
 
+const std::string InDefaultDirectory = "in the default install directory C:\\Program files\\ ";
+const std::string InTypicalProgramsFolder =
+    "in a typical user's Programs folder (83 characters: C:\\Users\\, a user name of 20 characters, "
+    "\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs) ";
+
+std::string tooLong(const std::string& what, std::size_t length, std::size_t limit, const std::string& outcome)
+{
+    return what + " would be " + std::to_string(length) + " characters long; Windows takes at most " +
+           std::to_string(limit) + ", so " + outcome + ".";
+}
+
+const std::string InstallStops = "the install would stop with \"I/O error 206\"";
+
 INSTANTIATE_TEST_SUITE_P(
     Packages, Check,
     testing::Values(
@@ -129,6 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "problem: config.txt line 13 (name of file 3): '..\\c.txt': " + std::string(InstallerRefuses)}},
         Damage{"DeviceName", [](const fs::path&, auto& lines) { lines[12] = "nul.txt"; }, 1,
                {"problem: config.txt line 13 (name of file 3): 'nul.txt': " + std::string(InstallerRefuses)}},
+        Damage{"DeviceNameWithABlankBeforeTheDot", [](const fs::path&, auto& lines) { lines[12] = "NUL .txt"; }, 1,
+               {"problem: config.txt line 13 (name of file 3): 'NUL .txt': " + std::string(InstallerRefuses)}},
+        Damage{"PortWithASuperscriptDigit", [](const fs::path&, auto& lines) { lines[4] = "LPT\xB9"; }, 1,
+               {"problem: config.txt line 5 (shortcut): 'LPT\\xB9': " + std::string(InstallerRefuses)}},
         Damage{"FileInSubfolder", [](const fs::path&, auto& lines) { lines[12] = "docs\\c.txt"; }, 1,
                {"problem: config.txt line 13 (name of file 3): 'docs\\c.txt': the \"\\\" makes it a file in a "
                 "subfolder; the installer does not create subfolders, so the install would stop with \"Invalid "
@@ -147,7 +164,32 @@ INSTANTIATE_TEST_SUITE_P(
                 "problem: config.txt line 2 (install folder): 'DemoWriter': it does not end in \"\\\", so the "
                 "installer would put the files beside the folder, each name run on from the folder's."}},
         Damage{"GroupWithColon", [](const fs::path&, auto& lines) { lines[3] = "a:b"; }, 1,
-               {"problem: config.txt line 4 (group): 'a:b': " + std::string(InstallerRefuses)}}),
+               {"problem: config.txt line 4 (group): 'a:b': " + std::string(InstallerRefuses)}},
+        // "C:\Program files\DemoWriter\" takes 28 of the 259 characters a file's path may have.
+        Damage{"LongestFileName", [](const fs::path&, auto& lines) { lines[12] = std::string(231, 'c'); }, 0,
+               {"The package would install cleanly."}},
+        Damage{"FileNameTooLongForTheDefaultDirectory",
+               [](const fs::path&, auto& lines) { lines[12] = std::string(232, 'c'); }, 1,
+               {"problem: config.txt line 13 (name of file 3): '" + std::string(232, 'c') + "': " +
+                InDefaultDirectory + tooLong("the file's path", 260, 259, InstallStops)}},
+        Damage{"InstallFolderTooLong", [](const fs::path&, auto& lines) { lines[1] = std::string(231, 'f') + "\\"; }, 1,
+               {"problem: config.txt line 2 (install folder): '" + std::string(231, 'f') + "\\': " +
+                InDefaultDirectory + tooLong("the install folder's path", 249, 247, InstallStops)}},
+        // The group folder is the Programs folder, "\", the group and "\": 85 characters and the group's.
+        Damage{"LongestGroup", [](const fs::path&, auto& lines) { lines[3] = std::string(162, 'g'); }, 0,
+               {"The package would install cleanly."}},
+        Damage{"GroupTooLong", [](const fs::path&, auto& lines) { lines[3] = std::string(163, 'g'); }, 1,
+               {"problem: config.txt line 4 (group): '" + std::string(163, 'g') + "': " + InTypicalProgramsFolder +
+                tooLong("the group folder's path", 248, 247, InstallStops + " after copying every file")}},
+        Damage{"ShortcutTooLong",
+               [](const fs::path&, auto& lines) {
+                   lines[12] = std::string(160, 's') + ".txt";
+                   lines[6] = lines[12];
+               },
+               1,
+               {"problem: config.txt line 7 (shortcut): '" + std::string(160, 's') + ".txt': " +
+                InTypicalProgramsFolder +
+                tooLong("the shortcut's path", 260, 259, "the shortcut would be missing without a word")}}),
     [](const testing::TestParamInfo<Damage>& info) { return info.param.name; });
 
 TEST_F(Check, MissingConfigIsTheInstallersCorruptedPackage)

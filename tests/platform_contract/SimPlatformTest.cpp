@@ -1,4 +1,5 @@
 #include "HostTempFolder.h"
+#include "SimOutcomes.h"
 #include "platform/Error.h"
 #include "platform/sim/SimPlatform.h"
 
@@ -30,16 +31,6 @@ std::string hostContents(const fs::path& path)
 void writeHostFile(const fs::path& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
-}
-
-int ioErrorCode(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const IoError& error) {
-        return error.code();
-    }
-    return 0;
 }
 
 // Drives C and D over host folders; C holds "Data\File.TXT" with "contents".
@@ -163,11 +154,7 @@ TEST_F(SimPlatformTest, StartsInTheSettingsDirectoryOrAtTheFirstDrivesRoot)
 TEST_F(SimPlatformTest, ErrorsAreWindowsErrorNumbers)
 {
     SimPlatform sim(settings_);
-    const struct {
-        const char* what;
-        std::function<void()> action;
-        int code;
-    } cases[] = {
+    expectOutcomes({
         {"unmapped drive", [&] { sim.setCurrentDirectory("q:\\"); }, 3},
         {"unmapped bare drive", [&] { sim.setCurrentDirectory("q:"); }, 3},
         {"file on the way", [&] { sim.openForReading("C:\\Data\\File.TXT\\x"); }, 3},
@@ -175,10 +162,7 @@ TEST_F(SimPlatformTest, ErrorsAreWindowsErrorNumbers)
         {"directory opened", [&] { sim.openForReading("C:\\Data"); }, 5},
         {"directory created as a file", [&] { sim.createFile("C:\\Data"); }, 5},
         {"forbidden character", [&] { sim.createFile("C:\\Data\\a?b"); }, 123},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(ioErrorCode(c.action), c.code) << c.what;
-    }
+    });
     EXPECT_FALSE(sim.attributes("C:\\Data\\a?b").has_value());
     EXPECT_FALSE(sim.attributes("q:\\").has_value());
 }

@@ -82,7 +82,7 @@ TEST_P(EscapingName, IsRefusedAsAnInvalidFilenameAndNothingLandsOutsideTheInstal
 INSTANTIATE_TEST_SUITE_P(NameScenario, EscapingName, Combine(
     Values(Use::FileName, Use::ShortcutName, Use::InstallFolderName, Use::GroupName),
     Values("..\\x", "..", ".", "a\\..\\..\\x", "a\\.\\x", "C:\\x", "\\x", "\\\\server\\share\\x", "C:x", "a:b",
-           "CON", "nul.txt", "aux\\x", "LPT1", "com9.log", "CONOUT$", "x.", "x ", "a\\x.\\b", "a/b", "a*b", "a?b",
+           "CON", "nul.txt", "aux\\x", "LPT1", "com9.log", "CONOUT$", "NUL .txt", "CON .txt", "com0.txt", "LPT\xB9", "x.", "x ", "a\\x.\\b", "a/b", "a*b", "a?b",
            "a\"b", "a<b", "a>b", "a|b", std::string("a\x01" "b"), "a\tb", std::string("a\x1f"))));
 
 class OddButHarmlessName : public NameScenario {};
@@ -99,7 +99,24 @@ TEST_P(OddButHarmlessName, IsUsedAsItStands)
 
 INSTANTIATE_TEST_SUITE_P(NameScenario, OddButHarmlessName, Combine(
     Values(Use::FileName, Use::ShortcutName, Use::InstallFolderName, Use::GroupName),
-    Values("..x", "x..y", "CONx", "com0.txt", "a b", "sub folder name.with.dots")));
+    Values("..x", "x..y", "CONx", "com10.txt", " NUL", "a b", "sub folder name.with.dots")));
+
+// Windows would send "NUL .txt" to the null device and report success; the installer refuses it
+// before the file is opened, so the run stops and the install folder stays empty.
+TEST_F(ScenarioTest, AFileThatWindowsWouldSendToADeviceIsRefusedAndNothingIsWritten)
+{
+    writePackage(makePackage({{"NUL .txt", 10}}));
+    const std::set<std::string> before = allEntries();
+
+    const Session session = run(GoAgreeContinue + Lines{"ok"});
+
+    EXPECT_THAT(after(session.transcript, "show Gaugeform"), ElementsAreArray(Lines{error("Invalid filename."), "> ok", "idle Formx"}));
+    std::set<std::string> added;
+    for (const std::string& entry : allEntries())
+        if (!before.count(entry))
+            added.insert(entry);
+    EXPECT_THAT(added, ElementsAreArray({"C:\\Program files\\DemoWriter"}));
+}
 
 }  // namespace
 }  // namespace scenario

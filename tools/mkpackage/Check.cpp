@@ -2,6 +2,7 @@
 
 #include "PackageFolder.h"
 #include "PackageRules.h"
+#include "PathLengths.h"
 #include "PackageTable.h"
 #include "Text.h"
 #include "config/FileTable.h"
@@ -129,6 +130,21 @@ void checkShortcuts(const config::ConfigList& list, const PackageTable& table, R
         report.problem(collision + ".");
 }
 
+// Paths that the installer would make too long for Windows on a typical machine.
+void checkPathLengths(const config::ConfigList& list, const std::optional<PackageTable>& table, Report& report)
+{
+    const std::string folder = list.line(config::lines::InstallFolder);
+    const std::string group = list.line(config::lines::Group);
+    report.rule(config::lines::InstallFolder, folder, installFolderLengthProblem(folder));
+    report.rule(config::lines::Group, group, groupLengthProblem(group));
+    for (std::size_t line = config::lines::FirstShortcut; line <= config::lines::LastShortcut; ++line)
+        if (!list.line(line).empty())
+            report.rule(line, list.line(line), shortcutLengthProblem(group, list.line(line)));
+    if (table)
+        for (const auto& entry : table->entries)
+            report.rule(fileName(entry.number), entry.name, fileLengthProblem(folder, entry.name));
+}
+
 // The first file that reaches past the end of a data file of `length` bytes.
 const TableEntry* firstShortFile(const PackageTable& table, std::uint64_t length)
 {
@@ -193,6 +209,7 @@ int check(const std::filesystem::path& folder, std::ostream& out)
         checkFiles(*table, report);
         checkShortcuts(list, *table, report);
     }
+    checkPathLengths(list, table, report);
     checkData(package, table, report, out);
     return report.finish();
 }

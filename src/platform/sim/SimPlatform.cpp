@@ -2,8 +2,10 @@
 
 #include "platform/Error.h"
 #include "platform/AsciiCase.h"
+#include "platform/sim/DeviceNames.h"
 #include "platform/sim/HostErrors.h"
 #include "platform/sim/HostFolderEntries.h"
+#include "platform/sim/PathLimits.h"
 #include "platform/sim/SimFile.h"
 #include "platform/sim/SimShellLink.h"
 
@@ -39,6 +41,36 @@ bool isSubdirectory(const std::string& folder, const dirent& entry)
     return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+Device deviceAt(const WindowsPath& path)
+{
+    return path.names.empty() ? Device::None : deviceNamed(path.names.back());
+}
+
+// A path whose last name is a device's (see DeviceNames.h) reaches the device, wherever it
+// points. The sim's machine is that of a windowed program, with no console and no serial or
+// parallel ports:
+// 1. NUL opens, for reading or writing: it takes every byte written and reads as empty, and
+//    no file is made.
+// 2. The console does not open: ERROR_INVALID_HANDLE (6), as Wine reports for "CON .txt".
+// 3. A port that the machine lacks is not found: ERROR_FILE_NOT_FOUND (2).
+// 4. A folder cannot be made under a device's name: ERROR_ALREADY_EXISTS (183).
+// 5. Its attributes are those of a plain file (0x20, as Wine reports for each device), so it is
+//    no directory and cannot become the current one: ERROR_DIRECTORY (267).
+std::unique_ptr<File> openDevice(Device device)
+{
+    switch (device) {
+    case Device::Console: throw IoError(InvalidHandle);
+    case Device::Port: throw IoError(IoError::FileNotFound);
+    case Device::Null:
+    case Device::None: break;
+    }
+    const int descriptor = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (descriptor < 0) {
+        throwHostError();
+    }
+    return std::make_unique<SimFile>(descriptor, std::make_shared<WriteAllowance>());
+}
+
 }  // namespace
 
 SimPlatform::SimPlatform(const SimSettings& settings)
@@ -61,7 +93,10 @@ std::string SimPlatform::currentDirectory()
 
 void SimPlatform::setCurrentDirectory(const std::string& path)
 {
-    const auto resolved = directories_.resolve(path);
+    const auto resolved = resolve(path, MaxPathLength);
+    if (deviceAt(resolved) != Device::None) {
+        throw IoError(NotADirectory);
+    }
     switch (locator_.locate(resolved).kind) {
     case Kind::Directory: directories_.moveTo(resolved); return;
     case Kind::File: throw IoError(NotADirectory);
@@ -72,7 +107,11 @@ void SimPlatform::setCurrentDirectory(const std::string& path)
 
 void SimPlatform::createDirectory(const std::string& path)
 {
-    const auto entry = locator_.locate(directories_.resolve(path));
+    const auto resolved = resolve(path, MaxDirectoryPathLength);
+    if (deviceAt(resolved) != Device::None) {
+        throw IoError(AlreadyExists);
+    }
+    const auto entry = locator_.locate(resolved);
     switch (entry.kind) {
     case Kind::Directory:
     case Kind::File: throw IoError(AlreadyExists);
@@ -90,7 +129,11 @@ std::optional<std::uint32_t> SimPlatform::attributes(const std::string& path)
 {
     HostEntry entry;
     try {
-        entry = locator_.locate(directories_.resolve(path));
+        const auto resolved = resolve(path, MaxPathLength);
+        if (deviceAt(resolved) != Device::None) {
+            return ArchiveAttribute;
+        }
+        entry = locator_.locate(resolved);
     } catch (const IoError&) {
         return std::nullopt;
     }
@@ -150,7 +193,10 @@ std::unique_ptr<File> SimPlatform::open(const HostEntry& entry, int flags, char 
 
 std::unique_ptr<File> SimPlatform::openForReading(const std::string& path)
 {
-    const auto resolved = directories_.resolve(path);
+    const auto resolved = resolve(path, MaxPathLength);
+    if (const Device device = deviceAt(resolved); device != Device::None) {
+        return openDevice(device);
+    }
     const auto entry = locator_.locate(resolved);
     switch (entry.kind) {
     case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
@@ -163,7 +209,10 @@ std::unique_ptr<File> SimPlatform::openForReading(const std::string& path)
 
 std::unique_ptr<File> SimPlatform::createFile(const std::string& path)
 {
-    const auto resolved = directories_.resolve(path);
+    const auto resolved = resolve(path, MaxPathLength);
+    if (const Device device = deviceAt(resolved); device != Device::None) {
+        return openDevice(device);
+    }
     const auto entry = locator_.locate(resolved);
     switch (entry.kind) {
     case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
@@ -206,6 +255,14 @@ void SimPlatform::removeRegistryValue(const std::string& key, const std::string&
 void SimPlatform::limitWritableBytes(char drive, std::uint64_t bytes)
 {
     drives_.allowance(drive)->limit(bytes);
+}
+
+WindowsPath SimPlatform::resolve(const std::string& path, std::size_t lengthLimit) const
+{
+    requireLengthWithin(lengthLimit, path);
+    auto resolved = directories_.resolve(path);
+    requireLengthWithin(lengthLimit, resolved.text());
+    return resolved;
 }
 
 std::string SimPlatform::hostPath(const std::string& path)

@@ -45,6 +45,9 @@ public:
     std::string hostPath(const std::string& path);
 
 private:
+    // The full path of `path`; throws IoError as Windows does for a bad name or one over
+    // `lengthLimit` characters.
+    WindowsPath resolve(const std::string& path, std::size_t lengthLimit) const;
     std::unique_ptr<File> open(const HostEntry& entry, int flags, char drive);
 
     SimDrives drives_;
