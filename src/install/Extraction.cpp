@@ -4,6 +4,7 @@
 #include "config/FileTable.h"
 #include "install/BufferedReader.h"
 #include "install/BufferedWriter.h"
+#include "install/OwnFiles.h"
 #include "install/ProgressView.h"
 #include "install/SafeName.h"
 #include "platform/Error.h"
@@ -25,8 +26,8 @@ int percent(std::int64_t step, std::int64_t steps)
 
 class FileCopy {
 public:
-    FileCopy(BufferedReader& data, const config::ConfigList& list, ProgressView& view)
-        : data_(data), list_(list), view_(view)
+    FileCopy(BufferedReader& data, const OwnFiles& ownFiles, const config::ConfigList& list, ProgressView& view)
+        : data_(data), ownFiles_(ownFiles), list_(list), view_(view)
     {
     }
 
@@ -34,7 +35,9 @@ public:
     {
         const std::string name = list_.line(config::lines::fileName(file));
         requireSafeName(name, NameUse::File);
-        destination_.open(platform.createFile(installPath + name));
+        const std::string path = installPath + name;
+        ownFiles_.requireOther(path);
+        destination_.open(platform.createFile(path));
 
         showOverall(file);
         view_.paintWindow();
@@ -73,6 +76,7 @@ private:
     }
 
     BufferedReader& data_;
+    const OwnFiles& ownFiles_;
     const config::ConfigList& list_;
     ProgressView& view_;
     BufferedWriter destination_;
@@ -83,8 +87,9 @@ private:
 void extractFiles(platform::File& data, const std::string& installPath, const config::ConfigList& list,
                   platform::Platform& platform, ProgressView& view)
 {
+    const OwnFiles ownFiles(platform, data);
     BufferedReader reader(data);
-    FileCopy copy(reader, list, view);
+    FileCopy copy(reader, ownFiles, list, view);
     for (std::int64_t file = 1; file <= list.integer(config::lines::FileCount); ++file)
         copy.copy(file, platform, installPath);
 }

@@ -9,6 +9,19 @@
 
 namespace platform {
 
+// Which file a path or an open file is, whatever the spelling that reached it: letter case,
+// short names, ".." and links all lead to the same identity. Equal identities are one file.
+struct FileIdentity {
+    std::uint64_t volume = 0;
+    std::uint64_t index = 0;
+
+    bool operator==(const FileIdentity& other) const
+    {
+        return volume == other.volume && index == other.index;
+    }
+    bool operator!=(const FileIdentity& other) const { return !(*this == other); }
+};
+
 // An open file. Every call is checked: failures throw IoError with the system's code.
 class File {
 public:
@@ -23,6 +36,9 @@ public:
 
     // Closes the file; a failure throws. A file destroyed without close() is closed unchecked.
     virtual void close() = 0;
+
+    // Which file this is; throws IoError when the system cannot tell.
+    virtual FileIdentity identity() = 0;
 };
 
 // A shell shortcut under construction. Nothing is written until save().
@@ -78,11 +94,19 @@ public:
     // cannot be read.
     virtual std::vector<std::string> subdirectories(const std::string& directory) = 0;
 
-    // Opens an existing file for reading, shared for reading and writing with others.
+    // Opens an existing file for reading, shared for reading and writing with others. Anything
+    // but a file on a disk (a pipe, a device) is refused with IoError AccessDenied.
     virtual std::unique_ptr<File> openForReading(const std::string& path) = 0;
 
+    // Which file or folder `path` names; nothing when it names none.
+    virtual std::optional<FileIdentity> identity(const std::string& path) = 0;
+
+    // The path of the running program's own file; nothing when it has none.
+    virtual std::optional<std::string> programFile() = 0;
+
     // Creates a file, or empties an existing one, for reading and writing, shared for reading
-    // and writing. Folders on the path are not created.
+    // and writing. Folders on the path are not created. Refuses what is not a file on a disk as
+    // openForReading does.
     virtual std::unique_ptr<File> createFile(const std::string& path) = 0;
 
     // Reads a string value under the current user's registry hive. `key` is opened, and created

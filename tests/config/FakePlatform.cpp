@@ -47,6 +47,8 @@ public:
         }
     }
 
+    platform::FileIdentity identity() override { notUsed("a file's identity"); }
+
 private:
     FakePlatform& owner_;
     std::string path_;
@@ -84,6 +86,8 @@ std::vector<std::string> FakePlatform::subdirectories(const std::string&)
 {
     notUsed("subdirectories");
 }
+std::optional<platform::FileIdentity> FakePlatform::identity(const std::string&) { notUsed("identity"); }
+std::optional<std::string> FakePlatform::programFile() { notUsed("programFile"); }
 std::optional<std::string> FakePlatform::readUserRegistryString(const std::string&,
                                                                 const std::string&,
                                                                 const std::string&)

@@ -31,6 +31,8 @@ public:
     std::optional<std::uint64_t> freeSpace(const std::string& directory) override;
     std::vector<char> drives() override;
     std::vector<std::string> subdirectories(const std::string& directory) override;
+    std::optional<platform::FileIdentity> identity(const std::string& path) override;
+    std::optional<std::string> programFile() override;
     std::optional<std::string> readUserRegistryString(const std::string& key,
                                                       const std::string& subkey,
                                                       const std::string& valueName) override;

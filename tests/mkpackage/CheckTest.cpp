@@ -1,5 +1,7 @@
 #include "ToolFixture.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -28,6 +30,10 @@ const char* const InstallerRefuses =
 
 const char* const StopsAtDirectory = "the installer shows this message when it works out the space the files need, "
                                     "and cannot get past the install-directory window.";
+
+const char* const OwnFileName =
+    "it is the name of one of the package's own files; installed into the package's own folder it would stand in "
+    "their place, and the installer stops there with \"Cannot create file\" rather than write over the package.";
 
 struct Damage {
     const char* name;
@@ -140,6 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"NameLeavingTheFolder", [](const fs::path&, auto& lines) { lines[12] = "..\\c.txt"; }, 1,
                {"  10    3548  '..\\c.txt'",
                 "problem: config.txt line 13 (name of file 3): '..\\c.txt': " + std::string(InstallerRefuses)}},
+        Damage{"PackagesOwnFileName", [](const fs::path&, auto& lines) { lines[12] = "InstallDat.DAT"; }, 1,
+               {"problem: config.txt line 13 (name of file 3): 'InstallDat.DAT': " + std::string(OwnFileName)}},
         Damage{"DeviceName", [](const fs::path&, auto& lines) { lines[12] = "nul.txt"; }, 1,
                {"problem: config.txt line 13 (name of file 3): 'nul.txt': " + std::string(InstallerRefuses)}},
         Damage{"DeviceNameWithABlankBeforeTheDot", [](const fs::path&, auto& lines) { lines[12] = "NUL .txt"; }, 1,
@@ -208,6 +216,33 @@ TEST_F(Check, FindsFilesWhateverTheirCase)
     fs::rename(path("out/config.txt"), path("out/CONFIG.TXT"));
     fs::rename(path("out/installdat.dat"), path("out/InstallDat.DAT"));
     EXPECT_EQ(runTool({"check", text("out")}).status, 0);
+}
+
+// A FIFO would keep a reader waiting for a writer; each command that reads the file says what it
+// found instead. list reads config.txt alone.
+TEST_F(Check, CommandsRefuseWhatIsNoPlainFile)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"check", "config.txt"}, {"list", "config.txt"},     {"extract", "config.txt"},
+        {"check", "installdat.dat"}, {"extract", "installdat.dat"},
+    };
+    for (const auto& [command, file] : cases) {
+        SCOPED_TRACE(std::string(command) + " with " + file + " a FIFO");
+        const fs::path package = path(std::string("fifo-") + file);
+        fs::copy(path("out"), package);
+        fs::remove(package / file);
+        ASSERT_EQ(mkfifo((package / file).c_str(), 0666), 0);
+
+        std::vector<std::string> words{command, package.string()};
+        if (std::string(command) == "extract")
+            words.push_back(text("target"));
+        const ToolResult result = runTool(words);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find("'" + (package / file).string() + "' is not a plain file but a FIFO"),
+                  std::string::npos)
+            << result.err;
+        fs::remove_all(package);
+    }
 }
 
 TEST_F(Check, ListFailsOnATableItCannotReadWhole)

@@ -269,6 +269,29 @@ private:
     rlimit saved_{};
 };
 
+// Windows opens only files on a disk by their names; a host FIFO would block the program until
+// someone writes to it, and a device such as /dev/zero would never end.
+TEST_F(SimPlatformTest, WhatIsNoFileOnADiskIsRefusedWithoutWaiting)
+{
+    ASSERT_EQ(mkfifo((hostC() / "Data" / "pipe").c_str(), 0666), 0);
+    fs::create_symlink("/dev/zero", hostC() / "Data" / "zero");
+    SimPlatform sim(settings_);
+
+    for (const char* path : {"C:\\Data\\pipe", "C:\\Data\\zero"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(ioErrorCode([&] { sim.openForReading(path); }), IoError::AccessDenied);
+        EXPECT_EQ(ioErrorCode([&] { sim.createFile(path); }), IoError::AccessDenied);
+    }
+}
+
+TEST_F(SimPlatformTest, ProgramFileIsTheOneTheSettingsName)
+{
+    EXPECT_EQ(SimPlatform(settings_).programFile(), std::nullopt);
+
+    settings_.programFile = "C:\\Data\\setup.exe";
+    EXPECT_EQ(SimPlatform(settings_).programFile(), "C:\\Data\\setup.exe");
+}
+
 TEST_F(SimPlatformTest, TooManyOpenFilesIsError4)
 {
     SimPlatform sim(settings_);

@@ -38,8 +38,27 @@ PackageFolder::PackageFolder(const fs::path& folder, const std::optional<fs::pat
 {
 }
 
+// Reading a FIFO or a device may wait forever or never end, so the sim refuses to open one as a
+// file; looking first lets the refusal say what the entry is. The sim's own check on the opened
+// file still holds should the entry be swapped in between.
+void PackageFolder::requirePlainFile(const char* windowsPath, const char* name)
+{
+    std::error_code error;
+    fs::file_status status;
+    try {
+        status = fs::status(platform_.hostPath(windowsPath), error);
+    } catch (const platform::Error&) {
+        return;
+    }
+    if (!error && fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status))
+        throw Refusal(quoted((folder_ / name).string()) +
+                      " is not a plain file but a FIFO, a socket or a device; the installer reads only files on a "
+                      "disk. Put the package's own " + name + " there, as mkpackage build makes it.");
+}
+
 config::ConfigList PackageFolder::loadConfig()
 {
+    requirePlainFile(ConfigPath, "config.txt");
     config::ConfigList list;
     try {
         list.load(platform_, ConfigPath);
@@ -53,6 +72,7 @@ config::ConfigList PackageFolder::loadConfig()
 
 std::optional<std::uint64_t> PackageFolder::dataLength()
 {
+    requirePlainFile(DataPath, "installdat.dat");
     const auto attributes = platform_.attributes(DataPath);
     if (!attributes || (*attributes & platform::Platform::DirectoryAttribute) != 0)
         return std::nullopt;
@@ -65,6 +85,7 @@ std::optional<std::uint64_t> PackageFolder::dataLength()
 
 std::unique_ptr<platform::File> PackageFolder::openData()
 {
+    requirePlainFile(DataPath, "installdat.dat");
     try {
         return platform_.openForReading(DataPath);
     } catch (const platform::Error& error) {

@@ -1,7 +1,9 @@
 #include "platform/sim/SimFile.h"
 
 #include "platform/sim/HostErrors.h"
+#include "platform/sim/HostIdentity.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -67,6 +69,15 @@ void SimFile::close()
     if (::close(std::exchange(descriptor_, -1)) != 0) {
         throwHostError();
     }
+}
+
+FileIdentity SimFile::identity()
+{
+    struct stat status {};
+    if (fstat(descriptor_, &status) != 0) {
+        throwHostError();
+    }
+    return hostIdentity(status);
 }
 
 }  // namespace platform::sim

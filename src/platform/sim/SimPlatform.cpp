@@ -5,6 +5,7 @@
 #include "platform/sim/DeviceNames.h"
 #include "platform/sim/HostErrors.h"
 #include "platform/sim/HostFolderEntries.h"
+#include "platform/sim/HostIdentity.h"
 #include "platform/sim/PathLimits.h"
 #include "platform/sim/SimFile.h"
 #include "platform/sim/SimShellLink.h"
@@ -76,7 +77,8 @@ std::unique_ptr<File> openDevice(Device device)
 SimPlatform::SimPlatform(const SimSettings& settings)
     : drives_(settings.drives),
       locator_(drives_.hostFolders()),
-      directories_(WindowsPath{upperAscii(drives_.firstLetter()), {}})
+      directories_(WindowsPath{upperAscii(drives_.firstLetter()), {}}),
+      programFile_(settings.programFile)
 {
     for (const auto& value : settings.registry) {
         registry_.set(value);
@@ -182,13 +184,27 @@ std::vector<std::string> SimPlatform::subdirectories(const std::string& director
     return names;
 }
 
+// Windows opens only files on a disk by their names in a folder; a host FIFO or device would
+// block the program or feed it endless bytes. So the entry is opened without waiting for a
+// writer and looked at through the descriptor itself, which no rename can swap meanwhile.
 std::unique_ptr<File> SimPlatform::open(const HostEntry& entry, int flags, char drive)
 {
-    const int descriptor = ::open(entry.path.c_str(), flags | O_CLOEXEC, 0666);
+    const int descriptor = ::open(entry.path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
     if (descriptor < 0) {
         throwHostError();
     }
-    return std::make_unique<SimFile>(descriptor, drives_.allowance(drive));
+    auto file = std::make_unique<SimFile>(descriptor, drives_.allowance(drive));
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) {
+        throwHostError();
+    }
+    if (!S_ISREG(status.st_mode)) {
+        throw IoError(IoError::AccessDenied);
+    }
+    if (fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0) {
+        throwHostError();
+    }
+    return file;
 }
 
 std::unique_ptr<File> SimPlatform::openForReading(const std::string& path)
@@ -205,6 +221,28 @@ std::unique_ptr<File> SimPlatform::openForReading(const std::string& path)
     case Kind::File: break;
     }
     return open(entry, O_RDONLY, resolved.drive);
+}
+
+std::optional<FileIdentity> SimPlatform::identity(const std::string& path)
+{
+    HostEntry entry;
+    try {
+        entry = locator_.locate(directories_.resolve(path));
+    } catch (const IoError&) {
+        return std::nullopt;
+    }
+    if (entry.kind != Kind::File && entry.kind != Kind::Directory) {
+        return std::nullopt;
+    }
+    return hostIdentity(entry.status);
+}
+
+std::optional<std::string> SimPlatform::programFile()
+{
+    if (programFile_.empty()) {
+        return std::nullopt;
+    }
+    return programFile_;
 }
 
 std::unique_ptr<File> SimPlatform::createFile(const std::string& path)

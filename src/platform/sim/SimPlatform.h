@@ -27,6 +27,8 @@ public:
     std::vector<char> drives() override;
     std::vector<std::string> subdirectories(const std::string& directory) override;
     std::unique_ptr<File> openForReading(const std::string& path) override;
+    std::optional<FileIdentity> identity(const std::string& path) override;
+    std::optional<std::string> programFile() override;
     std::unique_ptr<File> createFile(const std::string& path) override;
     std::optional<std::string> readUserRegistryString(const std::string& key,
                                                       const std::string& subkey,
@@ -54,6 +56,7 @@ private:
     HostLocator locator_;
     CurrentDirectories directories_;
     SimRegistry registry_;
+    std::string programFile_;
 };
 
 }  // namespace platform::sim

@@ -42,6 +42,9 @@ struct SimSettings {
     std::string currentDirectory;
 
     std::vector<SimRegistryValue> registry;
+
+    // The Windows path of the running program's own file; empty means it has none.
+    std::string programFile;
 };
 
 }  // namespace platform::sim

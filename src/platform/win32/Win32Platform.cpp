@@ -135,6 +135,40 @@ std::unique_ptr<File> Win32Platform::openForReading(const std::string& path)
     return openFile(path, GENERIC_READ, OPEN_EXISTING);
 }
 
+// How to learn which file a path names without touching it:
+// 1. CreateFile with no data access (FILE_READ_ATTRIBUTES only) opens even a file that others
+//    hold open, when every share mode is granted; it reads and changes nothing.
+// 2. FILE_FLAG_BACKUP_SEMANTICS lets the same call open a folder.
+// 3. The volume's serial number and the file index from GetFileInformationByHandle name the
+//    file whatever path reached it: a short 8.3 name, other letter case, "..", or a junction.
+std::optional<FileIdentity> Win32Platform::identity(const std::string& path)
+{
+    const win32::FileHandle handle(CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES,
+                                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                               nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
+                                               nullptr));
+    if (!handle)
+        return std::nullopt;
+    return win32::identityOf(handle.get());
+}
+
+// GetModuleFileName does not follow systemString's rule: a buffer too small gets the name cut
+// short and its own size back, so a full buffer means "try a larger one".
+std::optional<std::string> Win32Platform::programFile()
+{
+    std::string buffer(MAX_PATH, '\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameA(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (length == 0)
+            win32::throwLastError();
+        if (length < buffer.size()) {
+            buffer.resize(length);
+            return buffer;
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
 std::unique_ptr<File> Win32Platform::createFile(const std::string& path)
 {
     return openFile(path, GENERIC_READ | GENERIC_WRITE, CREATE_ALWAYS);

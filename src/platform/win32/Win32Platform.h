@@ -16,6 +16,8 @@ public:
     std::vector<char> drives() override;
     std::vector<std::string> subdirectories(const std::string& directory) override;
     std::unique_ptr<File> openForReading(const std::string& path) override;
+    std::optional<FileIdentity> identity(const std::string& path) override;
+    std::optional<std::string> programFile() override;
     std::unique_ptr<File> createFile(const std::string& path) override;
     std::optional<std::string> readUserRegistryString(const std::string& key,
                                                       const std::string& subkey,
