@@ -17,10 +17,15 @@ sudo_cmd=()
 as_root() { "${sudo_cmd[@]}" "$@"; }
 apt_get() { DEBIAN_FRONTEND=noninteractive as_root apt-get -qq "$@"; }
 
+# The loader that Wine runs for 32-bit processes (see below).
+wine_script='#!/bin/sh
+here=$(dirname "$(readlink -f "$0")")
+WINELOADERNOEXEC=1 exec "$here/qemu-i386" -0 "$here/wine" "$here/wine-i386" "$@"'
+
 # The copies of the loaders must be those of the installed Wine, whose libraries they load.
 if dpkg-query -W -f='${Status}' wine32:i386 2>/dev/null | grep -q "install ok installed" &&
     cmp -s /usr/lib/wine/wine64 "$loader_dir/wine64" && cmp -s /usr/lib/wine/wine "$loader_dir/wine-i386" &&
-    [ -x "$loader_dir/wine" ] && [ -x "$loader_dir/qemu-i386" ]; then
+    [ "$(cat "$loader_dir/wine" 2>/dev/null)" = "$wine_script" ] && [ -x "$loader_dir/qemu-i386" ]; then
   echo "wine32: 32-bit Wine is ready in $wine_i386_root"
   exit 0
 fi
@@ -65,7 +70,9 @@ dpkg-deb -x "$unpacked"/qemu-user_*.deb "$unpacked/tree"
 #   - the 32-bit loader under another name, and qemu-i386;
 #   - "wine", which Wine runs for every 32-bit process: the loader through qemu-i386, with
 #     WINELOADERNOEXEC set, because the loader would otherwise start itself again as a 32-bit
-#     Linux program, which this kernel refuses;
+#     Linux program, which some kernels refuse; and named "wine" in its arguments, because a
+#     32-bit process starts a 64-bit one (such as the desktop's explorer.exe) with its own
+#     loader's name followed by "64";
 #   - links to Debian's wineserver, libraries and data.
 echo "wine32: preparing $wine_i386_root"
 staging=$(mktemp -d "$unpacked/root.XXXXXX")
@@ -73,11 +80,7 @@ mkdir -p "$staging/lib/wine" "$staging/share"
 cp /usr/lib/wine/wine64 "$staging/lib/wine/wine64"
 cp /usr/lib/wine/wine "$staging/lib/wine/wine-i386"
 cp "$unpacked/tree/usr/bin/qemu-i386" "$staging/lib/wine/qemu-i386"
-cat >"$staging/lib/wine/wine" <<'EOF'
-#!/bin/sh
-here=$(dirname "$(readlink -f "$0")")
-WINELOADERNOEXEC=1 exec "$here/qemu-i386" "$here/wine-i386" "$@"
-EOF
+printf '%s\n' "$wine_script" >"$staging/lib/wine/wine"
 chmod 755 "$staging/lib/wine/wine"
 ln -s /usr/lib/wine/wineserver "$staging/lib/wine/wineserver"
 for triplet in x86_64-linux-gnu i386-linux-gnu; do
