@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Prepares Wine to run 32-bit Windows programs (the i686 setup.exe, the one that ships) on a
-# 64-bit machine whose kernel cannot start 32-bit Linux programs. Idempotent: each step is
-# skipped when it was done before. Runs as root (or through sudo); called by scripts/deps.sh.
+# 64-bit machine, also where the kernel cannot start 32-bit Linux programs. Idempotent: it does
+# nothing when all is ready, and makes again what is not. Runs as root (or through sudo); called
+# by scripts/deps.sh.
 #
 # The result is the folder $wine_i386_root (see tests/wine-env.sh), whose lib/wine/wine runs a
 # 32-bit program, and whose lib/wine/wine64 makes prefixes that can run both kinds.
@@ -36,9 +37,9 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
   as_root dpkg --add-architecture i386
 fi
 
-# Bookworm's own QEMU needs one and a half to two minutes to start each 32-bit Wine process (Wine
-# reserves its address space in tens of thousands of small mappings); the one in the backports
-# suite starts it in seconds. Only that suite's index is added: nothing is installed from it.
+# Bookworm's own QEMU needs minutes to start each 32-bit Wine process (Wine reserves its address
+# space in tens of thousands of small mappings); the one in the backports suite starts it in
+# seconds. Only that suite's index is added: nothing is installed from it.
 codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
 backports=$codename-backports
 if ! grep -rqs -- "$backports" /etc/apt/sources.list /etc/apt/sources.list.d/; then
@@ -47,7 +48,7 @@ if ! grep -rqs -- "$backports" /etc/apt/sources.list /etc/apt/sources.list.d/; t
     "$backports" | as_root tee "/etc/apt/sources.list.d/$backports.sources" >/dev/null
 fi
 
-echo "wine32: installing wine32:i386"
+echo "wine32: installing wine32:i386, or bringing it up to date"
 apt_get update
 # wine32:i386 must match the installed amd64 Wine and its libraries, so apt may upgrade those.
 apt_get install -y wine32:i386 >/dev/null
