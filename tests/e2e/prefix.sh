@@ -1,7 +1,8 @@
 # The Windows machine that the tests run on: a Wine prefix made once per run, with fonts for
 # the names that the installer asks for, a virtual desktop, and optionally a drive with little
 # free space. Sourced by run.sh after tests/wine-env.sh; every name starts with "prefix_".
-# Needs prefix_loader (the Wine loader) and prefix_settings (the folder of the .reg files).
+# Needs prefix_loader (the Wine loader that makes the prefix, see wine_prefix_loader) and
+# prefix_settings (the folder of the .reg files).
 
 # Runs a Wine command as the Wine user and prints its output without carriage returns. The
 # output goes through a file: the services that the first command starts keep a pipe open.

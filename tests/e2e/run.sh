@@ -5,7 +5,7 @@
 #
 #   tests/e2e/run.sh SETUP_BUILD NATIVE_BUILD [--scenario NAME]... [--package DIR SOURCE] [--keep DIR]
 #
-# SETUP_BUILD holds the 64-bit setup.exe (at its top or in src/app/win32); NATIVE_BUILD holds
+# SETUP_BUILD holds setup.exe at its top, a 64- or a 32-bit one; NATIVE_BUILD holds
 # tools/mkpackage/mkpackage, which makes the test's package. Scenarios, in the order they run:
 # cancel-on-welcome, missing-data, questions, whole-install (default: all). --package installs
 # the package in DIR, made from the files in SOURCE, instead of the test's own. --keep DIR keeps
@@ -100,7 +100,7 @@ prepare() {
     [ -f "$package_setup" ] || { report_not_ok "no setup.exe in $setup_build"; return 1; }
     [ -x "$package_tool" ] || { report_not_ok "no $package_tool; build the native tree first"; return 1; }
     program_loader=$(wine_loader_for "$package_setup") || { report_not_ok "cannot run $package_setup"; return 1; }
-    prefix_loader=$program_loader
+    prefix_loader=$(wine_prefix_loader "$program_loader")
     prefix_settings=$here
     mkdir -p "$step_shots" "$step_logs" && rm -f "$step_shots"/*.png "$step_logs"/*.log
 
