@@ -2,6 +2,9 @@
 
 #include "ui/Application.h"
 
+#include <optional>
+#include <string>
+
 namespace platform {
 class Platform;
 }
@@ -25,6 +28,9 @@ public:
     // the user's actions until the application is told to terminate. Returns the exit code.
     int run();
 
+    // The directory that the install-directory window starts in, instead of its own default.
+    void presetDirectory(const std::string& directory) { presetDirectory_ = directory; }
+
     ui::Application& application() { return application_; }
     platform::Platform& platform() { return application_.platform(); }
 
@@ -39,6 +45,7 @@ private:
     TInstallDirectory* installDirectory_ = nullptr;
     TGaugeform* gaugeform_ = nullptr;
     TULAform* ulaform_ = nullptr;
+    std::optional<std::string> presetDirectory_;
 };
 
 }  // namespace setup

@@ -28,6 +28,9 @@ public:
     std::vector<std::string> subdirectories(const std::string& directory) override;
     std::unique_ptr<File> openForReading(const std::string& path) override;
     std::unique_ptr<File> createFile(const std::string& path) override;
+    std::unique_ptr<File> createNewFile(const std::string& path) override;
+    std::string temporaryDirectory() override;
+    LocalTime localTime() override;
     std::optional<std::string> readUserRegistryString(const std::string& key,
                                                       const std::string& subkey,
                                                       const std::string& valueName) override;
@@ -51,6 +54,8 @@ private:
     HostLocator locator_;
     CurrentDirectories directories_;
     SimRegistry registry_;
+    std::string temporaryDirectory_;
+    LocalTime clock_;
 };
 
 }  // namespace platform::sim
