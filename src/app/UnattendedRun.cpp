@@ -63,14 +63,18 @@ int runUnattended(ui::Application& application, const CommandLine& line, RunLog&
             throw platform::Error("The directory " + directory + " does not exist");
         host.emplace(application, list, directory, line.display, log);
         install::runInstall(platform, list, startDirectory, *host);
+        log.write(resultLine(Installed));
+        return Installed;
     } catch (const std::exception& error) {
         const ExitCode code = exitCodeFor(error, host ? host->stage() : RunStage::Starting);
-        log.write(std::string("Error: ") + error.what());
-        log.write(resultLine(code));
+        try {
+            log.write(std::string("Error: ") + error.what());
+            log.write(resultLine(code));
+        } catch (const std::exception&) {
+            // The log's own failure has nowhere to go; the exit code still tells what happened.
+        }
         return code;
     }
-    log.write(resultLine(Installed));
-    return Installed;
 }
 
 }  // namespace setup
