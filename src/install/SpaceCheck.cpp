@@ -5,12 +5,16 @@
 
 namespace install {
 
-SpaceCheck checkSpace(platform::Platform& platform, const config::ConfigList& list, const std::string& directory)
+std::int64_t freeKilobytes(platform::Platform& platform, const std::string& directory)
 {
     // The drive of the chosen directory counts, not that of the process's current directory.
     const auto bytes = platform.freeSpace(directory);
-    const std::int64_t free = bytes ? static_cast<std::int64_t>(*bytes / 1000) : 0;
-    return {free, config::installedKilobytes(list)};
+    return bytes ? static_cast<std::int64_t>(*bytes / 1000) : 0;
+}
+
+SpaceCheck checkSpace(platform::Platform& platform, const config::ConfigList& list, const std::string& directory)
+{
+    return {freeKilobytes(platform, directory), config::installedKilobytes(list)};
 }
 
 }  // namespace install

@@ -25,7 +25,10 @@ struct SpaceCheck {
     bool enough() const { return leftKilobytes() > 0; }
 };
 
-// A drive whose free space the system cannot tell counts as full.
+// The free space of the drive that holds `directory`, in thousands of bytes; a drive whose free
+// space the system cannot tell counts as full.
+std::int64_t freeKilobytes(platform::Platform& platform, const std::string& directory);
+
 SpaceCheck checkSpace(platform::Platform& platform, const config::ConfigList& list, const std::string& directory);
 
 }  // namespace install

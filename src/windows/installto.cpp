@@ -2,6 +2,7 @@
 
 #include "windows/ConfirmExit.h"
 #include "config/ConfigList.h"
+#include "config/FileTable.h"
 #include "install/SpaceCheck.h"
 #include "platform/Platform.h"
 #include "ui/Application.h"
@@ -45,14 +46,16 @@ void TInstallDirectory::DrivecomboChange()
 
 void TInstallDirectory::dircomboChange()
 {
-    const install::SpaceCheck space = spaceCheck();
-    spacethere.setText(std::to_string(space.freeKilobytes) + " Kilobytes ");
+    // The free space shows even when the package's sizes cannot be read.
+    const std::int64_t free = install::freeKilobytes(application().platform(), dircombo.directory());
+    spacethere.setText(std::to_string(free) + " Kilobytes ");
+    const install::SpaceCheck space{free, config::installedKilobytes(list_)};
     available.setText(std::to_string(space.leftKilobytes()) + " Kilobytes");
 }
 
 void TInstallDirectory::ContinueClick()
 {
-    if (spaceCheck().enough())
+    if (install::checkSpace(application().platform(), list_, dircombo.directory()).enough())
         close();
     else
         application().showInformation(install::NotEnoughSpaceMessage);
@@ -61,11 +64,6 @@ void TInstallDirectory::ContinueClick()
 void TInstallDirectory::CancelClick()
 {
     ConfirmExit(application());
-}
-
-install::SpaceCheck TInstallDirectory::spaceCheck()
-{
-    return install::checkSpace(application().platform(), list_, dircombo.directory());
 }
 
 }  // namespace setup

@@ -4,8 +4,6 @@
 #include "ui/DriveCombo.h"
 #include "ui/Form.h"
 
-#include "install/SpaceCheck.h"
-
 namespace config {
 class ConfigList;
 }
@@ -44,9 +42,6 @@ public:
     void CancelClick();
 
 private:
-    // The room on the listed directory's drive for the package.
-    install::SpaceCheck spaceCheck();
-
     const config::ConfigList& list_;
 };
 
