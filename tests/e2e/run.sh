@@ -158,7 +158,7 @@ for name in "${scenarios[@]}"; do
         whole-install) scenario_whole_install "$packages/full" "$sources" ;;
         unattended-verysilent) scenario_unattended_verysilent "$packages/full" "$sources" ;;
         unattended-silent) scenario_unattended_silent "$packages/full" "$sources" ;;
-        unattended-error) scenario_unattended_error "$packages/no-data" ;;
+        unattended-error) scenario_unattended_error "$packages/no-data" "$packages/full" ;;
     esac
     # A scenario that stopped early may leave the installer running.
     if program_running; then

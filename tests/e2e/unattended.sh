@@ -73,7 +73,8 @@ scenario_unattended_silent() {
     report_check "the files installed byte for byte" unattended_same_files "$target/$(package_line "$1" 1 | tr -d '\\')" "$2"
 }
 
-# A package without its data file: exit code 1, the reason in the log, no window.
+# A package without its data file ($1): exit code 1, the reason in the log, no window. Where the
+# test has a small drive, the whole package ($2) aimed at it: exit code 7 and nothing made.
 scenario_unattended_error() {
     local log_file="$WINEPREFIX/drive_c/error.log"
     unattended_run "$1" /VERYSILENT '/LOG=C:\error.log'
@@ -81,4 +82,12 @@ scenario_unattended_error() {
     report_equal "no window shown" "$unattended_seen" ""
     report_check "the log names the error" grep -q '  Error: File not found' "$log_file"
     report_equal "the log's last line" "$(unattended_log_result "$log_file")" "Result: exit code 1 (could not start)"
+
+    [ -n "${small_drive:-}" ] || { echo "# skipped the small drive: ${small_drive_missing:-}"; return 0; }
+    log_file="$WINEPREFIX/drive_c/no-room.log"
+    # /D= takes the rest of the line, so it comes last.
+    unattended_run "$2" /S '/LOG=C:\no-room.log' "/D=$small_drive:\\"
+    report_equal "exit code on the small drive" "$program_status" 7
+    report_check "the log says why" grep -q "  Error: $scenario_no_space" "$log_file"
+    report_equal "nothing made on the small drive" "$(ls -A "$prefix_small_mount")" ""
 }
