@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/RunLog.h"
 #include "ui/Application.h"
 
 #include <optional>
@@ -31,6 +32,10 @@ public:
     // The directory that the install-directory window starts in, instead of its own default.
     void presetDirectory(const std::string& directory) { presetDirectory_ = directory; }
 
+    // The log that the run writes to; none unless one is given.
+    void setLog(RunLog& log) { log_ = &log; }
+    RunLog& log() { return *log_; }
+
     ui::Application& application() { return application_; }
     platform::Platform& platform() { return application_.platform(); }
 
@@ -46,6 +51,8 @@ private:
     TGaugeform* gaugeform_ = nullptr;
     TULAform* ulaform_ = nullptr;
     std::optional<std::string> presetDirectory_;
+    RunLog noLog_;
+    RunLog* log_ = &noLog_;
 };
 
 }  // namespace setup

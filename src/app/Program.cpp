@@ -38,6 +38,7 @@ int runWizard(ui::Backend& backend, platform::Platform& platform, const CommandL
 {
     Installer installer(backend, platform);
     installer.application().setHaltExitCode(Cancelled);
+    installer.setLog(log);
     if (line.directory)
         installer.presetDirectory(*line.directory);
     tell(started, installer.application());

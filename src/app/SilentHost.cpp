@@ -1,6 +1,6 @@
 #include "app/SilentHost.h"
 
-#include "install/SpaceCheck.h"
+#include "app/LogLines.h"
 #include "platform/AsciiCase.h"
 #include "platform/Platform.h"
 #include "ui/Application.h"
@@ -27,11 +27,10 @@ install::InstallTarget SilentHost::chooseDirectory()
     platform::Platform& platform = application_.platform();
     platform.setCurrentDirectory(directory_);
     const std::string directory = platform.currentDirectory();
-    log_.write("Directory: " + directory);
+    log_.write(directoryLine(directory));
 
     const install::SpaceCheck space = install::checkSpace(platform, list_, directory);
-    log_.write("Free space: " + std::to_string(space.freeKilobytes) + " kilobytes, needed " +
-               std::to_string(space.neededKilobytes) + " kilobytes");
+    log_.write(spaceLine(space));
     if (!space.enough())
         throw NotEnoughSpace(install::NotEnoughSpaceMessage);
     return {platform::lowerAscii(directory.front()), directory};

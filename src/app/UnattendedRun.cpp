@@ -2,15 +2,14 @@
 
 #include "app/ExitCode.h"
 #include "app/Formx.h"
+#include "app/LogLines.h"
 #include "app/SilentHost.h"
 #include "config/ConfigList.h"
-#include "config/FileTable.h"
 #include "install/InstallRun.h"
 #include "platform/Platform.h"
 #include "ui/Application.h"
 #include "windows/installto.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace setup {
@@ -26,17 +25,6 @@ config::ConfigList loadPackage(platform::Platform& platform)
         throw platform::Error(CorruptedPackageMessage + std::string("(") + error.what() + ")");
     }
     return list;
-}
-
-// Reads every size in the file table, so that a damaged table stops the run before it starts.
-std::string packageSummary(const config::ConfigList& list)
-{
-    const std::int32_t files = list.integer(config::lines::FileCount);
-    std::int64_t bytes = 0;
-    for (std::int32_t file = 1; file <= files; ++file)
-        bytes += std::max<std::int32_t>(0, list.integer(config::lines::fileSize(file)));
-    return "Package: " + list.line(config::lines::ProgramName) + ", " + std::to_string(files) + " files, " +
-           std::to_string(bytes) + " bytes";
 }
 
 // The directory that the install-directory window would offer.
@@ -56,7 +44,8 @@ int runUnattended(ui::Application& application, const CommandLine& line, RunLog&
     try {
         const std::string startDirectory = platform.currentDirectory();
         list = loadPackage(platform);
-        log.write(packageSummary(list));
+        // Every size is read here, so that a damaged file table stops the run before it starts.
+        log.write(packageLine(list));
         const std::string directory = line.directory ? *line.directory : defaultDirectory(platform);
         // The install-directory window offers only directories that exist.
         if (!platform.directoryExists(directory))

@@ -259,6 +259,8 @@ TEST_F(UnattendedScenario, WizardWithALogRecordsEveryBoxAndItsAnswer)
     EXPECT_THAT(events, Contains("Box (information) Taviro Shareware Setup Program: Demo Writer has been "
                                  "successfully created ! "));
     EXPECT_THAT(events, Contains("File written: C:\\Program files\\DemoWriter\\demo.exe (1500 bytes)"));
+    EXPECT_THAT(between(events, "Directory: C:\\Program files", "Folder made: C:\\Program files\\DemoWriter\\"),
+                ElementsAre("Directory: C:\\Program files", "Free space: 100000 kilobytes, needed 4 kilobytes"));
     EXPECT_EQ(events.back(), "Result: exit code 0 (installed)");
 }
 
