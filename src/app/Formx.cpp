@@ -19,8 +19,6 @@ const std::vector<ui::Binding<TFormx>> bindings{
     {"Button1", ui::Event::Click, &TFormx::Button1Click},
 };
 
-const char* const CorruptedPackageMessage = "Config.txt is corrupted . Please use a good copy of this package ";
-
 }  // namespace
 
 TFormx::TFormx(Installer& installer) : Form(installer.application(), formxLayout()), installer_(installer)

@@ -18,6 +18,8 @@ int Installer::run()
     formx_ = &application_.createForm(std::make_unique<TFormx>(*this));
     const config::ConfigList& list = formx_->Filelist;
     installDirectory_ = &application_.createForm(std::make_unique<TInstallDirectory>(application_, list));
+    if (presetDirectory_)
+        application_.dispatch([this] { installDirectory_->dircombo.setDirectory(*presetDirectory_); });
     gaugeform_ = &application_.createForm(std::make_unique<TGaugeform>(application_, list));
     ulaform_ = &application_.createForm(std::make_unique<TULAform>(application_, list));
     application_.run();

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/RunLog.h"
 #include "ui/Application.h"
+
+#include <optional>
+#include <string>
 
 namespace platform {
 class Platform;
@@ -25,6 +29,13 @@ public:
     // the user's actions until the application is told to terminate. Returns the exit code.
     int run();
 
+    // The directory that the install-directory window starts in, instead of its own default.
+    void presetDirectory(const std::string& directory) { presetDirectory_ = directory; }
+
+    // The log that the run writes to; none unless one is given.
+    void setLog(RunLog& log) { log_ = &log; }
+    RunLog& log() { return *log_; }
+
     ui::Application& application() { return application_; }
     platform::Platform& platform() { return application_.platform(); }
 
@@ -39,6 +50,9 @@ private:
     TInstallDirectory* installDirectory_ = nullptr;
     TGaugeform* gaugeform_ = nullptr;
     TULAform* ulaform_ = nullptr;
+    std::optional<std::string> presetDirectory_;
+    RunLog noLog_;
+    RunLog* log_ = &noLog_;
 };
 
 }  // namespace setup

@@ -55,6 +55,17 @@ public:
     virtual void save(const std::string& linkPath) = 0;
 };
 
+// A moment of the local clock, as the system's calendar gives it.
+struct LocalTime {
+    int year;
+    int month;
+    int day;
+    int hour;
+    int minute;
+    int second;
+    int millisecond;
+};
+
 // The operating-system services that the installer uses. Paths are Windows paths in the
 // system's 8-bit code page: a drive letter, ":" and "\" separators. Relative paths are taken
 // from the process's current directory.
@@ -108,6 +119,15 @@ public:
     // and writing. Folders on the path are not created. Refuses what is not a file on a disk as
     // openForReading does.
     virtual std::unique_ptr<File> createFile(const std::string& path) = 0;
+
+    // Creates a file that does not exist yet, for writing, shared for reading; an existing file
+    // is left as it is and the call throws IoError(IoError::FileExists).
+    virtual std::unique_ptr<File> createNewFile(const std::string& path) = 0;
+
+    // The current user's folder for temporary files, ending in "\".
+    virtual std::string temporaryDirectory() = 0;
+
+    virtual LocalTime localTime() = 0;
 
     // Reads a string value under the current user's registry hive. `key` is opened, and created
     // if missing; the value is looked up in its subkey `subkey`. Returns nothing when the subkey

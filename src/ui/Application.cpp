@@ -52,7 +52,7 @@ void Application::run()
 
 void Application::halt()
 {
-    backend_.halt(0);
+    backend_.halt(haltExitCode_);
     // Backends end the process or unwind; a compiler cannot see that through the virtual call.
     std::abort();
 }

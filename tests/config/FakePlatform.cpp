@@ -99,4 +99,19 @@ std::unique_ptr<platform::ShellLink> FakePlatform::createShellLink()
     notUsed("createShellLink");
 }
 
+std::unique_ptr<platform::File> FakePlatform::createNewFile(const std::string&)
+{
+    notUsed("createNewFile");
+}
+
+std::string FakePlatform::temporaryDirectory()
+{
+    notUsed("temporaryDirectory");
+}
+
+platform::LocalTime FakePlatform::localTime()
+{
+    notUsed("localTime");
+}
+
 }  // namespace config_test

@@ -37,6 +37,9 @@ public:
                                                       const std::string& subkey,
                                                       const std::string& valueName) override;
     std::unique_ptr<platform::ShellLink> createShellLink() override;
+    std::unique_ptr<platform::File> createNewFile(const std::string& path) override;
+    std::string temporaryDirectory() override;
+    platform::LocalTime localTime() override;
 };
 
 }  // namespace config_test

@@ -7,7 +7,8 @@
 #
 # SETUP_BUILD holds setup.exe at its top, a 64- or a 32-bit one; NATIVE_BUILD holds
 # tools/mkpackage/mkpackage, which makes the test's package. Scenarios, in the order they run:
-# cancel-on-welcome, missing-data, questions, whole-install (default: all). --package installs
+# cancel-on-welcome, missing-data, questions, whole-install, unattended-verysilent,
+# unattended-silent, unattended-error (default: all). --package installs
 # the package in DIR, made from the files in SOURCE, instead of the test's own. --keep DIR keeps
 # the Wine prefix, with what was installed into it, in DIR.
 #
@@ -19,7 +20,7 @@ set -u -o pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../wine-env.sh"
-for part in layout report x11 program prefix package steps scenarios; do
+for part in layout report x11 program prefix package steps scenarios unattended; do
     . "$here/$part.sh"
 done
 
@@ -44,10 +45,12 @@ while [ $# -gt 0 ]; do
         *) usage ;;
     esac
 done
-[ ${#scenarios[@]} -gt 0 ] || scenarios=(cancel-on-welcome missing-data questions whole-install)
+[ ${#scenarios[@]} -gt 0 ] ||
+    scenarios=(cancel-on-welcome missing-data questions whole-install unattended-verysilent unattended-silent unattended-error)
 for name in "${scenarios[@]}"; do
     case $name in
         cancel-on-welcome | missing-data | questions | whole-install) ;;
+        unattended-verysilent | unattended-silent | unattended-error) ;;
         *) echo "$0: no scenario $name" >&2; usage ;;
     esac
 done
@@ -153,6 +156,9 @@ for name in "${scenarios[@]}"; do
         missing-data) scenario_missing_data "$packages/no-data" ;;
         questions) scenario_questions "$packages/full" ;;
         whole-install) scenario_whole_install "$packages/full" "$sources" ;;
+        unattended-verysilent) scenario_unattended_verysilent "$packages/full" "$sources" ;;
+        unattended-silent) scenario_unattended_silent "$packages/full" "$sources" ;;
+        unattended-error) scenario_unattended_error "$packages/no-data" "$packages/full" ;;
     esac
     # A scenario that stopped early may leave the installer running.
     if program_running; then

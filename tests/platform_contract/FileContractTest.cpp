@@ -98,3 +98,32 @@ TEST_F(PlatformContract, WriteIsShortWhenTheDriveIsFull)
 }
 
 }  // namespace
+
+namespace {
+
+// A log must never replace an earlier one: creating anew refuses a taken name, whatever is in it.
+TEST_F(PlatformContract, CreatingANewFileRefusesATakenNameAndKeepsItsContents)
+{
+    under().writeFile(inScratch("earlier.log"), "kept");
+    platform().createDirectory(inScratch("Folder"));
+
+    EXPECT_EQ(ioErrorOf([&] { platform().createNewFile(inScratch("earlier.log")); }), "80 I/O error 80");
+    EXPECT_NE(ioErrorOf([&] { platform().createNewFile(inScratch("Folder")); }), "no IoError");
+    EXPECT_EQ(ioErrorOf([&] { platform().createNewFile(inScratch("Missing\\new.log")); }), "3 Invalid filename");
+    EXPECT_EQ(under().readFile(inScratch("earlier.log")), "kept");
+
+    const auto file = platform().createNewFile(inScratch("new.log"));
+    EXPECT_EQ(file->write("line\r\n", 6), 6u);
+    file->close();
+    EXPECT_EQ(under().readFile(inScratch("new.log")), "line\r\n");
+}
+
+TEST_F(PlatformContract, TemporaryFolderIsAnAbsolutePathEndingInABackslash)
+{
+    const std::string folder = platform().temporaryDirectory();
+    ASSERT_GE(folder.size(), 3u);
+    EXPECT_EQ(folder.substr(1, 2), ":\\");
+    EXPECT_EQ(folder.back(), '\\');
+}
+
+}  // namespace

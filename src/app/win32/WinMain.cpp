@@ -1,4 +1,6 @@
 #include "app/Installer.h"
+#include "app/Program.h"
+#include "app/ProgramName.h"
 #include "app/win32/ComApartment.h"
 #include "app/win32/DllSearchOrder.h"
 #include "platform/win32/Win32Platform.h"
@@ -10,9 +12,10 @@
 
 #include <exception>
 
-// The Windows program. It takes no command-line arguments. Every error of a handler is shown
-// by the error box inside the message loop; "Yes" to an exit question ends the process from
-// inside its handler.
+// The Windows program. Its command line chooses between the wizard and an unattended run (see
+// app/CommandLine.h); the return value is the process's exit code. Every error of a handler is
+// shown by the error box inside the message loop; "Yes" to an exit question ends the process
+// from inside its handler.
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
     setup::restrictDllSearchOrder();
@@ -24,7 +27,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     try {
         ui::win32::Win32Backend backend;
         platform::win32::Win32Platform platform;
-        return setup::Installer(backend, platform).run();
+        // The whole line as the system keeps it, less the program name by the system's own rule.
+        return setup::runProgram(backend, platform, setup::afterProgramName(GetCommandLineA()));
     } catch (const std::exception& error) {
         // Only start-up itself fails this way, when the system will not make a window: the
         // errors of handlers never leave the message loop.

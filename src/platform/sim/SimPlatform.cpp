@@ -78,7 +78,9 @@ SimPlatform::SimPlatform(const SimSettings& settings)
     : drives_(settings.drives),
       locator_(drives_.hostFolders()),
       directories_(WindowsPath{upperAscii(drives_.firstLetter()), {}}),
-      programFile_(settings.programFile)
+      programFile_(settings.programFile),
+      temporaryDirectory_(settings.temporaryDirectory),
+      clock_(settings.clock)
 {
     for (const auto& value : settings.registry) {
         registry_.set(value);
@@ -265,6 +267,32 @@ std::unique_ptr<File> SimPlatform::createFile(const std::string& path)
     auto file = open(entry, O_RDWR | O_CREAT | O_TRUNC, resolved.drive);
     locator_.created(entry);
     return file;
+}
+
+std::unique_ptr<File> SimPlatform::createNewFile(const std::string& path)
+{
+    const auto resolved = directories_.resolve(path);
+    const auto entry = locator_.locate(resolved);
+    switch (entry.kind) {
+    case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
+    case Kind::Directory: throw IoError(IoError::AccessDenied);
+    case Kind::File: throw IoError(IoError::FileExists);
+    case Kind::Missing: break;
+    }
+    auto file = open(entry, O_RDWR | O_CREAT | O_EXCL, resolved.drive);
+    locator_.created(entry);
+    return file;
+}
+
+std::string SimPlatform::temporaryDirectory()
+{
+    return temporaryDirectory_;
+}
+
+// The simulated clock stands still, so that what a run records with the time is repeatable.
+LocalTime SimPlatform::localTime()
+{
+    return clock_;
 }
 
 std::optional<std::string> SimPlatform::readUserRegistryString(const std::string& key,

@@ -174,6 +174,29 @@ std::unique_ptr<File> Win32Platform::createFile(const std::string& path)
     return openFile(path, GENERIC_READ | GENERIC_WRITE, CREATE_ALWAYS);
 }
 
+// CREATE_NEW fails with ERROR_FILE_EXISTS (80) when the name is taken, which IoError carries.
+std::unique_ptr<File> Win32Platform::createNewFile(const std::string& path)
+{
+    return openFile(path, GENERIC_READ | GENERIC_WRITE, CREATE_NEW);
+}
+
+// GetTempPath takes TMP, then TEMP, then USERPROFILE, then the Windows folder; the result
+// always ends in "\".
+std::string Win32Platform::temporaryDirectory()
+{
+    const auto directory = systemString([](char* buffer, DWORD size) { return GetTempPathA(size, buffer); });
+    if (!directory)
+        throwLastError();
+    return *directory;
+}
+
+LocalTime Win32Platform::localTime()
+{
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond, now.wMilliseconds};
+}
+
 std::optional<std::string> Win32Platform::readUserRegistryString(const std::string& key,
                                                                  const std::string& subkey,
                                                                  const std::string& valueName)

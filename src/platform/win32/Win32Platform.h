@@ -19,6 +19,9 @@ public:
     std::optional<FileIdentity> identity(const std::string& path) override;
     std::optional<std::string> programFile() override;
     std::unique_ptr<File> createFile(const std::string& path) override;
+    std::unique_ptr<File> createNewFile(const std::string& path) override;
+    std::string temporaryDirectory() override;
+    LocalTime localTime() override;
     std::optional<std::string> readUserRegistryString(const std::string& key,
                                                       const std::string& subkey,
                                                       const std::string& valueName) override;
