@@ -6,6 +6,7 @@
 #include "config/FileTable.h"
 #include "install/CreateLink.h"
 #include "install/InstallRun.h"
+#include "install/UserLeft.h"
 #include "platform/Platform.h"
 #include "ui/Application.h"
 
@@ -47,7 +48,13 @@ void TFormx::FormCreate()
 void TFormx::GoClick()
 {
     WizardHost host(installer_);
-    install::runInstall(installer_.platform(), Filelist, StartDir, host);
+    try {
+        install::runInstall(installer_.platform(), Filelist, StartDir, host);
+    } catch (const install::UserLeft&) {
+        // The copy has cleaned up after itself; leaving now ends the program as any "Yes" to
+        // the exit question does.
+        application().halt();
+    }
 }
 
 void TFormx::Button1Click()

@@ -13,7 +13,10 @@ const char* const Usage =
     "  --free L=BYTES|fail    free space that drive L reports, or a failing query\n"
     "  --write-limit L=BYTES  bytes that may still be written to drive L before it is full\n"
     "  --programs PATH        the registry's Programs folder (a string value)\n"
-    "  --programs-type dword  the registry's Programs value is not a string\n";
+    "  --programs-type dword  the registry's Programs value is not a string\n"
+    "SCRIPT: one action a line: click FORM.CONTROL, yes, no, ok, dir PATH, drive L,\n"
+    "  close FORM, dump FORM[.CONTROL], or after BYTES ACTION (taken while the copy runs,\n"
+    "  once BYTES bytes of the data file are copied)\n";
 
 namespace {
 

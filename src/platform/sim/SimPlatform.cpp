@@ -8,6 +8,7 @@
 #include "platform/sim/SimShellLink.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -178,6 +179,23 @@ std::unique_ptr<File> SimPlatform::createFile(const std::string& path)
     auto file = open(entry, O_RDWR | O_CREAT | O_TRUNC, resolved.drive);
     locator_.created(entry);
     return file;
+}
+
+void SimPlatform::removeFile(const std::string& path)
+{
+    const auto entry = locator_.locate(directories_.resolve(path));
+    switch (entry.kind) {
+    case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
+    case Kind::Missing: throw IoError(IoError::FileNotFound);
+    case Kind::Directory: throw IoError(IoError::AccessDenied);
+    case Kind::File:
+        if (isReadOnly(entry.status))
+            throw IoError(IoError::AccessDenied);
+        if (unlink(entry.path.c_str()) != 0)
+            throwHostError();
+        locator_.removed(entry);
+        return;
+    }
 }
 
 std::optional<std::string> SimPlatform::readUserRegistryString(const std::string& key,

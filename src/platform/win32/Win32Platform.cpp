@@ -140,6 +140,12 @@ std::unique_ptr<File> Win32Platform::createFile(const std::string& path)
     return openFile(path, GENERIC_READ | GENERIC_WRITE, CREATE_ALWAYS);
 }
 
+void Win32Platform::removeFile(const std::string& path)
+{
+    if (!DeleteFileA(path.c_str()))
+        throwLastError();
+}
+
 std::optional<std::string> Win32Platform::readUserRegistryString(const std::string& key,
                                                                  const std::string& subkey,
                                                                  const std::string& valueName)
