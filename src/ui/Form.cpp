@@ -139,7 +139,11 @@ void Form::showModal()
 
 void Form::closeBox()
 {
-    if (hasCloseBox() && visible_ && enabled_)
+    if (!visible_ || !enabled_)
+        return;
+    if (OnCloseRequest)
+        application_.dispatch(OnCloseRequest);
+    else if (hasCloseBox())
         close();
 }
 

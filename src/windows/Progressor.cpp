@@ -45,10 +45,13 @@ void TGaugeform::copyBegins()
 {
     copying_ = std::make_unique<ui::OtherFormsDisabled>(*this);
     leaving_ = false;
+    // The window has no close box, but the system's request to close (Alt+F4) reaches it.
+    OnCloseRequest = [this] { CancelClick(); };
 }
 
 void TGaugeform::copyEnds()
 {
+    OnCloseRequest = nullptr;
     copying_.reset();
 }
 

@@ -7,7 +7,7 @@
 #
 # SETUP_BUILD holds the 64-bit setup.exe (at its top or in src/app/win32); NATIVE_BUILD holds
 # tools/mkpackage/mkpackage, which makes the test's package. Scenarios, in the order they run:
-# cancel-on-welcome, missing-data, questions, whole-install (default: all). --package installs
+# cancel-on-welcome, missing-data, questions, whole-install, long-copy (default: all). --package installs
 # the package in DIR, made from the files in SOURCE, instead of the test's own. --keep DIR keeps
 # the Wine prefix, with what was installed into it, in DIR.
 #
@@ -44,10 +44,10 @@ while [ $# -gt 0 ]; do
         *) usage ;;
     esac
 done
-[ ${#scenarios[@]} -gt 0 ] || scenarios=(cancel-on-welcome missing-data questions whole-install)
+[ ${#scenarios[@]} -gt 0 ] || scenarios=(cancel-on-welcome missing-data questions whole-install long-copy)
 for name in "${scenarios[@]}"; do
     case $name in
-        cancel-on-welcome | missing-data | questions | whole-install) ;;
+        cancel-on-welcome | missing-data | questions | whole-install | long-copy) ;;
         *) echo "$0: no scenario $name" >&2; usage ;;
     esac
 done
@@ -145,6 +145,16 @@ prepare() {
     }
 }
 
+# The package whose copy takes seconds, made when a scenario needs it: E2E_LONG_MIB MiB in each
+# of its four files (256 unless set).
+prepare_long_package() {
+    long_sources=$wine_work/long-sources
+    package_make_long_sources "$long_sources" "${E2E_LONG_MIB:-256}" &&
+        package_make "$long_sources" "$packages/long" --name "Sample Writer" --folder SampleWriter \
+            --group "Sample Tools" --shortcut part1.bin &&
+        wine_give_to_user "$packages/long"
+}
+
 prepare || finish
 for name in "${scenarios[@]}"; do
     report_scenario=$name
@@ -153,6 +163,13 @@ for name in "${scenarios[@]}"; do
         missing-data) scenario_missing_data "$packages/no-data" ;;
         questions) scenario_questions "$packages/full" ;;
         whole-install) scenario_whole_install "$packages/full" "$sources" ;;
+        long-copy)
+            if prepare_long_package; then
+                scenario_long_copy "$packages/long" "$long_sources"
+            else
+                report_not_ok "cannot make the long package"
+            fi
+            ;;
     esac
     # A scenario that stopped early may leave the installer running.
     if program_running; then

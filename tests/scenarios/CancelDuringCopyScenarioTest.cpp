@@ -108,6 +108,11 @@ INSTANTIATE_TEST_SUITE_P(CancelDuringCopyScenario, ReachDuringCopy, ::testing::V
               {"> after 1024 click Formx.Go", "error: window Formx is disabled"}, 1},
     ReachCase{"the welcome window's Exit", {"after 1024 click Formx.Button1"},
               {"> after 1024 click Formx.Button1", "error: window Formx is disabled"}, 1},
+    ReachCase{"the system's request to close, answered Yes", {"after 1024 close Gaugeform", "yes"},
+              {"> after 1024 close Gaugeform", confirm(ExitQuestion), "> yes", "exit 0"}, 0},
+    ReachCase{"the system's request to close, answered No", {"after 1024 close Gaugeform", "no", "ok", "ok"},
+              Lines{"> after 1024 close Gaugeform", confirm(ExitQuestion), "> no", "progress Gaugeform.Progress 100",
+                    "progress Gaugeform.ProgressBar 50", "progress Gaugeform.ProgressBar 100"} + closingBoxes(), 0},
     ReachCase{"a look at the bars", {"after 2000 dump Gaugeform.ProgressBar", "ok", "ok"},
               Lines{"progress Gaugeform.Progress 100", "progress Gaugeform.ProgressBar 50",
                     "> after 2000 dump Gaugeform.ProgressBar", "Gaugeform.ProgressBar = 50",
@@ -129,6 +134,9 @@ TEST_F(CancelDuringCopyScenario, AFailedCopyGivesTheOtherWindowsBack)
         "show ULAform",
         "idle ULAform",
     }));
+    // Its progress window takes the system's request to close only while a copy runs.
+    EXPECT_EQ(run(GoAgreeContinue + Lines{"ok", "close Gaugeform"}).transcript.back(),
+              "error: window Gaugeform has no close box");
 }
 
 TEST_F(CancelDuringCopyScenario, AnAfterActionNeedsARunningCopyAndAByteCount)

@@ -214,7 +214,7 @@ void ScriptedUser::perform(ui::Application& application, const std::string& acti
         drives.choose(letter);
     } else if (verb == "close") {
         ui::Form& form = reachableForm(application, argument);
-        if (!form.hasCloseBox())
+        if (!form.hasCloseBox() && !form.OnCloseRequest)
             throw ScriptError{"window " + argument + " has no close box"};
         form.closeBox();
     } else {
