@@ -224,11 +224,27 @@ scenario_long_copy() {
 
     rm -rf "$installed_folder" "$group_folder"
     scenario_reach_progress "$1" || return
+    local second
+    second=$(package_line "$1" 10)
+    # Once the second file is begun the first is complete: it must stay.
+    if ! scenario_wait_file "$installed_folder/$second"; then
+        step_timed_out "the copy did not reach $second"
+        return 1
+    fi
     step_press "$step_window" "$layout_client_progress" "$layout_progress_Cancel" Cancel || return
     step_box "$step_box_caption_confirm" "$scenario_exit_question" || return
     step_answer y || return
     step_end || return
     scenario_check_left_early "$1" "$2"
+}
+
+# Waits up to step_timeout seconds for file $1 to appear.
+scenario_wait_file() {
+    local deadline=$((SECONDS + step_timeout))
+    until [ -e "$1" ]; do
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.1
+    done
 }
 
 # True when the pictures $1 and $2 differ in at least one pixel.
@@ -251,6 +267,7 @@ scenario_check_left_early() {
             "$(scenario_sha256 "$installed_folder/$name")" "$(scenario_sha256 "$2/$name")"
     done
     report_check "the copy stopped before the last file ($there of $count there)" test "$there" -lt "$count"
+    report_check "the first file, complete before Cancel, is kept" test -e "$installed_folder/$(package_line "$1" 8)"
     report_check "no config.txt saved" test ! -e "$installed_folder/config.txt"
     report_check "no Start-menu group made" test ! -e "$group_folder"
 }
