@@ -41,6 +41,11 @@ struct LeavingCase {
     std::set<std::string> installed;  // names in the install folder afterwards
 };
 
+std::ostream& operator<<(std::ostream& out, const LeavingCase& c)
+{
+    return out << c.when;
+}
+
 class LeavingDuringCopy : public CancelDuringCopyScenario, public ::testing::WithParamInterface<LeavingCase> {};
 
 // first.bin 1,500 bytes, second.bin 300 KiB (more than the writer buffers at once), third.bin
@@ -88,6 +93,11 @@ struct ReachCase {
     Lines expected;  // the transcript after the first file's only block
     int status;
 };
+
+std::ostream& operator<<(std::ostream& out, const ReachCase& c)
+{
+    return out << c.what;
+}
 
 class ReachDuringCopy : public CancelDuringCopyScenario, public ::testing::WithParamInterface<ReachCase> {};
 
