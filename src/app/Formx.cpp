@@ -1,11 +1,13 @@
 #include "app/Formx.h"
 
 #include "windows/ConfirmExit.h"
+#include "app/ExitCode.h"
 #include "app/Installer.h"
 #include "app/WizardHost.h"
 #include "config/FileTable.h"
 #include "install/CreateLink.h"
 #include "install/InstallRun.h"
+#include "install/UserLeft.h"
 #include "platform/Platform.h"
 #include "ui/Application.h"
 
@@ -45,7 +47,15 @@ void TFormx::FormCreate()
 void TFormx::GoClick()
 {
     WizardHost host(installer_);
-    install::runInstall(installer_.platform(), Filelist, StartDir, host);
+    try {
+        install::runInstall(installer_.platform(), Filelist, StartDir, host);
+    } catch (const install::UserLeft&) {
+        // The copy has cleaned up after itself; leaving now ends the program as any "Yes" to
+        // the exit question does, with its own exit code when switches ask for codes.
+        if (installer_.usesExitCodes())
+            application().setHaltExitCode(CancelledWhileCopying);
+        application().halt();
+    }
 }
 
 void TFormx::Button1Click()

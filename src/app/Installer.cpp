@@ -1,5 +1,6 @@
 #include "app/Installer.h"
 
+#include "app/ExitCode.h"
 #include "app/Formx.h"
 #include "windows/Progressor.h"
 #include "windows/Ula.h"
@@ -24,6 +25,12 @@ int Installer::run()
     ulaform_ = &application_.createForm(std::make_unique<TULAform>(application_, list));
     application_.run();
     return 0;
+}
+
+void Installer::useExitCodes()
+{
+    usesExitCodes_ = true;
+    application_.setHaltExitCode(Cancelled);
 }
 
 }  // namespace setup

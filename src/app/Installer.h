@@ -34,6 +34,10 @@ public:
 
     // The log that the run writes to; none unless one is given.
     void setLog(RunLog& log) { log_ = &log; }
+    // Switches were given: leaving ends the program with the exit codes that deployment tools
+    // read, instead of 0 as a plain run does.
+    void useExitCodes();
+    bool usesExitCodes() const { return usesExitCodes_; }
     RunLog& log() { return *log_; }
 
     ui::Application& application() { return application_; }
@@ -53,6 +57,7 @@ private:
     std::optional<std::string> presetDirectory_;
     RunLog noLog_;
     RunLog* log_ = &noLog_;
+    bool usesExitCodes_ = false;
 };
 
 }  // namespace setup

@@ -16,6 +16,10 @@ public:
     {
         system_.waitForInput(application, waitingIn);
     }
+    void keepAlive(ui::Application& application, ui::Form& busy, std::int64_t progress) override
+    {
+        system_.keepAlive(application, busy, progress);
+    }
     ui::BoxAnswer messageBox(ui::BoxKind kind, const std::string& caption, const std::string& text) override;
     [[noreturn]] void halt(int exitCode) override;
 

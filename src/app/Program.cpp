@@ -37,7 +37,7 @@ int runWizard(ui::Backend& backend, platform::Platform& platform, const CommandL
               const std::function<void(ui::Application&)>& started)
 {
     Installer installer(backend, platform);
-    installer.application().setHaltExitCode(Cancelled);
+    installer.useExitCodes();
     installer.setLog(log);
     if (line.directory)
         installer.presetDirectory(*line.directory);

@@ -6,6 +6,7 @@
 #include "app/SilentHost.h"
 #include "config/ConfigList.h"
 #include "install/InstallRun.h"
+#include "install/UserLeft.h"
 #include "platform/Platform.h"
 #include "ui/Application.h"
 #include "windows/installto.h"
@@ -54,6 +55,10 @@ int runUnattended(ui::Application& application, const CommandLine& line, RunLog&
         install::runInstall(platform, list, startDirectory, *host);
         log.write(resultLine(Installed));
         return Installed;
+    } catch (const install::UserLeft&) {
+        // The progress window's Cancel, answered "Yes": the copy removed its unfinished file.
+        log.write(resultLine(CancelledWhileCopying));
+        return CancelledWhileCopying;
     } catch (const std::exception& error) {
         const ExitCode code = exitCodeFor(error, host ? host->stage() : RunStage::Starting);
         try {

@@ -46,6 +46,17 @@ void BufferedWriter::close()
     file->close();
 }
 
+void BufferedWriter::abandon()
+{
+    used_ = 0;
+    auto file = std::move(file_);
+    try {
+        file->close();
+    } catch (const std::exception&) {
+        // Nothing of it is kept, so there is nothing to report.
+    }
+}
+
 void BufferedWriter::flush()
 {
     if (used_ == 0)

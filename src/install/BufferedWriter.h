@@ -35,6 +35,8 @@ public:
 
     // Writes what is buffered and closes the file, both checked.
     void close();
+    // Drops what is buffered and closes the file unchecked: its bytes are about to be deleted.
+    void abandon();
 
 private:
     void flush();

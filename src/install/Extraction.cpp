@@ -7,6 +7,7 @@
 #include "install/OwnFiles.h"
 #include "install/ProgressView.h"
 #include "install/SafeName.h"
+#include "install/UserLeft.h"
 #include "platform/Error.h"
 
 #include <cstdint>
@@ -35,10 +36,27 @@ public:
     {
         const std::string name = list_.line(config::lines::fileName(file));
         requireSafeName(name, NameUse::File);
+        // Before the file is made, so that a user who leaves here leaves nothing half-written.
+        view_.keepAlive(copied_);
         const std::string path = installPath + name;
         ownFiles_.requireOther(path);
         destination_.open(platform.createFile(path));
+        try {
+            copyContents(file);
+        } catch (const UserLeft&) {
+            destination_.abandon();
+            try {
+                platform.removeFile(path);
+            } catch (const std::exception&) {
+                // The user is leaving; an error box now would only keep them.
+            }
+            throw;
+        }
+    }
 
+private:
+    void copyContents(std::int64_t file)
+    {
         showOverall(file);
         view_.paintWindow();
         view_.paintOverallBar();
@@ -56,12 +74,15 @@ public:
             if (!bytes)
                 throw platform::IoError(platform::IoError::ShortRead);
             destination_.write(bytes, BlockSize);
+            copied_ += BlockSize;
+            view_.keepAlive(copied_);
         }
         for (std::int64_t rest = size - blocks * BlockSize; rest > 0; --rest) {
             char byte;
             if (data_.read(&byte, 1) != 1)
                 throw platform::IoError(platform::IoError::ShortRead);
             destination_.writeByte(byte);
+            ++copied_;
         }
 
         view_.paintWindow();
@@ -69,7 +90,6 @@ public:
         destination_.close();
     }
 
-private:
     void showOverall(std::int64_t file)
     {
         view_.setOverallPosition(percent(file, list_.integer(config::lines::FileCount)));
@@ -80,6 +100,19 @@ private:
     const config::ConfigList& list_;
     ProgressView& view_;
     BufferedWriter destination_;
+    std::int64_t copied_ = 0;
+};
+
+// Only the view takes input while the copy runs, however the copy ends.
+class CopyInProgress {
+public:
+    explicit CopyInProgress(ProgressView& view) : view_(view) { view_.copyBegins(); }
+    ~CopyInProgress() { view_.copyEnds(); }
+    CopyInProgress(const CopyInProgress&) = delete;
+    CopyInProgress& operator=(const CopyInProgress&) = delete;
+
+private:
+    ProgressView& view_;
 };
 
 }  // namespace
@@ -90,6 +123,7 @@ void extractFiles(platform::File& data, const std::string& installPath, const co
     const OwnFiles ownFiles(platform, data);
     BufferedReader reader(data);
     FileCopy copy(reader, ownFiles, list, view);
+    const CopyInProgress running(view);
     for (std::int64_t file = 1; file <= list.integer(config::lines::FileCount); ++file)
         copy.copy(file, platform, installPath);
 }

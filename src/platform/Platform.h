@@ -129,6 +129,10 @@ public:
 
     virtual LocalTime localTime() = 0;
 
+    // Deletes a file, which must not be open. A missing file is "File not found"; a read-only
+    // one "File access denied".
+    virtual void removeFile(const std::string& path) = 0;
+
     // Reads a string value under the current user's registry hive. `key` is opened, and created
     // if missing; the value is looked up in its subkey `subkey`. Returns nothing when the subkey
     // or the value is missing; throws Error("Invalid data type for 'NAME'") for a non-string.

@@ -76,6 +76,13 @@ std::unique_ptr<platform::File> FakePlatform::createFile(const std::string& path
     return std::make_unique<FakeFile>(*this, path, std::string());
 }
 
+void FakePlatform::removeFile(const std::string& path)
+{
+    if (files.erase(path) == 0) {
+        throw platform::IoError(platform::IoError::FileNotFound);
+    }
+}
+
 std::string FakePlatform::currentDirectory() { notUsed("currentDirectory"); }
 void FakePlatform::setCurrentDirectory(const std::string&) { notUsed("setCurrentDirectory"); }
 void FakePlatform::createDirectory(const std::string&) { notUsed("createDirectory"); }

@@ -23,6 +23,7 @@ public:
 
     std::unique_ptr<platform::File> openForReading(const std::string& path) override;
     std::unique_ptr<platform::File> createFile(const std::string& path) override;
+    void removeFile(const std::string& path) override;
 
     std::string currentDirectory() override;
     void setCurrentDirectory(const std::string& path) override;

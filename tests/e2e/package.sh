@@ -26,3 +26,13 @@ package_make() {
 package_line() {
     sed -n "$(($2 + 1)){s/\r\$//;p;}" "$1/config.txt"
 }
+
+# Makes the files of a package whose copy takes seconds in folder $1: four files of $2 MiB each,
+# random bytes, so that a byte copied from the wrong place shows.
+package_make_long_sources() {
+    mkdir -p "$1" || return
+    local part
+    for part in 1 2 3 4; do
+        head -c "$(($2 * 1024 * 1024))" /dev/urandom >"$1/part$part.bin" || return
+    done
+}

@@ -8,7 +8,7 @@
 # SETUP_BUILD holds setup.exe at its top, a 64- or a 32-bit one; NATIVE_BUILD holds
 # tools/mkpackage/mkpackage, which makes the test's package. Scenarios, in the order they run:
 # cancel-on-welcome, missing-data, questions, whole-install, unattended-verysilent,
-# unattended-silent, unattended-error (default: all). --package installs
+# unattended-silent, unattended-error, long-copy (default: all). --package installs
 # the package in DIR, made from the files in SOURCE, instead of the test's own. --keep DIR keeps
 # the Wine prefix, with what was installed into it, in DIR.
 #
@@ -46,10 +46,10 @@ while [ $# -gt 0 ]; do
     esac
 done
 [ ${#scenarios[@]} -gt 0 ] ||
-    scenarios=(cancel-on-welcome missing-data questions whole-install unattended-verysilent unattended-silent unattended-error)
+    scenarios=(cancel-on-welcome missing-data questions whole-install unattended-verysilent unattended-silent unattended-error long-copy)
 for name in "${scenarios[@]}"; do
     case $name in
-        cancel-on-welcome | missing-data | questions | whole-install) ;;
+        cancel-on-welcome | missing-data | questions | whole-install | long-copy) ;;
         unattended-verysilent | unattended-silent | unattended-error) ;;
         *) echo "$0: no scenario $name" >&2; usage ;;
     esac
@@ -148,6 +148,16 @@ prepare() {
     }
 }
 
+# The package whose copy takes seconds, made when a scenario needs it: E2E_LONG_MIB MiB in each
+# of its four files (256 unless set).
+prepare_long_package() {
+    long_sources=$wine_work/long-sources
+    package_make_long_sources "$long_sources" "${E2E_LONG_MIB:-256}" &&
+        package_make "$long_sources" "$packages/long" --name "Sample Writer" --folder SampleWriter \
+            --group "Sample Tools" --shortcut part1.bin &&
+        wine_give_to_user "$packages/long"
+}
+
 prepare || finish
 for name in "${scenarios[@]}"; do
     report_scenario=$name
@@ -159,6 +169,13 @@ for name in "${scenarios[@]}"; do
         unattended-verysilent) scenario_unattended_verysilent "$packages/full" "$sources" ;;
         unattended-silent) scenario_unattended_silent "$packages/full" "$sources" ;;
         unattended-error) scenario_unattended_error "$packages/no-data" "$packages/full" ;;
+        long-copy)
+            if prepare_long_package; then
+                scenario_long_copy "$packages/long" "$long_sources"
+            else
+                report_not_ok "cannot make the long package"
+            fi
+            ;;
     esac
     # A scenario that stopped early may leave the installer running.
     if program_running; then

@@ -171,3 +171,103 @@ scenario_check_installed() {
     report_equal "the group folder holds these shortcuts alone" \
         "$(ls -A "$group_folder" 2>&1 | sort)" "$(printf '%s\n' "${links[@]}" | sort)"
 }
+
+# Start, I Agree, Continue in package $1, up to the progress window, which it leaves in
+# step_window.
+scenario_reach_progress() {
+    step_start "$1"
+    step_window "$(scenario_welcome_caption "$1")" "$layout_client_welcome" || return
+    step_press "$step_window" "$layout_client_welcome" "$layout_welcome_Go" Start || return
+    step_window Agreement "$layout_client_agreement" || return
+    step_press "$step_window" "$layout_client_agreement" "$layout_agreement_Agree" "I Agree" || return
+    step_window "Installation Directory" "$layout_client_directory" || return
+    step_press "$step_window" "$layout_client_directory" "$layout_directory_Continue" Continue || return
+    step_window "Application Installation" "$layout_client_progress"
+}
+
+# Drags window $1 by its title bar by 120 and 60 pixels and checks that it followed.
+scenario_drag() {
+    x11_frame "$1" || return
+    local left=$x11_left top=$x11_top x=$((x11_left + x11_width / 2)) y=$((x11_top + 8))
+    xdotool mousemove --sync "$x" "$y" mousedown 1 sleep 0.3 mousemove --sync $((x + 60)) $((y + 30)) \
+        sleep 0.3 mousemove --sync $((x + 120)) $((y + 60)) sleep 0.3 mouseup 1
+    sleep 0.5
+    x11_frame "$1" || return
+    report_equal "the progress window moves when dragged during the copy" \
+        "$((x11_left - left)) $((x11_top - top))" "120 60"
+}
+
+# A copy of several seconds (package $1, packed from folder $2): the window is moved while it
+# runs, two pictures some time apart show the bars moving, Cancel then "No" lets the copy go on
+# to a whole install; a second run, Cancel then "Yes", ends the program with every file that is
+# there complete. Each run starts without what earlier scenarios installed.
+scenario_long_copy() {
+    rm -rf "$installed_folder" "$group_folder"
+    scenario_reach_progress "$1" || return
+    local progress=$step_window
+    x11_shot_window_now "$progress" "$step_shots/long-copy-early.png"
+    sleep 1
+    x11_shot_window_now "$progress" "$step_shots/long-copy-later.png"
+    report_check "the progress window's picture changes while the copy runs" \
+        scenario_pictures_differ "$step_shots/long-copy-early.png" "$step_shots/long-copy-later.png"
+    scenario_drag "$progress"
+    step_press "$progress" "$layout_client_progress" "$layout_progress_Cancel" Cancel || return
+    step_box "$step_box_caption_confirm" "$scenario_exit_question" box-exit-during-copy || return
+    step_answer n || return
+    step_box "$step_box_caption_title" "$(package_line "$1" 0) can be found on your startbar under $(package_line "$1" 3) . " ||
+        return
+    step_answer Return || return
+    step_box "$step_box_caption_title" "$(package_line "$1" 0) has been successfully created ! " || return
+    step_answer Return || return
+    step_end || return
+    scenario_check_installed "$1" "$2"
+
+    rm -rf "$installed_folder" "$group_folder"
+    scenario_reach_progress "$1" || return
+    local second
+    second=$(package_line "$1" 10)
+    # Once the second file is begun the first is complete: it must stay.
+    if ! scenario_wait_file "$installed_folder/$second"; then
+        step_timed_out "the copy did not reach $second"
+        return 1
+    fi
+    step_press "$step_window" "$layout_client_progress" "$layout_progress_Cancel" Cancel || return
+    step_box "$step_box_caption_confirm" "$scenario_exit_question" || return
+    step_answer y || return
+    step_end || return
+    scenario_check_left_early "$1" "$2"
+}
+
+# Waits up to step_timeout seconds for file $1 to appear.
+scenario_wait_file() {
+    local deadline=$((SECONDS + step_timeout))
+    until [ -e "$1" ]; do
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.1
+    done
+}
+
+# True when the pictures $1 and $2 differ in at least one pixel.
+scenario_pictures_differ() {
+    local pixels
+    pixels=$(compare -metric AE "$1" "$2" null: 2>&1)
+    [ "${pixels%% *}" != 0 ]
+}
+
+# After leaving during the copy of package $1 (packed from $2): each file is there byte for byte
+# or not at all, at least the last one is missing, and nothing after the copy was made.
+scenario_check_left_early() {
+    local count file name there=0
+    count=$(package_line "$1" 7)
+    for ((file = 1; file <= count; file++)); do
+        name=$(package_line "$1" $((8 + 2 * (file - 1))))
+        [ -e "$installed_folder/$name" ] || continue
+        there=$((there + 1))
+        report_equal "$name, left behind, is complete (SHA-256)" \
+            "$(scenario_sha256 "$installed_folder/$name")" "$(scenario_sha256 "$2/$name")"
+    done
+    report_check "the copy stopped before the last file ($there of $count there)" test "$there" -lt "$count"
+    report_check "the first file, complete before Cancel, is kept" test -e "$installed_folder/$(package_line "$1" 8)"
+    report_check "no config.txt saved" test ! -e "$installed_folder/config.txt"
+    report_check "no Start-menu group made" test ! -e "$group_folder"
+}

@@ -97,6 +97,41 @@ TEST_F(PlatformContract, WriteIsShortWhenTheDriveIsFull)
     EXPECT_EQ(under().readFile(inScratch("full.bin")), bytes.substr(0, written));
 }
 
+TEST_F(PlatformContract, RemovedFileIsGoneAndCanBeMadeAgain)
+{
+    under().writeFile(inScratch("part.bin"), "half");
+    // Seen once, so that a sim which remembers names must forget this one.
+    EXPECT_TRUE(platform().attributes(inScratch("PART.BIN")).has_value());
+
+    platform().removeFile(inScratch("PART.BIN"));
+
+    EXPECT_EQ(under().readFile(inScratch("part.bin")), std::nullopt);
+    EXPECT_FALSE(platform().attributes(inScratch("part.bin")).has_value());
+    EXPECT_EQ(ioErrorOf([&] { platform().openForReading(inScratch("part.bin")); }), "2 File not found");
+    platform().createFile(inScratch("part.bin"))->close();
+    EXPECT_EQ(under().readFile(inScratch("part.bin")), "");
+}
+
+TEST_F(PlatformContract, RemovingWhatCannotBeRemovedFailsWithTheSystemsCode)
+{
+    under().writeFile(inScratch("locked.txt"), "kept");
+    under().makeReadOnly(inScratch("locked.txt"));
+    const struct {
+        const char* what;
+        std::string path;
+        std::string error;
+    } cases[] = {
+        {"missing file", inScratch("missing.dat"), "2 File not found"},
+        {"missing folder", inScratch("Missing\\file.dat"), "3 Invalid filename"},
+        {"read-only file", inScratch("locked.txt"), "5 File access denied"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ioErrorOf([&] { platform().removeFile(c.path); }), c.error);
+    }
+    EXPECT_EQ(under().readFile(inScratch("locked.txt")), "kept");
+}
+
 }  // namespace
 
 namespace {

@@ -9,8 +9,8 @@ const std::string ExitQuestion = "The installation is incomplete . Are you sure 
 
 class ProgressWindowScenario : public ScenarioTest {};
 
-// During the copy no input is taken, so the window's Cancel can only be reached once a run
-// has stopped; the window stays on screen then, and its Cancel asks the exit question.
+// The window stays on screen after a run has stopped, and its Cancel still asks the exit
+// question.
 TEST_F(ProgressWindowScenario, StaysAfterAFailedRunAndItsCancelAsksTheExitQuestion)
 {
     Package package = demoPackage();

@@ -20,7 +20,10 @@ const char* const Usage =
     "  --programs-type dword  the registry's Programs value is not a string\n"
     "  --program PATH         the Windows path of the installer's own file (default: none)\n"
     "  --temp PATH            the user's folder for temporary files (default C:\\TEMP\\)\n"
-    "  --time 'YYYY-MM-DD HH:MM:SS'  what the local clock shows, always (default 2024-05-17 09:30:00)\n";
+    "  --time 'YYYY-MM-DD HH:MM:SS'  what the local clock shows, always (default 2024-05-17 09:30:00)\n"
+    "SCRIPT: one action a line: click FORM.CONTROL, yes, no, ok, dir PATH, drive L,\n"
+    "  close FORM, dump FORM[.CONTROL], or after BYTES ACTION (taken while the copy runs,\n"
+    "  once BYTES bytes of the data file are copied)\n";
 
 namespace {
 

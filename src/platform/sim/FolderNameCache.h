@@ -25,6 +25,9 @@ public:
     void added(const std::string& folder, const struct stat& statusBefore,
                const std::string& name);
 
+    // Records that the sim deleted an entry of `folder`: it is listed afresh on next need.
+    void forget(const std::string& folder) { listings_.erase(folder); }
+
 private:
     struct Listing {
         dev_t device;

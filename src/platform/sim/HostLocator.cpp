@@ -107,4 +107,9 @@ void HostLocator::created(const HostEntry& made)
     names_.added(made.path.substr(0, slash), made.status, made.path.substr(slash + 1));
 }
 
+void HostLocator::removed(const HostEntry& gone)
+{
+    names_.forget(gone.path.substr(0, gone.path.rfind('/')));
+}
+
 }  // namespace platform::sim

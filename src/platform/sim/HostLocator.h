@@ -41,6 +41,8 @@ public:
 
     // Tells the locator that the sim has made the missing entry `made`.
     void created(const HostEntry& made);
+    // Tells the locator that the sim has deleted the entry `gone`.
+    void removed(const HostEntry& gone);
 
 private:
     // The host path of the name in `folder` that matches `name` but for case, and its status

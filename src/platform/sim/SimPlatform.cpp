@@ -11,6 +11,7 @@
 #include "platform/sim/SimShellLink.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -293,6 +294,23 @@ std::string SimPlatform::temporaryDirectory()
 LocalTime SimPlatform::localTime()
 {
     return clock_;
+}
+
+void SimPlatform::removeFile(const std::string& path)
+{
+    const auto entry = locator_.locate(directories_.resolve(path));
+    switch (entry.kind) {
+    case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
+    case Kind::Missing: throw IoError(IoError::FileNotFound);
+    case Kind::Directory: throw IoError(IoError::AccessDenied);
+    case Kind::File:
+        if (isReadOnly(entry.status))
+            throw IoError(IoError::AccessDenied);
+        if (unlink(entry.path.c_str()) != 0)
+            throwHostError();
+        locator_.removed(entry);
+        return;
+    }
 }
 
 std::optional<std::string> SimPlatform::readUserRegistryString(const std::string& key,

@@ -33,6 +33,7 @@ public:
     std::unique_ptr<File> createNewFile(const std::string& path) override;
     std::string temporaryDirectory() override;
     LocalTime localTime() override;
+    void removeFile(const std::string& path) override;
     std::optional<std::string> readUserRegistryString(const std::string& key,
                                                       const std::string& subkey,
                                                       const std::string& valueName) override;

@@ -197,6 +197,12 @@ LocalTime Win32Platform::localTime()
     return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond, now.wMilliseconds};
 }
 
+void Win32Platform::removeFile(const std::string& path)
+{
+    if (!DeleteFileA(path.c_str()))
+        throwLastError();
+}
+
 std::optional<std::string> Win32Platform::readUserRegistryString(const std::string& key,
                                                                  const std::string& subkey,
                                                                  const std::string& valueName)

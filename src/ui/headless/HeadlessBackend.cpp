@@ -30,6 +30,12 @@ void HeadlessBackend::waitForInput(Application& application, Form& waitingIn)
     user_.act(application, waitingIn);
 }
 
+// There is no queue to fall behind on; the user may act at every call.
+void HeadlessBackend::keepAlive(Application& application, Form& busy, std::int64_t progress)
+{
+    user_.actWhileBusy(application, busy, progress);
+}
+
 BoxAnswer HeadlessBackend::messageBox(BoxKind kind, const std::string& caption, const std::string& text)
 {
     transcript_ << "box " << boxKindName(kind) << " [" << caption << "] " << text << '\n';
