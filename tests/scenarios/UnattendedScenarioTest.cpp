@@ -278,5 +278,23 @@ TEST_F(UnattendedScenario, WizardWithSwitchesEndsWithTwoWhenLeftBeforeCopying)
     EXPECT_EQ(plain.transcript.back(), "exit 0");
 }
 
+// Leaving during the copy is its own exit code, whether the progress window belongs to a silent
+// run or to the wizard; the file being written goes, the one already complete stays.
+TEST_F(UnattendedScenario, LeavingWhileCopyingEndsWithFiveAndRemovesTheUnfinishedFile)
+{
+    const Lines leave{"after 1024 click Gaugeform.Cancel", "yes"};
+    for (const auto& [arguments, script] : {std::pair<std::string, Lines>{"/SILENT /LOG=C:\\left.log", leave},
+                                            {"/LOG=C:\\left.log", GoAgreeContinue + leave}}) {
+        SCOPED_TRACE(arguments);
+        const Session session = runWith(arguments, script);
+        EXPECT_EQ(session.transcript.back(), "exit 5");
+        EXPECT_FALSE(exists(InstallFolder + "demo.exe"));
+        EXPECT_FALSE(exists(InstallFolder + "config.txt"));
+        EXPECT_EQ(logEvents("C:\\left.log").back(), "Result: exit code 5 (cancelled while copying)");
+        std::filesystem::remove_all(hostPath("C:\\Program files\\DemoWriter"));
+        std::filesystem::remove(hostPath("C:\\left.log"));
+    }
+}
+
 }  // namespace
 }  // namespace scenario
