@@ -35,6 +35,8 @@ public:
                                                       const std::string& subkey,
                                                       const std::string& valueName) override;
     std::unique_ptr<platform::ShellLink> createShellLink() override;
+    void deleteFile(const std::string& path) override;
+    std::unique_ptr<platform::Sha256> createSha256() override;
 };
 
 }  // namespace config_test

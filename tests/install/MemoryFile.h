@@ -36,6 +36,8 @@ public:
         return count;
     }
 
+    std::uint64_t size() override { return bytes_.size(); }
+
     void close() override { log_.closed = true; }
 
     std::size_t room = std::string::npos;

@@ -97,4 +97,34 @@ TEST_F(PlatformContract, WriteIsShortWhenTheDriveIsFull)
     EXPECT_EQ(under().readFile(inScratch("full.bin")), bytes.substr(0, written));
 }
 
+TEST_F(PlatformContract, AnOpenFileKnowsItsLength)
+{
+    under().writeFile(inScratch("data.bin"), "0123456789");
+    const auto read = platform().openForReading(inScratch("data.bin"));
+    char buffer[4];
+    read->read(buffer, 4);
+    EXPECT_EQ(read->size(), 10u);
+    read->close();
+
+    const auto written = platform().createFile(inScratch("new.bin"));
+    EXPECT_EQ(written->size(), 0u);
+    written->write("abc", 3);
+    EXPECT_EQ(written->size(), 3u);
+    written->close();
+}
+
+TEST_F(PlatformContract, DeletedFileIsGoneAndNoOneElseIsTouched)
+{
+    under().writeFile(inScratch("gone.bin"), "x");
+    under().writeFile(inScratch("kept.bin"), "y");
+
+    platform().deleteFile(inScratch("GONE.bin"));
+
+    EXPECT_EQ(under().readFile(inScratch("gone.bin")), std::nullopt);
+    EXPECT_FALSE(platform().attributes(inScratch("gone.bin")));
+    EXPECT_EQ(under().readFile(inScratch("kept.bin")), "y");
+    EXPECT_EQ(ioErrorOf([&] { platform().deleteFile(inScratch("gone.bin")); }), "2 File not found");
+    EXPECT_EQ(ioErrorOf([&] { platform().deleteFile(inScratch("Missing\\gone.bin")); }), "3 Invalid filename");
+}
+
 }  // namespace

@@ -107,4 +107,10 @@ void HostLocator::created(const HostEntry& made)
     names_.added(made.path.substr(0, slash), made.status, made.path.substr(slash + 1));
 }
 
+void HostLocator::removed(const HostEntry& gone, const struct stat& folderStatus)
+{
+    const auto slash = gone.path.rfind('/');
+    names_.removed(gone.path.substr(0, slash), folderStatus, gone.path.substr(slash + 1));
+}
+
 }  // namespace platform::sim

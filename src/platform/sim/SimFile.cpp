@@ -2,6 +2,7 @@
 
 #include "platform/sim/HostErrors.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -60,6 +61,15 @@ std::size_t SimFile::write(const char* data, std::size_t size)
     }
     allowance_->spend(done);
     return done;
+}
+
+std::uint64_t SimFile::size()
+{
+    struct stat status {};
+    if (fstat(descriptor_, &status) != 0) {
+        throwHostError();
+    }
+    return static_cast<std::uint64_t>(status.st_size);
 }
 
 void SimFile::close()

@@ -4,10 +4,12 @@
 #include "platform/sim/AsciiCase.h"
 #include "platform/sim/HostErrors.h"
 #include "platform/sim/HostFolderEntries.h"
+#include "platform/sim/OpenSslSha256.h"
 #include "platform/sim/SimFile.h"
 #include "platform/sim/SimShellLink.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -185,6 +187,32 @@ std::unique_ptr<File> SimPlatform::createFile(const std::string& path)
     auto file = open(entry, O_RDWR | O_CREAT | O_TRUNC, resolved.drive);
     locator_.created(entry);
     return file;
+}
+
+void SimPlatform::deleteFile(const std::string& path)
+{
+    const auto entry = locator_.locate(directories_.resolve(path));
+    switch (entry.kind) {
+    case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
+    case Kind::Missing: throw IoError(IoError::FileNotFound);
+    case Kind::Directory: throw IoError(IoError::AccessDenied);
+    case Kind::File: break;
+    }
+    // Windows refuses to delete a read-only file; the host would let root do it.
+    if (isReadOnly(entry.status)) {
+        throw IoError(IoError::AccessDenied);
+    }
+    const std::string folder = entry.path.substr(0, entry.path.rfind('/'));
+    struct stat folderStatus {};
+    if (stat(folder.c_str(), &folderStatus) != 0 || unlink(entry.path.c_str()) != 0) {
+        throwHostError();
+    }
+    locator_.removed(entry, folderStatus);
+}
+
+std::unique_ptr<Sha256> SimPlatform::createSha256()
+{
+    return std::make_unique<OpenSslSha256>();
 }
 
 std::optional<std::string> SimPlatform::readUserRegistryString(const std::string& key,

@@ -28,6 +28,8 @@ public:
     std::vector<std::string> subdirectories(const std::string& directory) override;
     std::unique_ptr<File> openForReading(const std::string& path) override;
     std::unique_ptr<File> createFile(const std::string& path) override;
+    void deleteFile(const std::string& path) override;
+    std::unique_ptr<Sha256> createSha256() override;
     std::optional<std::string> readUserRegistryString(const std::string& key,
                                                       const std::string& subkey,
                                                       const std::string& valueName) override;

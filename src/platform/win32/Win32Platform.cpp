@@ -1,5 +1,6 @@
 #include "platform/win32/Win32Platform.h"
 
+#include "platform/win32/CngSha256.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/SystemError.h"
 #include "platform/win32/SystemString.h"
@@ -73,6 +74,9 @@ bool isDotEntry(const char* name)
 }
 
 }  // namespace
+
+Win32Platform::Win32Platform() = default;
+Win32Platform::~Win32Platform() = default;
 
 std::string Win32Platform::currentDirectory()
 {
@@ -156,6 +160,19 @@ std::unique_ptr<File> Win32Platform::openForReading(const std::string& path)
 std::unique_ptr<File> Win32Platform::createFile(const std::string& path)
 {
     return win32::openFile(path, GENERIC_READ | GENERIC_WRITE, CREATE_ALWAYS);
+}
+
+void Win32Platform::deleteFile(const std::string& path)
+{
+    if (!DeleteFileA(path.c_str()))
+        win32::throwLastError();
+}
+
+std::unique_ptr<Sha256> Win32Platform::createSha256()
+{
+    if (!sha256_)
+        sha256_ = std::make_unique<win32::CngSha256Provider>();
+    return sha256_->create();
 }
 
 std::optional<std::string> Win32Platform::readUserRegistryString(const std::string& key,

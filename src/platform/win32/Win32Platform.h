@@ -2,12 +2,21 @@
 
 #include "platform/Platform.h"
 
+#include <memory>
+
 namespace platform {
+
+namespace win32 {
+class CngSha256Provider;
+}
 
 // The operating-system services on Windows itself, reached through the system's 8-bit ("A")
 // calls so that paths stay in the system's code page as the rest of the program keeps them.
 class Win32Platform final : public Platform {
 public:
+    Win32Platform();
+    ~Win32Platform() override;
+
     std::string currentDirectory() override;
     void setCurrentDirectory(const std::string& path) override;
     void createDirectory(const std::string& path) override;
@@ -17,10 +26,16 @@ public:
     std::vector<std::string> subdirectories(const std::string& directory) override;
     std::unique_ptr<File> openForReading(const std::string& path) override;
     std::unique_ptr<File> createFile(const std::string& path) override;
+    void deleteFile(const std::string& path) override;
+    std::unique_ptr<Sha256> createSha256() override;
     std::optional<std::string> readUserRegistryString(const std::string& key,
                                                       const std::string& subkey,
                                                       const std::string& valueName) override;
     std::unique_ptr<ShellLink> createShellLink() override;
+
+private:
+    // Opened on the first SHA-256 asked for, then kept for every other.
+    std::unique_ptr<win32::CngSha256Provider> sha256_;
 };
 
 }  // namespace platform
