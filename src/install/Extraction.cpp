@@ -4,11 +4,15 @@
 #include "config/FileTable.h"
 #include "install/BufferedReader.h"
 #include "install/BufferedWriter.h"
+#include "install/HashingThread.h"
+#include "install/PackageCheck.h"
 #include "install/ProgressView.h"
 #include "install/SafeName.h"
 #include "platform/Error.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 
 namespace install {
 
@@ -25,16 +29,23 @@ int percent(std::int64_t step, std::int64_t steps)
 
 class FileCopy {
 public:
-    FileCopy(BufferedReader& data, const config::ConfigList& list, ProgressView& view)
-        : data_(data), list_(list), view_(view)
+    FileCopy(BufferedReader& data, const config::ConfigList& list, ProgressView& view,
+             std::optional<config::ChecksumList> checksums)
+        : data_(data), list_(list), view_(view), checksums_(std::move(checksums))
     {
+        if (checksums_)
+            hashing_ = std::make_unique<HashingThread>();
     }
 
     void copy(std::int64_t file, platform::Platform& platform, const std::string& installPath)
     {
         const std::string name = list_.line(config::lines::fileName(file));
         requireSafeName(name, NameUse::File);
-        destination_.open(platform.createFile(installPath + name));
+        const std::string path = installPath + name;
+        std::unique_ptr<platform::Sha256> hash;
+        if (hashing_)
+            hash = std::make_unique<ThreadedSha256>(*hashing_, platform.createSha256());
+        destination_.open(platform.createFile(path), hash.get());
 
         showOverall(file);
         view_.paintWindow();
@@ -64,6 +75,11 @@ public:
         view_.paintWindow();
         showOverall(file);
         destination_.close();
+        // A damaged file must not stay where the user would take it for the real one.
+        if (hash && hash->finish() != checksums_->digests.at(static_cast<std::size_t>(file - 1))) {
+            platform.deleteFile(path);
+            throw damagedFileError(list_, name);
+        }
     }
 
 private:
@@ -75,6 +91,10 @@ private:
     BufferedReader& data_;
     const config::ConfigList& list_;
     ProgressView& view_;
+    std::optional<config::ChecksumList> checksums_;
+    // Hashing overlaps with the copy on a thread of its own; measured on the 1 GiB benchmark,
+    // hashing on the copying thread made the install about twice as slow.
+    std::unique_ptr<HashingThread> hashing_;
     BufferedWriter destination_;
 };
 
@@ -84,7 +104,7 @@ void extractFiles(platform::File& data, const std::string& installPath, const co
                   platform::Platform& platform, ProgressView& view)
 {
     BufferedReader reader(data);
-    FileCopy copy(reader, list, view);
+    FileCopy copy(reader, list, view, packageChecksums(list));
     for (std::int64_t file = 1; file <= list.integer(config::lines::FileCount); ++file)
         copy.copy(file, platform, installPath);
 }

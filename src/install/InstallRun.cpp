@@ -3,6 +3,7 @@
 #include "config/FileTable.h"
 #include "install/Extraction.h"
 #include "install/InstallPath.h"
+#include "install/PackageCheck.h"
 #include "install/Shortcuts.h"
 #include "platform/Platform.h"
 #include "windows/Progressor.h"
@@ -20,6 +21,7 @@ void TFormx::GoClick()
     platform.setCurrentDirectory(StartDir);
     // Read only: packages on read-only media or with read-only files must still install.
     const auto data = platform.openForReading("installdat.dat");
+    install::checkPackageBeforeCopying(Filelist, *data);
 
     installer_.ULAform().showModal();
     TInstallDirectory& chooser = installer_.InstallDirectory();
