@@ -2,6 +2,8 @@
 
 #include "Refusal.h"
 #include "Text.h"
+#include "config/ChecksumList.h"
+#include "platform/sim/OpenSslSha256.h"
 
 #include <algorithm>
 #include <fstream>
@@ -79,8 +81,9 @@ std::string configText(const std::vector<std::string>& lines)
 }
 
 // Copies exactly the size that was scanned: the size line already says it, so a file that has
-// grown or shrunk since would make a package whose table lies.
-void appendFile(const SourceFile& source, std::ostream& out)
+// grown or shrunk since would make a package whose table lies. Given `hash`, the bytes copied
+// are hashed on their way.
+void appendFile(const SourceFile& source, std::ostream& out, platform::Sha256* hash = nullptr)
 {
     std::ifstream in(source.path, std::ios::binary);
     std::vector<char> chunk(CopyChunkBytes);
@@ -88,6 +91,8 @@ void appendFile(const SourceFile& source, std::ostream& out)
     while (in && left > 0) {
         const auto wanted = static_cast<std::streamsize>(std::min<std::uint64_t>(left, chunk.size()));
         in.read(chunk.data(), wanted);
+        if (hash)
+            hash->update(chunk.data(), static_cast<std::size_t>(in.gcount()));
         out.write(chunk.data(), in.gcount());
         left -= static_cast<std::uint64_t>(in.gcount());
     }
@@ -119,10 +124,18 @@ void writePackage(const PackagePlan& plan, const fs::path& outDir, const std::op
         return staged.back()->stream();
     };
 
-    stage(outDir / "config.txt") << configText(plan.configLines);
+    // The data first: config.txt ends in the SHA-256 of each file's bytes as they were packed.
     std::ostream& data = stage(outDir / "installdat.dat");
-    for (const auto& file : plan.files)
-        appendFile(file, data);
+    std::vector<platform::Sha256Digest> digests;
+    for (const auto& file : plan.files) {
+        platform::sim::OpenSslSha256 hash;
+        appendFile(file, data, &hash);
+        digests.push_back(hash.finish());
+    }
+    std::vector<std::string> lines = plan.configLines;
+    for (const auto& line : config::checksumLines(digests))
+        lines.push_back(line);
+    stage(outDir / "config.txt") << configText(lines);
     if (setupExe)
         appendFile(setupSource(*setupExe), stage(outDir / "setup.exe"));
 
