@@ -16,3 +16,5 @@ layout_agreement_Disagree="168 312 89 25"
 layout_directory_Drivecombo="64 48 225 19"
 layout_directory_Continue="96 328 75 25"
 layout_directory_Cancel="184 328 75 25"
+# Inside the progress window's panel (80, 264): its Cancel at 208, 112.
+layout_progress_Cancel="288 376 75 25"
