@@ -4,14 +4,12 @@
 #include "config/FileTable.h"
 #include "install/BufferedReader.h"
 #include "install/BufferedWriter.h"
-#include "install/HashingThread.h"
 #include "install/PackageCheck.h"
 #include "install/ProgressView.h"
 #include "install/SafeName.h"
 #include "platform/Error.h"
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 
 namespace install {
@@ -33,8 +31,6 @@ public:
              std::optional<config::ChecksumList> checksums)
         : data_(data), list_(list), view_(view), checksums_(std::move(checksums))
     {
-        if (checksums_)
-            hashing_ = std::make_unique<HashingThread>();
     }
 
     void copy(std::int64_t file, platform::Platform& platform, const std::string& installPath)
@@ -42,9 +38,9 @@ public:
         const std::string name = list_.line(config::lines::fileName(file));
         requireSafeName(name, NameUse::File);
         const std::string path = installPath + name;
-        std::unique_ptr<platform::Sha256> hash;
-        if (hashing_)
-            hash = std::make_unique<ThreadedSha256>(*hashing_, platform.createSha256());
+        // Hashed on this thread as the bytes are written: a second thread, measured on the
+        // 1 GiB benchmark on a busy machine, made the install slower, not faster.
+        const auto hash = checksums_ ? platform.createSha256() : nullptr;
         destination_.open(platform.createFile(path), hash.get());
 
         showOverall(file);
@@ -92,9 +88,6 @@ private:
     const config::ConfigList& list_;
     ProgressView& view_;
     std::optional<config::ChecksumList> checksums_;
-    // Hashing overlaps with the copy on a thread of its own; measured on the 1 GiB benchmark,
-    // hashing on the copying thread made the install about twice as slow.
-    std::unique_ptr<HashingThread> hashing_;
     BufferedWriter destination_;
 };
 

@@ -14,11 +14,11 @@ using ::testing::ElementsAreArray;
 const std::string Folder = "C:\\Program files\\DemoWriter";
 const std::string Again = ". Please obtain the package again.";
 
-// Three files, the last one shorter than a block, with the checksum list that mkpackage writes
-// after the table: lines 14 (the marker) to 17.
+// Three files, the middle one of several hundred blocks and the last one shorter than a block,
+// with the checksum list that mkpackage writes after the table: lines 14 (the marker) to 17.
 Package checkedPackage()
 {
-    Package package = makePackage({{"first.bin", 1500}, {"middle.bin", 2048}, {"last.bin", 700}});
+    Package package = makePackage({{"first.bin", 1500}, {"middle.bin", 300000}, {"last.bin", 700}});
     package.lines.push_back("#taviro-sha256-v1");
     for (std::size_t file = 1; file <= 3; ++file) {
         platform::sim::OpenSslSha256 hash;
@@ -107,12 +107,12 @@ INSTANTIATE_TEST_SUITE_P(PayloadChecksums, DamagedPackage, ::testing::Values(
     Damage{"WithoutAList", [](Package& p) { p.lines.resize(14); }, Outcome::Installed, "", Everything},
     Damage{"ByteFlippedInTheFirstFile", [](Package& p) { flipByte(p, 100); },
            Outcome::StoppedInTheCopy, damagedFile("first.bin"), {}},
-    Damage{"ByteFlippedInTheMiddleFile", [](Package& p) { flipByte(p, 1500 + 1024); },
+    Damage{"ByteFlippedInTheMiddleFile", [](Package& p) { flipByte(p, 1500 + 150000); },
            Outcome::StoppedInTheCopy, damagedFile("middle.bin"), {"first.bin"}},
-    Damage{"ByteFlippedInTheLastFile", [](Package& p) { flipByte(p, 4247); },
+    Damage{"ByteFlippedInTheLastFile", [](Package& p) { flipByte(p, 302199); },
            Outcome::StoppedInTheCopy, damagedFile("last.bin"), {"first.bin", "middle.bin"}},
     Damage{"DataFileCutShort", [](Package& p) { p.data.pop_back(); }, Outcome::RefusedAtStart,
-           "installdat.dat of Demo Writer is cut short: it holds 4247 bytes, and its files take 4248" + Again, {}},
+           "installdat.dat of Demo Writer is cut short: it holds 302199 bytes, and its files take 302200" + Again, {}},
     Damage{"OneByteTooMany", [](Package& p) { p.data += 'x'; }, Outcome::Installed, "", Everything},
     Damage{"HashLineChanged", [](Package& p) { p.line(16)[10] = p.line(16)[10] == '0' ? '1' : '0'; },
            Outcome::StoppedInTheCopy, damagedFile("middle.bin"), {"first.bin"}},
