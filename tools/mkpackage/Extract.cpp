@@ -54,8 +54,12 @@ void extract(const fs::path& folder, const fs::path& target, const ExtractConsol
             throw Refusal("the package holds no files (its file count is " + std::to_string(count) + ").");
         cutOut(package, list, console);
     } catch (const platform::Error& error) {
-        throw Refusal(std::string("extraction stopped: ") + error.what() + "; files before the failure are in " +
-                      quoted(target.string()) + ". Run: mkpackage check " + quoted(folder.string()));
+        // The installer's messages may end in a full stop of their own; this one goes on.
+        std::string why = error.what();
+        if (!why.empty() && why.back() == '.')
+            why.pop_back();
+        throw Refusal("extraction stopped: " + why + "; files before the failure are in " + quoted(target.string()) +
+                      ". Run: mkpackage check " + quoted(folder.string()));
     }
     console.out << "mkpackage: extracted " << counted(count, "file") << " into " << target.string() << ".\n";
 }
