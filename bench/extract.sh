@@ -69,26 +69,48 @@ PY
 make_machine many
 tar -cf "$work/many/files.tar" -C "$work/many/src" .
 
-echo "bench: timing (median of 5 runs after a warm-up)"
+echo "bench: timing (median of 5 runs after a warm-up; 7 alternating runs for the checksum list)"
 # Each 1 GiB run starts after the last one's writes have reached the disk, so that no run pays
 # for the writing of the one before it.
 hyperfine --style none --warmup 1 --runs 5 --export-json "$work/big.json" \
-  --prepare "rm -rf '$work/big/c/Program files/big' '$work/unverified/c/Program files/big' '$work/big/copy' && sync" \
+  --prepare "rm -rf '$work/unverified/c/Program files/big' '$work/big/copy' && sync" \
   -n setup-sim "$(install_command unverified)" \
-  -n "setup-sim verified" "$(install_command big)" \
   -n cat "sh -c 'cat $work/big/c/pkg/installdat.dat > $work/big/copy'" \
   -n dd "dd if=$work/big/c/pkg/installdat.dat of=$work/big/copy bs=128K status=none" >/dev/null
 hyperfine --style none --warmup 1 --runs 5 --export-json "$work/many.json" \
   --prepare "rm -rf '$work/many/c/Program files/many' '$work/many/out' && mkdir -p '$work/many/out'" \
   -n setup-sim "$(install_command many)" \
   -n tar "tar -xf $work/many/files.tar -C $work/many/out" >/dev/null
+# Verified against unverified in alternating single runs, so that a change in the machine's load
+# between the two does not pass for a difference of theirs.
+for round in 1 2 3 4 5 6 7; do
+  hyperfine --style none --runs 1 --export-json "$work/pair$round.json" \
+    --prepare "rm -rf '$work/big/c/Program files/big' '$work/unverified/c/Program files/big' && sync" \
+    -n unverified "$(install_command unverified)" \
+    -n verified "$(install_command big)" >/dev/null
+done
 
 # GNU cat copies inside the kernel (copy_file_range) where it can; dd with 128 KiB blocks is
 # the plain read/write loop, the same system calls as the installer's buffered copy.
 report "1 GiB in 4 files" "$work/big.json" setup-sim cat 1.25
 report "1 GiB in 4 files" "$work/big.json" setup-sim dd 1.25
-report "1 GiB in 4 files" "$work/big.json" "setup-sim verified" setup-sim 1.3
 report "20,000 files, verified" "$work/many.json" setup-sim tar 1.5
+# CPU time (user + system) is printed too: the machine's other work hardly changes it.
+python3 - "$work" <<'PY'
+import glob, json, statistics, sys
+runs = {"unverified": [], "verified": []}
+for path in glob.glob(sys.argv[1] + "/pair*.json"):
+    for result in json.load(open(path))["results"]:
+        runs[result["command"]].append((result["times"][0], result["user"] + result["system"]))
+elapsed = {name: statistics.median(t for t, _ in values) for name, values in runs.items()}
+cpu = {name: statistics.median(c for _, c in values) for name, values in runs.items()}
+print("%-28s %-18s %7.3f s   %-9s %7.3f s   ratio %5.2f   (target <= 1.3; median of %d alternating runs)"
+      % ("1 GiB in 4 files", "setup-sim verified", elapsed["verified"], "unverified", elapsed["unverified"],
+         elapsed["verified"] / elapsed["unverified"], len(runs["verified"])))
+print("%-28s %-18s %7.3f s   %-9s %7.3f s   ratio %5.2f   (CPU time, user + system)"
+      % ("1 GiB in 4 files", "setup-sim verified", cpu["verified"], "unverified", cpu["unverified"],
+         cpu["verified"] / cpu["unverified"]))
+PY
 
 for machine in unverified big; do
   rm -rf "$work/$machine/c/Program files/big"
