@@ -7,7 +7,7 @@ set -u
 
 # uuid is absent on purpose: it is a static library, never a DLL.
 allowed=" kernel32.dll user32.dll gdi32.dll comctl32.dll ole32.dll oleaut32.dll shell32.dll advapi32.dll "
-allowed="$allowed msvcrt.dll comdlg32.dll "
+allowed="$allowed msvcrt.dll comdlg32.dll bcrypt.dll "
 
 if [ $# -eq 0 ]; then
     echo "usage: $0 PROGRAM.exe..." >&2

@@ -31,6 +31,7 @@ public:
     std::optional<platform::FileIdentity> identity(const std::string& path) override { return system_.identity(path); }
     std::optional<std::string> programFile() override { return system_.programFile(); }
     void removeFile(const std::string& path) override { system_.removeFile(path); }
+    std::unique_ptr<platform::Sha256> createSha256() override { return system_.createSha256(); }
     std::unique_ptr<platform::File> createFile(const std::string& path) override;
     std::unique_ptr<platform::File> createNewFile(const std::string& path) override;
     std::string temporaryDirectory() override { return system_.temporaryDirectory(); }

@@ -6,6 +6,7 @@
 #include "app/SilentHost.h"
 #include "config/ConfigList.h"
 #include "install/InstallRun.h"
+#include "install/PackageCheck.h"
 #include "install/UserLeft.h"
 #include "platform/Platform.h"
 #include "ui/Application.h"
@@ -63,6 +64,8 @@ int runUnattended(ui::Application& application, const CommandLine& line, RunLog&
         const ExitCode code = exitCodeFor(error, host ? host->stage() : RunStage::Starting);
         try {
             log.write(std::string("Error: ") + error.what());
+            if (const auto* damaged = dynamic_cast<const install::DamagedFile*>(&error))
+                log.write("SHA-256 in the list: " + damaged->expected() + ", of the bytes copied: " + damaged->found());
             log.write(resultLine(code));
         } catch (const std::exception&) {
             // The log's own failure has nowhere to go; the exit code still tells what happened.

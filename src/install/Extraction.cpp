@@ -5,12 +5,14 @@
 #include "install/BufferedReader.h"
 #include "install/BufferedWriter.h"
 #include "install/OwnFiles.h"
+#include "install/PackageCheck.h"
 #include "install/ProgressView.h"
 #include "install/SafeName.h"
 #include "install/UserLeft.h"
 #include "platform/Error.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace install {
 
@@ -27,8 +29,9 @@ int percent(std::int64_t step, std::int64_t steps)
 
 class FileCopy {
 public:
-    FileCopy(BufferedReader& data, const OwnFiles& ownFiles, const config::ConfigList& list, ProgressView& view)
-        : data_(data), ownFiles_(ownFiles), list_(list), view_(view)
+    FileCopy(BufferedReader& data, const OwnFiles& ownFiles, const config::ConfigList& list, ProgressView& view,
+             std::optional<config::ChecksumList> checksums)
+        : data_(data), ownFiles_(ownFiles), list_(list), view_(view), checksums_(std::move(checksums))
     {
     }
 
@@ -40,7 +43,10 @@ public:
         view_.keepAlive(copied_);
         const std::string path = installPath + name;
         ownFiles_.requireOther(path);
-        destination_.open(platform.createFile(path));
+        // Hashed on this thread as the bytes are written: a second thread, measured on the
+        // 1 GiB benchmark on a busy machine, made the install slower, not faster.
+        const auto hash = checksums_ ? platform.createSha256() : nullptr;
+        destination_.open(platform.createFile(path), hash.get());
         try {
             copyContents(file);
         } catch (const UserLeft&) {
@@ -51,6 +57,15 @@ public:
                 // The user is leaving; an error box now would only keep them.
             }
             throw;
+        }
+        // A damaged file must not stay where the user would take it for the real one.
+        if (hash) {
+            const platform::Sha256Digest& expected = checksums_->digests.at(static_cast<std::size_t>(file - 1));
+            const platform::Sha256Digest found = hash->finish();
+            if (found != expected) {
+                platform.removeFile(path);
+                throw DamagedFile(list_, name, config::hexDigest(expected), config::hexDigest(found));
+            }
         }
     }
 
@@ -99,6 +114,7 @@ private:
     const OwnFiles& ownFiles_;
     const config::ConfigList& list_;
     ProgressView& view_;
+    std::optional<config::ChecksumList> checksums_;
     BufferedWriter destination_;
     std::int64_t copied_ = 0;
 };
@@ -122,7 +138,7 @@ void extractFiles(platform::File& data, const std::string& installPath, const co
 {
     const OwnFiles ownFiles(platform, data);
     BufferedReader reader(data);
-    FileCopy copy(reader, ownFiles, list, view);
+    FileCopy copy(reader, ownFiles, list, view, packageChecksums(list));
     const CopyInProgress running(view);
     for (std::int64_t file = 1; file <= list.integer(config::lines::FileCount); ++file)
         copy.copy(file, platform, installPath);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -34,11 +35,28 @@ public:
     // full disk reported as an error by the system is returned as a short count too.
     virtual std::size_t write(const char* data, std::size_t size) = 0;
 
+    // The file's length in bytes as it stands now. Throws IoError.
+    virtual std::uint64_t size() = 0;
+
     // Closes the file; a failure throws. A file destroyed without close() is closed unchecked.
     virtual void close() = 0;
 
     // Which file this is; throws IoError when the system cannot tell.
     virtual FileIdentity identity() = 0;
+};
+
+using Sha256Digest = std::array<std::uint8_t, 32>;
+
+// A SHA-256 computed by the system's own cryptography, fed in pieces. Failures of the system's
+// calls throw Error.
+class Sha256 {
+public:
+    virtual ~Sha256() = default;
+
+    virtual void update(const char* data, std::size_t size) = 0;
+
+    // The digest of every byte given. Call it once; the object is used up afterwards.
+    virtual Sha256Digest finish() = 0;
 };
 
 // A shell shortcut under construction. Nothing is written until save().
@@ -132,6 +150,9 @@ public:
     // Deletes a file, which must not be open. A missing file is "File not found"; a read-only
     // one "File access denied".
     virtual void removeFile(const std::string& path) = 0;
+
+    // A fresh SHA-256 computation; throws Error when the system offers none.
+    virtual std::unique_ptr<Sha256> createSha256() = 0;
 
     // Reads a string value under the current user's registry hive. `key` is opened, and created
     // if missing; the value is looked up in its subkey `subkey`. Returns nothing when the subkey

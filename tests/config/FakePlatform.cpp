@@ -40,6 +40,8 @@ public:
         return count;
     }
 
+    std::uint64_t size() override { return content_.size(); }
+
     void close() override
     {
         if (owner_.failClose) {
@@ -86,6 +88,7 @@ void FakePlatform::removeFile(const std::string& path)
 std::string FakePlatform::currentDirectory() { notUsed("currentDirectory"); }
 void FakePlatform::setCurrentDirectory(const std::string&) { notUsed("setCurrentDirectory"); }
 void FakePlatform::createDirectory(const std::string&) { notUsed("createDirectory"); }
+std::unique_ptr<platform::Sha256> FakePlatform::createSha256() { notUsed("createSha256"); }
 std::optional<std::uint32_t> FakePlatform::attributes(const std::string&) { notUsed("attributes"); }
 std::optional<std::uint64_t> FakePlatform::freeSpace(const std::string&) { notUsed("freeSpace"); }
 std::vector<char> FakePlatform::drives() { notUsed("drives"); }

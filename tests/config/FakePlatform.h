@@ -41,6 +41,7 @@ public:
     std::unique_ptr<platform::File> createNewFile(const std::string& path) override;
     std::string temporaryDirectory() override;
     platform::LocalTime localTime() override;
+    std::unique_ptr<platform::Sha256> createSha256() override;
 };
 
 }  // namespace config_test

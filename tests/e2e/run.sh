@@ -8,7 +8,7 @@
 # SETUP_BUILD holds setup.exe at its top, a 64- or a 32-bit one; NATIVE_BUILD holds
 # tools/mkpackage/mkpackage, which makes the test's package. Scenarios, in the order they run:
 # cancel-on-welcome, missing-data, questions, whole-install, unattended-verysilent,
-# unattended-silent, unattended-error, long-copy (default: all). --package installs
+# unattended-silent, unattended-error, long-copy, damaged-file (default: all). --package installs
 # the package in DIR, made from the files in SOURCE, instead of the test's own. --keep DIR keeps
 # the Wine prefix, with what was installed into it, in DIR.
 #
@@ -46,10 +46,10 @@ while [ $# -gt 0 ]; do
     esac
 done
 [ ${#scenarios[@]} -gt 0 ] ||
-    scenarios=(cancel-on-welcome missing-data questions whole-install unattended-verysilent unattended-silent unattended-error long-copy)
+    scenarios=(cancel-on-welcome missing-data questions whole-install unattended-verysilent unattended-silent unattended-error long-copy damaged-file)
 for name in "${scenarios[@]}"; do
     case $name in
-        cancel-on-welcome | missing-data | questions | whole-install | long-copy) ;;
+        cancel-on-welcome | missing-data | questions | whole-install | long-copy | damaged-file) ;;
         unattended-verysilent | unattended-silent | unattended-error) ;;
         *) echo "$0: no scenario $name" >&2; usage ;;
     esac
@@ -133,8 +133,11 @@ prepare() {
                 --group "Sample Tools" --shortcut app.exe --shortcut readme.txt --shortcut LICENSE
     fi || { report_not_ok "cannot make the package"; return 1; }
     report_ok "package ready"
-    # The same package without its data file.
+    # The same package without its data file, and with one file damaged after packing.
     mkdir -p "$packages/no-data" && cp "$packages/full/config.txt" "$packages/full/setup.exe" "$packages/no-data/"
+    mkdir -p "$packages/damaged" && cp "$packages/full/"{config.txt,installdat.dat,setup.exe} "$packages/damaged/" &&
+        damaged_file=$(package_damage_last_file "$packages/damaged") ||
+        { report_not_ok "cannot damage a copy of the package"; return 1; }
     wine_give_to_user "$packages"
 
     default_directory='C:\Program files'
@@ -176,6 +179,7 @@ for name in "${scenarios[@]}"; do
                 report_not_ok "cannot make the long package"
             fi
             ;;
+        damaged-file) scenario_damaged_file "$packages/damaged" "$damaged_file" "$sources" ;;
     esac
     # A scenario that stopped early may leave the installer running.
     if program_running; then

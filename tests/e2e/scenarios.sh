@@ -271,3 +271,34 @@ scenario_check_left_early() {
     report_check "no config.txt saved" test ! -e "$installed_folder/config.txt"
     report_check "no Start-menu group made" test ! -e "$group_folder"
 }
+
+# A package whose file $2 was damaged after packing, installed with the default answers: the
+# copy stops at that file with the error box, the file is not left in the install folder, the
+# files before it are; then the progress window's Cancel ends the program. $3 is the folder of
+# the files that were packed.
+scenario_damaged_file() {
+    local name count file entry
+    name=$(package_line "$1" 0)
+    # What an earlier scenario installed must not pass for what this one left.
+    rm -rf "$installed_folder"
+    scenario_reach_progress "$1" || return
+    local progress=$step_window
+    step_box "$step_box_caption_title" \
+        "The file $2 of $name is damaged: its bytes in installdat.dat do not match its SHA-256. Please obtain the package again." \
+        box-damaged-file || return
+    step_answer Return || return
+    step_still_open "$progress" "Application Installation"
+    report_check "the damaged $2 is not left in the install folder" test ! -e "$installed_folder/$2"
+    report_check "config.txt is not saved" test ! -e "$installed_folder/config.txt"
+    count=$(package_line "$1" 7)
+    for ((file = 1; file <= count; file++)); do
+        entry=$(package_line "$1" $((8 + 2 * (file - 1))))
+        [ "$entry" != "$2" ] || break
+        report_equal "$entry, before the damaged file, installed byte for byte (SHA-256)" \
+            "$(scenario_sha256 "$installed_folder/$entry")" "$(scenario_sha256 "$3/$entry")"
+    done
+    step_press "$progress" "$layout_client_progress" "$layout_progress_Cancel" Cancel || return
+    step_box "$step_box_caption_confirm" "$scenario_exit_question" || return
+    step_answer y || return
+    step_end
+}

@@ -37,6 +37,8 @@ public:
         return count;
     }
 
+    std::uint64_t size() override { return bytes_.size(); }
+
     void close() override { log_.closed = true; }
 
     // The buffered streams never ask which file they work on.

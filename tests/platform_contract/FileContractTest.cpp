@@ -97,6 +97,22 @@ TEST_F(PlatformContract, WriteIsShortWhenTheDriveIsFull)
     EXPECT_EQ(under().readFile(inScratch("full.bin")), bytes.substr(0, written));
 }
 
+TEST_F(PlatformContract, AnOpenFileKnowsItsLength)
+{
+    under().writeFile(inScratch("data.bin"), "0123456789");
+    const auto read = platform().openForReading(inScratch("data.bin"));
+    char buffer[4];
+    read->read(buffer, 4);
+    EXPECT_EQ(read->size(), 10u);
+    read->close();
+
+    const auto written = platform().createFile(inScratch("new.bin"));
+    EXPECT_EQ(written->size(), 0u);
+    written->write("abc", 3);
+    EXPECT_EQ(written->size(), 3u);
+    written->close();
+}
+
 TEST_F(PlatformContract, RemovedFileIsGoneAndCanBeMadeAgain)
 {
     under().writeFile(inScratch("part.bin"), "half");

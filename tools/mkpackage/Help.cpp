@@ -20,7 +20,8 @@ const char* const Overview =
 const char* const Build =
     "usage: mkpackage build SOURCE_DIR OUT_DIR --name NAME --folder FOLDER\n"
     "                       [--group GROUP] [--shortcut FILE]... [--note TEXT] [--setup PATH]\n"
-    "Packs every file of SOURCE_DIR into OUT_DIR/config.txt and OUT_DIR/installdat.dat.\n"
+    "Packs every file of SOURCE_DIR into OUT_DIR/config.txt and OUT_DIR/installdat.dat;\n"
+    "config.txt ends in a checksum list: the SHA-256 of each file, which the installer checks.\n"
     "\n"
     "  --name NAME       the program's name, shown in every window of the installer\n"
     "  --folder FOLDER   the install folder, made under the directory that the user picks\n"
@@ -43,13 +44,15 @@ const char* const Check =
     "(size, offset in installdat.dat, name), and whether installdat.dat's length matches the\n"
     "sizes. Then it lists every problem: names the installer refuses, shortcuts that name no\n"
     "packed file, lines that are not integers (with the installer's message), a data file\n"
-    "too short for the table. Lines are counted from 1, as text editors count them.\n"
+    "too short for the table, a damaged checksum list, files whose bytes differ from their\n"
+    "SHA-256 in it. Lines are counted from 1, as text editors count them.\n"
     "Exit status 0 when the package would install cleanly, 1 otherwise.\n";
 
 const char* const List =
     "usage: mkpackage list DIR\n"
     "Prints the file table of the package in DIR: each file's size, its offset in\n"
-    "installdat.dat and its name. Exit status 1 when the table cannot be read whole; run\n"
+    "installdat.dat, its SHA-256 when the package has a checksum list, and its name.\n"
+    "Exit status 1 when the table or the list cannot be read whole; run\n"
     "'mkpackage check DIR' to see why.\n";
 
 const char* const Extract =
@@ -57,6 +60,8 @@ const char* const Extract =
     "Cuts the files of the package in DIR out into the folder TARGET (made if missing) with\n"
     "the installer's own extraction, as an install would lay them out, but without windows,\n"
     "shortcuts or a copy of config.txt. Files in TARGET with the same names are replaced.\n"
+    "With a checksum list, a file whose bytes differ from it is removed and the extraction\n"
+    "stops there, as the installer would.\n"
     "Packages over 256 MiB show their progress on standard error.\n";
 
 }  // namespace mkpackage::help

@@ -2,6 +2,8 @@
 
 #include "Refusal.h"
 #include "Text.h"
+#include "config/ChecksumList.h"
+#include "platform/sim/OpenSslSha256.h"
 
 #include <algorithm>
 #include <fstream>
@@ -24,8 +26,9 @@ std::string configText(const std::vector<std::string>& lines)
 }
 
 // Copies exactly the size that was scanned: the size line already says it, so a file that has
-// grown or shrunk since would make a package whose table lies.
-void appendFile(const SourceFile& source, FolderReplacement::NewFile& out)
+// grown or shrunk since would make a package whose table lies. Given `hash`, the bytes copied
+// are hashed on their way.
+void appendFile(const SourceFile& source, FolderReplacement::NewFile& out, platform::Sha256* hash = nullptr)
 {
     std::ifstream in(source.path, std::ios::binary);
     std::vector<char> chunk(CopyChunkBytes);
@@ -33,6 +36,8 @@ void appendFile(const SourceFile& source, FolderReplacement::NewFile& out)
     while (in && left > 0) {
         const auto wanted = static_cast<std::streamsize>(std::min<std::uint64_t>(left, chunk.size()));
         in.read(chunk.data(), wanted);
+        if (hash)
+            hash->update(chunk.data(), static_cast<std::size_t>(in.gcount()));
         out.write(chunk.data(), static_cast<std::size_t>(in.gcount()));
         left -= static_cast<std::uint64_t>(in.gcount());
     }
@@ -59,14 +64,22 @@ void writePackage(const PackagePlan& plan, const fs::path& outDir, const std::op
     if (error)
         throw Refusal("cannot make OUT_DIR " + quoted(outDir.string()) + " (" + error.message() + ").");
 
-    // config.txt goes in last: the installer reads it first, then installdat.dat.
+    // config.txt goes in last: the installer reads it first, then installdat.dat. It ends in the
+    // SHA-256 of each file's bytes as they were packed.
     FolderReplacement replacement(outDir, rename);
     if (setupExe)
         appendFile(setupSource(*setupExe), replacement.stage("setup.exe"));
     FolderReplacement::NewFile& data = replacement.stage("installdat.dat");
-    for (const auto& file : plan.files)
-        appendFile(file, data);
-    const std::string config = configText(plan.configLines);
+    std::vector<platform::Sha256Digest> digests;
+    for (const auto& file : plan.files) {
+        platform::sim::OpenSslSha256 hash;
+        appendFile(file, data, &hash);
+        digests.push_back(hash.finish());
+    }
+    std::vector<std::string> lines = plan.configLines;
+    for (const auto& line : config::checksumLines(digests))
+        lines.push_back(line);
+    const std::string config = configText(lines);
     replacement.stage("config.txt").write(config.data(), config.size());
     replacement.commit();
 }

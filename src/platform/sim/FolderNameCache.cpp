@@ -46,19 +46,27 @@ std::optional<std::string> FolderNameCache::find(const std::string& folder,
 void FolderNameCache::added(const std::string& folder, const struct stat& statusBefore,
                             const std::string& name)
 {
+    if (Listing* listing = followChange(folder, statusBefore)) {
+        listing->byLowerName.emplace(lowerAscii(name), name);
+    }
+}
+
+FolderNameCache::Listing* FolderNameCache::followChange(const std::string& folder,
+                                                        const struct stat& statusBefore)
+{
     const auto listing = listings_.find(folder);
     if (listing == listings_.end()) {
-        return;
+        return nullptr;
     }
     struct stat statusAfter {};
     // A listing that was already out of date, or a folder that cannot be looked at now, is
     // dropped and made afresh on its next use.
     if (!listing->second.describes(statusBefore) || stat(folder.c_str(), &statusAfter) != 0) {
         listings_.erase(listing);
-        return;
+        return nullptr;
     }
-    listing->second.byLowerName.emplace(lowerAscii(name), name);
     listing->second.modified = statusAfter.st_mtim;
+    return &listing->second;
 }
 
 }  // namespace platform::sim

@@ -40,6 +40,10 @@ private:
 
     static Listing list(const std::string& folder, const struct stat& status);
 
+    // The listing of `folder`, brought up to the folder's new time after the sim's own change,
+    // for the caller to change likewise; nothing when it must be listed afresh instead.
+    Listing* followChange(const std::string& folder, const struct stat& statusBefore);
+
     std::unordered_map<std::string, Listing> listings_;
 };
 

@@ -44,6 +44,10 @@ public:
     // Tells the locator that the sim has deleted the entry `gone`.
     void removed(const HostEntry& gone);
 
+    // Tells the locator that the sim has removed the file `gone`; `folderStatus` is the status
+    // of its folder before.
+    void removed(const HostEntry& gone, const struct stat& folderStatus);
+
 private:
     // The host path of the name in `folder` that matches `name` but for case, and its status
     // in `status`; nothing when there is none.

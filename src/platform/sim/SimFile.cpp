@@ -64,6 +64,15 @@ std::size_t SimFile::write(const char* data, std::size_t size)
     return done;
 }
 
+std::uint64_t SimFile::size()
+{
+    struct stat status {};
+    if (fstat(descriptor_, &status) != 0) {
+        throwHostError();
+    }
+    return static_cast<std::uint64_t>(status.st_size);
+}
+
 void SimFile::close()
 {
     if (::close(std::exchange(descriptor_, -1)) != 0) {

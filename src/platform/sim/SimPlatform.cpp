@@ -7,6 +7,7 @@
 #include "platform/sim/HostFolderEntries.h"
 #include "platform/sim/HostIdentity.h"
 #include "platform/sim/PathLimits.h"
+#include "platform/sim/OpenSslSha256.h"
 #include "platform/sim/SimFile.h"
 #include "platform/sim/SimShellLink.h"
 
@@ -311,6 +312,11 @@ void SimPlatform::removeFile(const std::string& path)
         locator_.removed(entry);
         return;
     }
+}
+
+std::unique_ptr<Sha256> SimPlatform::createSha256()
+{
+    return std::make_unique<OpenSslSha256>();
 }
 
 std::optional<std::string> SimPlatform::readUserRegistryString(const std::string& key,

@@ -34,6 +34,7 @@ public:
     std::string temporaryDirectory() override;
     LocalTime localTime() override;
     void removeFile(const std::string& path) override;
+    std::unique_ptr<Sha256> createSha256() override;
     std::optional<std::string> readUserRegistryString(const std::string& key,
                                                       const std::string& subkey,
                                                       const std::string& valueName) override;

@@ -60,6 +60,14 @@ public:
         return done;
     }
 
+    std::uint64_t size() override
+    {
+        LARGE_INTEGER length;
+        if (!GetFileSizeEx(handle_.get(), &length))
+            throwLastError();
+        return static_cast<std::uint64_t>(length.QuadPart);
+    }
+
     void close() override
     {
         if (!CloseHandle(handle_.release()))

@@ -1,6 +1,7 @@
 #include "platform/win32/Win32Platform.h"
 
 #include "platform/AsciiCase.h"
+#include "platform/win32/CngSha256.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/SystemError.h"
 #include "platform/win32/SystemString.h"
@@ -55,6 +56,9 @@ bool isDotEntry(const char* name)
 }
 
 }  // namespace
+
+Win32Platform::Win32Platform() = default;
+Win32Platform::~Win32Platform() = default;
 
 std::string Win32Platform::currentDirectory()
 {
@@ -201,6 +205,13 @@ void Win32Platform::removeFile(const std::string& path)
 {
     if (!DeleteFileA(path.c_str()))
         throwLastError();
+}
+
+std::unique_ptr<Sha256> Win32Platform::createSha256()
+{
+    if (!sha256_)
+        sha256_ = std::make_unique<CngSha256Provider>();
+    return sha256_->create();
 }
 
 std::optional<std::string> Win32Platform::readUserRegistryString(const std::string& key,
