@@ -7,7 +7,7 @@
 #
 # SETUP_BUILD holds the 64-bit setup.exe (at its top or in src/app/win32); NATIVE_BUILD holds
 # tools/mkpackage/mkpackage, which makes the test's package. Scenarios, in the order they run:
-# cancel-on-welcome, missing-data, questions, whole-install (default: all). --package installs
+# cancel-on-welcome, missing-data, questions, whole-install, high-dpi, planted-dlls (default: all). --package installs
 # the package in DIR, made from the files in SOURCE, instead of the test's own. --keep DIR keeps
 # the Wine prefix, with what was installed into it, in DIR.
 #
@@ -44,10 +44,10 @@ while [ $# -gt 0 ]; do
         *) usage ;;
     esac
 done
-[ ${#scenarios[@]} -gt 0 ] || scenarios=(cancel-on-welcome missing-data questions whole-install)
+[ ${#scenarios[@]} -gt 0 ] || scenarios=(cancel-on-welcome missing-data questions whole-install high-dpi planted-dlls)
 for name in "${scenarios[@]}"; do
     case $name in
-        cancel-on-welcome | missing-data | questions | whole-install) ;;
+        cancel-on-welcome | missing-data | questions | whole-install | high-dpi | planted-dlls) ;;
         *) echo "$0: no scenario $name" >&2; usage ;;
     esac
 done
@@ -58,6 +58,7 @@ step_shots=$(realpath -m "$setup_build/e2e-shots")
 step_logs=$(realpath -m "$setup_build/e2e-logs")
 package_tool=$native_build/tools/mkpackage/mkpackage
 package_setup=$setup_build/setup.exe
+planted_marker=$setup_build/planted-marker.dll
 
 # Ends everything that this script started, in the order that frees each part: the installer,
 # the prefix's processes, the small drive, the display; then keeps or removes the run's folder.
@@ -98,6 +99,7 @@ prepare() {
     fi
     [ -f "$package_setup" ] || { report_not_ok "no setup.exe in $setup_build"; return 1; }
     [ -x "$package_tool" ] || { report_not_ok "no $package_tool; build the native tree first"; return 1; }
+    [ -f "$planted_marker" ] || { report_not_ok "no $planted_marker; build the Windows tree first"; return 1; }
     program_loader=$(wine_loader_for "$package_setup") || { report_not_ok "cannot run $package_setup"; return 1; }
     prefix_loader=$program_loader
     prefix_settings=$here
@@ -152,6 +154,8 @@ for name in "${scenarios[@]}"; do
         missing-data) scenario_missing_data "$packages/no-data" ;;
         questions) scenario_questions "$packages/full" ;;
         whole-install) scenario_whole_install "$packages/full" "$sources" ;;
+        high-dpi) scenario_high_dpi "$packages/full" "$sources" ;;
+        planted-dlls) scenario_planted_dlls "$packages/full" "$sources" ;;
     esac
     # A scenario that stopped early may leave the installer running.
     if program_running; then
