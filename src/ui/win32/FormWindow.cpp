@@ -43,20 +43,19 @@ DWORD formExtendedStyle(const FormLayout& layout)
 FormWindow::FormWindow(Win32Backend& backend, Form& form) : backend_(backend), form_(form), dpi_(systemDpi())
 {
     const FormLayout& layout = form.layout();
-    const DWORD style = formStyle(layout);
-    const DWORD extendedStyle = formExtendedStyle(layout);
-    RECT frame{0, 0, scaled(layout.clientWidth), scaled(layout.clientHeight)};
-    adjustWindowRect(frame, style, extendedStyle, dpi_);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-    const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-    window_.reset(CreateWindowExA(extendedStyle, backend.formClass().name(), form.caption().c_str(), style, left, top,
-                                  width, height, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr));
+    RECT frame = centredFrame();
+    window_.reset(CreateWindowExA(formExtendedStyle(layout), backend.formClass().name(), form.caption().c_str(),
+                                  formStyle(layout), frame.left, frame.top, frame.right - frame.left,
+                                  frame.bottom - frame.top, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr));
     if (!window_)
         platform::win32::throwLastError();
-    // Made on the screen that the system's density is measured on, so at that density.
-    dpi_ = windowDpi(handle());
+    // The system's density is the one of its sign-in; the screen's may have changed since.
+    if (const int dpi = windowDpi(handle()); dpi != dpi_) {
+        dpi_ = dpi;
+        frame = centredFrame();
+        SetWindowPos(handle(), nullptr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     backend_.adopt(*this);
     adoptContainer(handle());
 }
@@ -126,6 +125,18 @@ int FormWindow::textWidth(const Font& font, const std::string& text)
 {
     const int width = backend_.fonts().textExtent(font, dpi_, text).cx;
     return (width * LayoutDpi + dpi_ - 1) / dpi_;
+}
+
+RECT FormWindow::centredFrame() const
+{
+    const FormLayout& layout = form_.layout();
+    RECT frame{0, 0, scaled(layout.clientWidth), scaled(layout.clientHeight)};
+    adjustWindowRect(frame, formStyle(layout), formExtendedStyle(layout), dpi_);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+    const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+    return RECT{left, top, left + width, top + height};
 }
 
 int FormWindow::scaled(int length) const

@@ -73,6 +73,8 @@ private:
     // WM_DPICHANGED: the window takes the rectangle that the system suggests, and every control
     // is placed, sized and given its font again.
     void densityChanged(int dpi, const RECT& suggested);
+    // The window's outer rectangle at its density, centred on the screen.
+    RECT centredFrame() const;
 
     Site siteOf(const Control& control);
     ChildWindow* childOf(HWND handle) const;
