@@ -2,7 +2,7 @@
 
 #include "platform/Error.h"
 
-#include <cstdio>
+#include <string>
 
 namespace setup {
 
@@ -11,25 +11,30 @@ namespace {
 // Enough for a good many runs a day; beyond it the folder wants tidying, not a longer search.
 constexpr int MostLogsADay = 999;
 
+// `value` in decimal with leading zeros to `width` digits. Written out rather than formatted
+// with the C library's printf family, whose code alone would cost the program a tenth of its size.
+std::string padded(int value, int width)
+{
+    std::string digits = std::to_string(value);
+    if (static_cast<int>(digits.size()) < width)
+        digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
+    return digits;
+}
+
 std::string dateText(const platform::LocalTime& time)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", time.year, time.month, time.day);
-    return text;
+    return padded(time.year, 4) + '-' + padded(time.month, 2) + '-' + padded(time.day, 2);
 }
 
 std::string timeText(const platform::LocalTime& time)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", time.hour, time.minute, time.second, time.millisecond);
-    return text;
+    return padded(time.hour, 2) + ':' + padded(time.minute, 2) + ':' + padded(time.second, 2) + '.' +
+           padded(time.millisecond, 3);
 }
 
 std::string counterText(int counter)
 {
-    char text[8];
-    std::snprintf(text, sizeof text, "%03d", counter);
-    return text;
+    return padded(counter, 3);
 }
 
 }  // namespace

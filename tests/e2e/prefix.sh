@@ -33,6 +33,14 @@ prefix_create() {
     fi
 }
 
+# Sets the screen's density to $1 dots per inch (LogPixels). Wine reads it when its processes
+# start, so the prefix's processes, the virtual desktop among them, are started again.
+prefix_set_dpi() {
+    prefix_wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null || return 1
+    wine_end
+    (wine_exec_as_user "$wine_wineserver" -p) >>"$wine_work/wine-commands.log" 2>&1
+}
+
 # Maps drive $1 to a new tmpfs of $2 KiB. Fails where mounting is not allowed.
 prefix_add_small_drive() {
     prefix_small_mount=$wine_work/small-drive

@@ -8,7 +8,8 @@
 # SETUP_BUILD holds setup.exe at its top, a 64- or a 32-bit one; NATIVE_BUILD holds
 # tools/mkpackage/mkpackage, which makes the test's package. Scenarios, in the order they run:
 # cancel-on-welcome, missing-data, questions, whole-install, unattended-verysilent,
-# unattended-silent, unattended-error, long-copy, damaged-file (default: all). --package installs
+# unattended-silent, unattended-error, long-copy, damaged-file, high-dpi, planted-dlls (default:
+# all). --package installs
 # the package in DIR, made from the files in SOURCE, instead of the test's own. --keep DIR keeps
 # the Wine prefix, with what was installed into it, in DIR.
 #
@@ -46,11 +47,12 @@ while [ $# -gt 0 ]; do
     esac
 done
 [ ${#scenarios[@]} -gt 0 ] ||
-    scenarios=(cancel-on-welcome missing-data questions whole-install unattended-verysilent unattended-silent unattended-error long-copy damaged-file)
+    scenarios=(cancel-on-welcome missing-data questions whole-install unattended-verysilent unattended-silent
+        unattended-error long-copy damaged-file high-dpi planted-dlls)
 for name in "${scenarios[@]}"; do
     case $name in
         cancel-on-welcome | missing-data | questions | whole-install | long-copy | damaged-file) ;;
-        unattended-verysilent | unattended-silent | unattended-error) ;;
+        unattended-verysilent | unattended-silent | unattended-error | high-dpi | planted-dlls) ;;
         *) echo "$0: no scenario $name" >&2; usage ;;
     esac
 done
@@ -62,6 +64,7 @@ step_logs=$(realpath -m "$setup_build/e2e-logs")
 package_tool=$native_build/tools/mkpackage/mkpackage
 package_setup=$setup_build/setup.exe
 layout_load "$native_build" || exit 2
+planted_marker=$setup_build/planted-marker.dll
 
 # Ends everything that this script started, in the order that frees each part: the installer,
 # the prefix's processes, the small drive, the display; then keeps or removes the run's folder.
@@ -102,6 +105,7 @@ prepare() {
     fi
     [ -f "$package_setup" ] || { report_not_ok "no setup.exe in $setup_build"; return 1; }
     [ -x "$package_tool" ] || { report_not_ok "no $package_tool; build the native tree first"; return 1; }
+    [ -f "$planted_marker" ] || { report_not_ok "no $planted_marker; build the Windows tree first"; return 1; }
     program_loader=$(wine_loader_for "$package_setup") || { report_not_ok "cannot run $package_setup"; return 1; }
     prefix_loader=$(wine_prefix_loader "$program_loader")
     prefix_settings=$here
@@ -180,6 +184,8 @@ for name in "${scenarios[@]}"; do
             fi
             ;;
         damaged-file) scenario_damaged_file "$packages/damaged" "$damaged_file" "$sources" ;;
+        high-dpi) scenario_high_dpi "$packages/full" "$sources" ;;
+        planted-dlls) scenario_planted_dlls "$packages/full" "$sources" ;;
     esac
     # A scenario that stopped early may leave the installer running.
     if program_running; then

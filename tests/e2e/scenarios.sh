@@ -112,7 +112,7 @@ scenario_whole_install() {
     step_press "$step_window" "$layout_client_directory" "$layout_directory_Continue" Continue || return
     step_window "Application Installation" "$layout_client_progress" || return
     # The bars move while the files are copied: the picture is taken as it is.
-    x11_shot_window_now "$step_window" "$step_shots/progress.png"
+    x11_shot_window_now "$step_window" "$(step_shot progress)"
     step_box "$step_box_caption_title" "$name can be found on your startbar under $group . " box-startbar || return
     step_answer Return || return
     step_box "$step_box_caption_title" "$name has been successfully created ! " box-success || return
@@ -301,4 +301,59 @@ scenario_damaged_file() {
     step_box "$step_box_caption_confirm" "$scenario_exit_question" || return
     step_answer y || return
     step_end
+}
+
+# DLLs that setup.exe and the system's modules load by name, planted beside setup.exe as the
+# marker DLL (which leaves NAME.dll.ran when it runs), with Wine told to prefer a DLL found there.
+scenario_planted_names=(bcrypt uxtheme dwmapi cryptbase propsys profapi userenv winmm comctl32 msimg32 windows.storage
+    linkinfo ntshrui cscapi srvcli netutils sspicli oleacc apphelp shfolder)
+# Wine knows no KnownDLLs: its user32 imports these and loads them, through the program's folder,
+# before the program's first instruction runs. On Windows user32 and what it imports always come
+# from the system folder, so nothing that a program does could matter here.
+scenario_planted_before_start=(version imm32)
+
+# A whole install from a folder with the planted DLLs: none of them runs, and every DLL that
+# the program loaded came from the system. Checks first that the marker leaves its mark when
+# loaded, so that a missing mark means something.
+scenario_planted_dlls() {
+    local planted=$packages/planted name
+    mkdir -p "$planted" && cp "$1/config.txt" "$1/installdat.dat" "$1/setup.exe" "$planted/" &&
+        cp "$planted_marker" "$planted/control.dll" || { report_not_ok "cannot make the folder"; return 1; }
+    for name in "${scenario_planted_names[@]}"; do
+        cp "$planted_marker" "$planted/$name.dll"
+    done
+    wine_give_to_user "$planted"
+    prefix_wine rundll32 "$(prefix_wine winepath -w "$planted/control.dll")",Mark >/dev/null
+    report_check "the marker DLL leaves its mark when loaded" test -e "$planted/control.dll.ran" || return
+    for name in "${scenario_planted_before_start[@]}"; do
+        report_skip "$name.dll: Wine's user32 loads it before the program starts"
+    done
+
+    local overrides=$WINEDLLOVERRIDES
+    export WINEDLLOVERRIDES="$overrides;$(IFS=,; echo "${scenario_planted_names[*]}")=n,b"
+    program_more_debug=+loaddll
+    scenario_whole_install "$planted" "$2"
+    program_more_debug=
+    export WINEDLLOVERRIDES=$overrides
+
+    for name in "${scenario_planted_names[@]}"; do
+        report_check "$name.dll beside setup.exe did not run" test ! -e "$planted/$name.dll.ran"
+    done
+    # Wine logs each load with its path: Loaded L"Z:\\...\\planted\\setup.exe" at ...
+    local foreign
+    foreign=$(grep -o 'Loaded L"[^"]*"' "$program_log" | grep -iv '^Loaded L"C:\\\\windows\\\\' |
+        grep -iv '\\\\setup\.exe"$' | sort -u)
+    report_equal "every DLL that setup.exe loaded came from the system" "$foreign" ""
+}
+
+# The whole install on a screen of 144 dots per inch (150%): each window's client area and
+# controls at 1.5 times the layout tables' size, the clicks at the scaled places, screenshots
+# named NAME-144dpi.png. The prefix returns to 96 DPI afterwards.
+scenario_high_dpi() {
+    prefix_set_dpi 144 || { report_not_ok "cannot set the prefix to 144 DPI"; return 1; }
+    step_dpi=144
+    step_frame_extra=
+    scenario_whole_install "$1" "$2"
+    step_dpi=96
+    prefix_set_dpi 96 || report_not_ok "cannot set the prefix back to 96 DPI"
 }

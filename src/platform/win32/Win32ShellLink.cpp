@@ -9,21 +9,27 @@
 #include <shobjidl.h>
 
 #include <string>
+#include <vector>
 
 namespace platform::win32 {
 
 namespace {
 
-// IPersistFile takes its path in UTF-16; ours are in the system's 8-bit code page.
-std::wstring wideFromAnsi(const std::string& text)
+// The shell's link object, {00021401-0000-0000-C000-000000000046}. Named here rather than
+// taken from the uuid library, whose one object file holds every id of the system (35 KB).
+constexpr CLSID ShellLinkClass = {0x00021401, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+
+// IPersistFile takes its path in UTF-16; ours are in the system's 8-bit code page. The result
+// ends with a zero. (A vector rather than std::wstring, which would bring in all of that class.)
+std::vector<wchar_t> wideFromAnsi(const std::string& text)
 {
     if (text.empty())
-        return {};
+        return {L'\0'};
     const int length =
         MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
     if (length == 0)
         throwLastError();
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    std::vector<wchar_t> wide(static_cast<std::size_t>(length) + 1, L'\0');
     if (MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(),
                             length) == 0)
         throwLastError();
@@ -34,7 +40,7 @@ class Win32ShellLink final : public ShellLink {
 public:
     Win32ShellLink()
     {
-        checkResult(CoCreateInstance(CLSID_ShellLink, nullptr,
+        checkResult(CoCreateInstance(ShellLinkClass, nullptr,
                                      CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
                                      IID_PPV_ARGS(link_.receive())));
         checkResult(link_->QueryInterface(IID_PPV_ARGS(file_.receive())));
@@ -59,7 +65,7 @@ public:
     // error, wrapped in the result code, and so surfaces as IoError 3.
     void save(const std::string& linkPath) override
     {
-        checkResult(file_->Save(wideFromAnsi(linkPath).c_str(), FALSE));
+        checkResult(file_->Save(wideFromAnsi(linkPath).data(), FALSE));
     }
 
 private:

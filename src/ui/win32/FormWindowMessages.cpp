@@ -75,6 +75,9 @@ LRESULT FormWindow::handleMessage(HWND window, UINT message, WPARAM wParam, LPAR
         // dialogs do.
         moveFocus(wParam, lParam);
         return 0;
+    case WM_DPICHANGED:
+        densityChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
     case WM_ACTIVATE:
         if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam) && activated())
             return 0;

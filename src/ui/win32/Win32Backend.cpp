@@ -22,8 +22,9 @@ UINT boxType(BoxKind kind)
 
 }  // namespace
 
-Win32Backend::Win32Backend()
-    : formClass_("TaviroSetupForm", FormWindow::procedure), panelClass_("TaviroSetupPanel", FormWindow::procedure)
+Win32Backend::Win32Backend(HICON icon)
+    : formClass_("TaviroSetupForm", FormWindow::procedure, icon),
+      panelClass_("TaviroSetupPanel", FormWindow::procedure, nullptr)
 {
 }
 

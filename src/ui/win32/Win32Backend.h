@@ -19,7 +19,8 @@ class FormWindow;
 // Needs the common controls initialized (the progress bar) before the first form is made.
 class Win32Backend final : public Backend {
 public:
-    Win32Backend();
+    // `icon` is the program's, shown in the taskbar and the task switcher; null for the system's.
+    explicit Win32Backend(HICON icon);
     ~Win32Backend() override;
 
     std::unique_ptr<FormPeer> createForm(Form& form) override;
