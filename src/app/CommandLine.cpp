@@ -33,8 +33,7 @@ struct Switch {
 
 bool isAbsolute(const std::string& path)
 {
-    return path.size() >= 3 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':' &&
-           path[2] == '\\';
+    return path.size() >= 3 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':' && path[2] == '\\';
 }
 
 void setDirectory(CommandLine& line, const std::string& value)
@@ -48,8 +47,10 @@ void setDirectory(CommandLine& line, const std::string& value)
 }
 
 const std::vector<Switch> switches{
-    {"SILENT", "display", Value::None, [](CommandLine& line, const std::string&) { line.display = Display::ProgressOnly; }},
-    {"VERYSILENT", "display", Value::None, [](CommandLine& line, const std::string&) { line.display = Display::Nothing; }},
+    {"SILENT", "display", Value::None,
+     [](CommandLine& line, const std::string&) { line.display = Display::ProgressOnly; }},
+    {"VERYSILENT", "display", Value::None,
+     [](CommandLine& line, const std::string&) { line.display = Display::Nothing; }},
     {"S", "display", Value::None, [](CommandLine& line, const std::string&) { line.display = Display::Nothing; }},
     {"DIR", "directory", Value::Required, setDirectory},
     {"D", "directory", Value::Required, setDirectory},

@@ -20,7 +20,8 @@ install::InstallTarget WizardHost::chooseDirectory()
     chooser.showModal();
     const std::string directory = chooser.dircombo.directory();
     installer_.log().write(directoryLine(directory));
-    installer_.log().write(spaceLine(install::checkSpace(installer_.platform(), installer_.Formx().Filelist, directory)));
+    installer_.log().write(
+        spaceLine(install::checkSpace(installer_.platform(), installer_.Formx().Filelist, directory)));
     return {chooser.Drivecombo.drive(), directory};
 }
 

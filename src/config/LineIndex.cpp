@@ -31,9 +31,9 @@ std::size_t LineIndex::start(std::string_view text, std::size_t line) const
 std::size_t LineIndex::lineEnd(std::string_view text, std::size_t start, std::size_t limit)
 {
     const std::size_t stop = start + std::min(limit, text.size() - start);
-    const auto found = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(start),
-                                    text.begin() + static_cast<std::ptrdiff_t>(stop),
-                                    [](char c) { return c == '\r' || c == '\n'; });
+    const auto found =
+        std::find_if(text.begin() + static_cast<std::ptrdiff_t>(start),
+                     text.begin() + static_cast<std::ptrdiff_t>(stop), [](char c) { return c == '\r' || c == '\n'; });
     return static_cast<std::size_t>(found - text.begin());
 }
 

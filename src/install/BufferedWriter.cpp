@@ -6,7 +6,9 @@
 
 namespace install {
 
-BufferedWriter::BufferedWriter(std::size_t capacity) : buffer_(capacity) {}
+BufferedWriter::BufferedWriter(std::size_t capacity) : buffer_(capacity)
+{
+}
 
 BufferedWriter::~BufferedWriter()
 {

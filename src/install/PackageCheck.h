@@ -28,8 +28,7 @@ void checkPackageBeforeCopying(const config::ConfigList& list, platform::File& d
 // sees; the two digests are for a log.
 class DamagedFile : public platform::Error {
 public:
-    DamagedFile(const config::ConfigList& list, const std::string& fileName, std::string expected,
-                std::string found);
+    DamagedFile(const config::ConfigList& list, const std::string& fileName, std::string expected, std::string found);
 
     const std::string& expected() const { return expected_; }
     const std::string& found() const { return found_; }

@@ -33,8 +33,8 @@ bool isDeviceName(const std::string& component)
 
 bool isForbiddenCharacter(unsigned char c)
 {
-    return c < 0x20 || c == 0x7f || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' ||
-           c == '|' || c == '/';
+    return c < 0x20 || c == 0x7f || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|' ||
+           c == '/';
 }
 
 bool isSafeComponent(const std::string& component)
@@ -55,7 +55,8 @@ bool isSafeName(const std::string& name, NameUse use)
         path.pop_back();
     if (path.empty())
         return use == NameUse::InstallFolder || use == NameUse::Group;
-    if (std::any_of(path.begin(), path.end(), [](char c) { return isForbiddenCharacter(static_cast<unsigned char>(c)); }))
+    if (std::any_of(path.begin(), path.end(),
+                    [](char c) { return isForbiddenCharacter(static_cast<unsigned char>(c)); }))
         return false;
     // Splitting on "\" also refuses a leading "\" (rooted, or "\\server\share") as an empty
     // first component; a drive ("C:") was already refused for its ":".

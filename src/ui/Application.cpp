@@ -4,8 +4,7 @@
 
 namespace ui {
 
-Application::Application(Backend& backend, platform::Platform& platform)
-    : backend_(backend), platform_(platform)
+Application::Application(Backend& backend, platform::Platform& platform) : backend_(backend), platform_(platform)
 {
 }
 

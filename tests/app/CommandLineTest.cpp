@@ -47,17 +47,19 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"-verysilent", Display::Nothing, false, none, none},
         Accepted{"/Silent", Display::ProgressOnly, false, none, none},
         Accepted{"/LOG", Display::Wizard, false, none, std::string()},
-        Accepted{"/log=\"C:\\My Logs\\setup.txt\"", Display::Wizard, false, none, std::string("C:\\My Logs\\setup.txt")},
+        Accepted{"/log=\"C:\\My Logs\\setup.txt\"", Display::Wizard, false, none,
+                 std::string("C:\\My Logs\\setup.txt")},
         Accepted{"/LOG=setup.log", Display::Wizard, false, none, std::string("setup.log")},
-        Accepted{"/?", Display::Wizard, true, none, none},
-        Accepted{"-HELP", Display::Wizard, true, none, none},
+        Accepted{"/?", Display::Wizard, true, none, none}, Accepted{"-HELP", Display::Wizard, true, none, none},
         // Quotes around a value, or around the whole word, and a trailing backslash kept.
-        Accepted{"/DIR=\"C:\\Program Files\\My Apps\\\" /S", Display::Nothing, false, std::string("C:\\Program Files\\My Apps\\"), none},
+        Accepted{"/DIR=\"C:\\Program Files\\My Apps\\\" /S", Display::Nothing, false,
+                 std::string("C:\\Program Files\\My Apps\\"), none},
         Accepted{"\"/DIR=D:\\Two  Spaces\"", Display::Wizard, false, std::string("D:\\Two  Spaces"), none},
         Accepted{"/DIR=C:\\Apps", Display::Wizard, false, std::string("C:\\Apps"), none},
         Accepted{"  /VERYSILENT\t/LOG   /DIR=c:\\  ", Display::Nothing, false, std::string("c:\\"), std::string()},
         // The older convention: the rest of the line as it stands, spaces and quotes included.
-        Accepted{"/S /D=C:\\Program Files\\My App", Display::Nothing, false, std::string("C:\\Program Files\\My App"), none},
+        Accepted{"/S /D=C:\\Program Files\\My App", Display::Nothing, false, std::string("C:\\Program Files\\My App"),
+                 none},
         Accepted{"/S /D=C:\\odd \"name\"  ", Display::Nothing, false, std::string("C:\\odd \"name\""), none},
         Accepted{"/LOG /d=E:\\x /S", Display::Wizard, false, std::string("E:\\x /S"), std::string()}));
 

@@ -73,13 +73,13 @@ TEST_P(ConfigListLongText, ReadsEveryLineWhereverItLies)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ConfigListLongText,
-    testing::Values(
-        LongText{"EmptyLinesOnly", makeText(10000, [](std::size_t) { return 0; })},
-        LongText{"GrowingLines", makeText(3000, [](std::size_t i) { return i % 300; })},
-        LongText{"LinesLongerThanARead", makeText(40, [](std::size_t i) { return i % 4 == 1 ? 9000 : i; })},
-        LongText{"OneHugeLineAmongShortOnes",
-                 makeText(200, [](std::size_t i) { return i == 3 ? 100000 : i % 7; })},
-        LongText{"NoBreakAfterTheLastLine", makeText(100, [](std::size_t i) { return i + 1; }, false)}),
+    testing::Values(LongText{"EmptyLinesOnly", makeText(10000, [](std::size_t) { return 0; })},
+                    LongText{"GrowingLines", makeText(3000, [](std::size_t i) { return i % 300; })},
+                    LongText{"LinesLongerThanARead", makeText(40, [](std::size_t i) { return i % 4 == 1 ? 9000 : i; })},
+                    LongText{"OneHugeLineAmongShortOnes",
+                             makeText(200, [](std::size_t i) { return i == 3 ? 100000 : i % 7; })},
+                    LongText{"NoBreakAfterTheLastLine", makeText(
+                                                            100, [](std::size_t i) { return i + 1; }, false)}),
     [](const testing::TestParamInfo<LongText>& info) { return info.param.what; });
 
 TEST(ConfigListBareCarriageReturns, AreEmptyLinesSavedWithCrLf)

@@ -85,21 +85,47 @@ void FakePlatform::removeFile(const std::string& path)
     }
 }
 
-std::string FakePlatform::currentDirectory() { notUsed("currentDirectory"); }
-void FakePlatform::setCurrentDirectory(const std::string&) { notUsed("setCurrentDirectory"); }
-void FakePlatform::createDirectory(const std::string&) { notUsed("createDirectory"); }
-std::unique_ptr<platform::Sha256> FakePlatform::createSha256() { notUsed("createSha256"); }
-std::optional<std::uint32_t> FakePlatform::attributes(const std::string&) { notUsed("attributes"); }
-std::optional<std::uint64_t> FakePlatform::freeSpace(const std::string&) { notUsed("freeSpace"); }
-std::vector<char> FakePlatform::drives() { notUsed("drives"); }
+std::string FakePlatform::currentDirectory()
+{
+    notUsed("currentDirectory");
+}
+void FakePlatform::setCurrentDirectory(const std::string&)
+{
+    notUsed("setCurrentDirectory");
+}
+void FakePlatform::createDirectory(const std::string&)
+{
+    notUsed("createDirectory");
+}
+std::unique_ptr<platform::Sha256> FakePlatform::createSha256()
+{
+    notUsed("createSha256");
+}
+std::optional<std::uint32_t> FakePlatform::attributes(const std::string&)
+{
+    notUsed("attributes");
+}
+std::optional<std::uint64_t> FakePlatform::freeSpace(const std::string&)
+{
+    notUsed("freeSpace");
+}
+std::vector<char> FakePlatform::drives()
+{
+    notUsed("drives");
+}
 std::vector<std::string> FakePlatform::subdirectories(const std::string&)
 {
     notUsed("subdirectories");
 }
-std::optional<platform::FileIdentity> FakePlatform::identity(const std::string&) { notUsed("identity"); }
-std::optional<std::string> FakePlatform::programFile() { notUsed("programFile"); }
-std::optional<std::string> FakePlatform::readUserRegistryString(const std::string&,
-                                                                const std::string&,
+std::optional<platform::FileIdentity> FakePlatform::identity(const std::string&)
+{
+    notUsed("identity");
+}
+std::optional<std::string> FakePlatform::programFile()
+{
+    notUsed("programFile");
+}
+std::optional<std::string> FakePlatform::readUserRegistryString(const std::string&, const std::string&,
                                                                 const std::string&)
 {
     notUsed("readUserRegistryString");

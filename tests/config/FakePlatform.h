@@ -34,8 +34,7 @@ public:
     std::vector<std::string> subdirectories(const std::string& directory) override;
     std::optional<platform::FileIdentity> identity(const std::string& path) override;
     std::optional<std::string> programFile() override;
-    std::optional<std::string> readUserRegistryString(const std::string& key,
-                                                      const std::string& subkey,
+    std::optional<std::string> readUserRegistryString(const std::string& key, const std::string& subkey,
                                                       const std::string& valueName) override;
     std::unique_ptr<platform::ShellLink> createShellLink() override;
     std::unique_ptr<platform::File> createNewFile(const std::string& path) override;

@@ -13,8 +13,8 @@ namespace fs = std::filesystem;
 
 // The package every case starts from, and its config.txt line by line, so that a case changes
 // exactly the line it is about.
-const std::vector<std::string> CleanLines{"Demo Writer", "DemoWriter\\", "", "Demo Writer", "a.txt", "b.txt", "",
-                                          "3", "a.txt", "1500", "b.txt", "2048", "c.txt", "10"};
+const std::vector<std::string> CleanLines{"Demo Writer", "DemoWriter\\", "",     "Demo Writer", "a.txt", "b.txt", "",
+                                          "3",           "a.txt",        "1500", "b.txt",       "2048",  "c.txt", "10"};
 
 std::string crlfText(const std::vector<std::string>& lines)
 {
@@ -29,7 +29,7 @@ const char* const InstallerRefuses =
     "name ending in \".\" or a blank, none of : * ? \" < > | / and no control character).";
 
 const char* const StopsAtDirectory = "the installer shows this message when it works out the space the files need, "
-                                    "and cannot get past the install-directory window.";
+                                     "and cannot get past the install-directory window.";
 
 const char* const OwnFileName =
     "it is the name of one of the package's own files; installed into the package's own folder it would stand in "
@@ -55,8 +55,8 @@ protected:
         addSource("a.txt", patternBytes(1500, 1));
         addSource("b.txt", patternBytes(2048, 2));
         addSource("c.txt", patternBytes(10, 3));
-        ASSERT_EQ(buildPackage({"--name", "Demo Writer", "--folder", "DemoWriter", "--shortcut", "a.txt",
-                                "--shortcut", "b.txt"})
+        ASSERT_EQ(buildPackage(
+                      {"--name", "Demo Writer", "--folder", "DemoWriter", "--shortcut", "a.txt", "--shortcut", "b.txt"})
                       .status,
                   0);
         // Each case writes the table back without the checksum list that follows it, as an
@@ -77,7 +77,8 @@ TEST_P(Check, ReportsWhatTheInstallerWouldMeet)
     const auto report = linesOf(result.out);
     for (const auto& expected : GetParam().reportLines)
         EXPECT_NE(std::find(report.begin(), report.end(), expected), report.end())
-            << "missing: " << expected << "\nin:\n" << result.out;
+            << "missing: " << expected << "\nin:\n"
+            << result.out;
 }
 
 void resizeData(const fs::path& package, std::uintmax_t size)
@@ -85,7 +86,9 @@ void resizeData(const fs::path& package, std::uintmax_t size)
     fs::resize_file(package / "installdat.dat", size);
 }
 
-void unchanged(const fs::path&, std::vector<std::string>&) {}
+void unchanged(const fs::path&, std::vector<std::string>&)
+{
+}
 
 const std::string InDefaultDirectory = "in the default install directory C:\\Program files\\ ";
 const std::string InTypicalProgramsFolder =
@@ -225,7 +228,7 @@ TEST_F(Check, FindsFilesWhateverTheirCase)
 TEST_F(Check, CommandsRefuseWhatIsNoPlainFile)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"check", "config.txt"}, {"list", "config.txt"},     {"extract", "config.txt"},
+        {"check", "config.txt"},     {"list", "config.txt"},        {"extract", "config.txt"},
         {"check", "installdat.dat"}, {"extract", "installdat.dat"},
     };
     for (const auto& [command, file] : cases) {

@@ -54,9 +54,9 @@ TEST_F(ChecksumList, BuildWritesEachFilesDigestAfterTheTable)
 {
     const auto lines = linesOf(readFile(path("out/config.txt")));
     ASSERT_EQ(lines.size(), 21u);
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + 16, lines.end()),
-              (std::vector<std::string>{"#taviro-sha256-v1", DigestOfA, DigestOfAbc, DigestOfNothing,
-                                        DigestOfAMillionA}));
+    EXPECT_EQ(
+        std::vector<std::string>(lines.begin() + 16, lines.end()),
+        (std::vector<std::string>{"#taviro-sha256-v1", DigestOfA, DigestOfAbc, DigestOfNothing, DigestOfAMillionA}));
 }
 
 TEST_F(ChecksumList, ListShowsTheDigests)
@@ -64,13 +64,12 @@ TEST_F(ChecksumList, ListShowsTheDigests)
     const ToolResult result = runTool({"list", text("out")});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(linesOf(result.out),
-              (std::vector<std::string>{
-                  "   size  offset  sha256" + std::string(60, ' ') + "name",
-                  "      1       0  " + std::string(DigestOfA) + "  'a.txt'",
-                  "      3       1  " + std::string(DigestOfAbc) + "  'abc.txt'",
-                  "      0       4  " + std::string(DigestOfNothing) + "  'empty.txt'",
-                  "1000000       4  " + std::string(DigestOfAMillionA) + "  'million.txt'",
-                  "4 files, 1000004 bytes of data"}));
+              (std::vector<std::string>{"   size  offset  sha256" + std::string(60, ' ') + "name",
+                                        "      1       0  " + std::string(DigestOfA) + "  'a.txt'",
+                                        "      3       1  " + std::string(DigestOfAbc) + "  'abc.txt'",
+                                        "      0       4  " + std::string(DigestOfNothing) + "  'empty.txt'",
+                                        "1000000       4  " + std::string(DigestOfAMillionA) + "  'million.txt'",
+                                        "4 files, 1000004 bytes of data"}));
 }
 
 struct Damage {
@@ -98,7 +97,8 @@ TEST_P(CheckWithList, ReportsWhatTheInstallerWouldMeet)
     const auto report = linesOf(result.out);
     for (const auto& expected : GetParam().reportLines)
         EXPECT_NE(std::find(report.begin(), report.end(), expected), report.end())
-            << "missing: " << expected << "\nin:\n" << result.out;
+            << "missing: " << expected << "\nin:\n"
+            << result.out;
 }
 
 const std::string Differs =
@@ -108,19 +108,24 @@ const std::string Differs =
 INSTANTIATE_TEST_SUITE_P(
     Packages, CheckWithList,
     testing::Values(
-        Damage{"Clean", [](const fs::path&) {},
+        Damage{"Clean",
+               [](const fs::path&) {},
                {"checksum list: the files in installdat.dat match it.", "The package would install cleanly."}},
-        Damage{"ByteFlippedInTheLastFile", [](const fs::path& package) { flipDataByte(package, 4 + 500000); },
+        Damage{"ByteFlippedInTheLastFile",
+               [](const fs::path& package) { flipDataByte(package, 4 + 500000); },
                {"problem: config.txt line 15 (name of file 4): 'million.txt'" + Differs,
                 "1 problem; the package would not install cleanly. Fix them and check again."}},
-        Damage{"DigestOfTheSecondFileChanged", [](const fs::path& package) { replaceLine(package, 19, DigestOfA); },
+        Damage{"DigestOfTheSecondFileChanged",
+               [](const fs::path& package) { replaceLine(package, 19, DigestOfA); },
                {"problem: config.txt line 11 (name of file 2): 'abc.txt'" + Differs,
                 "1 problem; the package would not install cleanly. Fix them and check again."}},
-        Damage{"DataCutShort", [](const fs::path& package) { fs::resize_file(package / "installdat.dat", 1000003); },
+        Damage{"DataCutShort",
+               [](const fs::path& package) { fs::resize_file(package / "installdat.dat", 1000003); },
                {"problem: installdat.dat is 1 byte shorter than the sizes add up to; the installer would say that it "
                 "is cut short when Start is pressed.",
                 "1 problem; the package would not install cleanly. Fix them and check again."}},
-        Damage{"UnknownVersion", [](const fs::path& package) { replaceLine(package, 17, "#taviro-sha256-v2"); },
+        Damage{"UnknownVersion",
+               [](const fs::path& package) { replaceLine(package, 17, "#taviro-sha256-v2"); },
                {"problem: config.txt line 17: its checksum list is of a version this installer does not know "
                 "(\"#taviro-sha256-v2\"); the installer would say that config.txt is damaged when Start is pressed.",
                 "1 problem; the package would not install cleanly. Fix them and check again."}}),
@@ -142,8 +147,9 @@ TEST_F(ChecksumList, ExtractRefusesACutOffDataFileBeforeWritingAnything)
     const ToolResult result = runTool({"extract", text("out"), text("installed")});
 
     EXPECT_EQ(result.status, 1);
-    EXPECT_NE(result.err.find("installdat.dat of Demo is cut short: it holds 1000003 bytes, and its files take 1000004"),
-              std::string::npos)
+    EXPECT_NE(
+        result.err.find("installdat.dat of Demo is cut short: it holds 1000003 bytes, and its files take 1000004"),
+        std::string::npos)
         << result.err;
     EXPECT_TRUE(snapshot(path("installed")).empty());
 }

@@ -20,8 +20,9 @@ TEST_F(InstallRoundTrip, InstalledTreeEqualsTheSourceTree)
     addSource("empty.dat", "");
     addSource("exactly.kb", patternBytes(1024, 3));
     addSource("one less.kb", patternBytes(1023, 4));
-    ASSERT_EQ(buildPackage({"--name", "Round Trip", "--folder", "RoundTrip", "--shortcut", "App.exe",
-                            "--shortcut", "readme.txt"}, "machine/pkg")
+    ASSERT_EQ(buildPackage({"--name", "Round Trip", "--folder", "RoundTrip", "--shortcut", "App.exe", "--shortcut",
+                            "readme.txt"},
+                           "machine/pkg")
                   .status,
               0);
     std::filesystem::create_directories(path("machine/Program files"));

@@ -88,9 +88,8 @@ TEST_F(Replacement, FailedUndoSaysWhatTheFolderHolds)
     ASSERT_EQ(now.size(), 3u);
     EXPECT_EQ(now.at("installdat.dat"), "new data");
     EXPECT_EQ(now.at("config.txt"), "old table");
-    const auto kept = std::find_if(now.begin(), now.end(), [](const auto& entry) {
-        return entry.second == "old data";
-    });
+    const auto kept =
+        std::find_if(now.begin(), now.end(), [](const auto& entry) { return entry.second == "old data"; });
     ASSERT_NE(kept, now.end());
     EXPECT_NE(reason.find("'" + text("out/installdat.dat") + "' is the new one"), std::string::npos) << reason;
     EXPECT_NE(reason.find("the earlier one is '" + text("out/" + kept->first) + "'"), std::string::npos) << reason;

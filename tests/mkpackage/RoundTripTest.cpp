@@ -18,8 +18,8 @@ TEST_F(RoundTrip, WritesTheLinesWhereTheInstallerReadsThem)
     addSource("Demo.exe", std::string(1500, 'd'));
     addSource("a b.txt", "");
 
-    const ToolResult result = buildPackage({"--name", "Demo Writer", "--folder", "DemoWriter", "--shortcut",
-                                            "Demo.exe", "--shortcut", "readme.txt", "--note", "unread"});
+    const ToolResult result = buildPackage({"--name", "Demo Writer", "--folder", "DemoWriter", "--shortcut", "Demo.exe",
+                                            "--shortcut", "readme.txt", "--note", "unread"});
 
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(readFile(path("out/config.txt")),
@@ -46,8 +46,8 @@ TEST_F(RoundTrip, KeepsAGivenGroupAndAFolderThatEndsInABackslash)
 TEST_F(RoundTrip, ExtractGivesBackEveryFileByteForByte)
 {
     const std::vector<std::pair<std::string, std::size_t>> files{
-        {"empty.txt", 0},     {"one.bin", 1},       {"short.bin", 1023}, {"block.bin", 1024},
-        {"demo.exe", 1500},   {"readme.txt", 2048}, {"Big.dat", 300000}, {"with blank.txt", 77}};
+        {"empty.txt", 0},   {"one.bin", 1},       {"short.bin", 1023}, {"block.bin", 1024},
+        {"demo.exe", 1500}, {"readme.txt", 2048}, {"Big.dat", 300000}, {"with blank.txt", 77}};
     unsigned seed = 1;
     for (const auto& [name, size] : files)
         addSource(name, patternBytes(size, seed++));

@@ -12,8 +12,8 @@ TEST_F(PlatformContract, IdentityIsTheFileWhateverItsSpelling)
     const auto original = platform().identity(inScratch("Pkg\\installdat.dat"));
     ASSERT_TRUE(original.has_value());
 
-    for (const std::string spelling : {"PKG\\INSTALLDAT.DAT", "pkg\\Installdat.Dat", "Pkg\\..\\Pkg\\installdat.dat",
-                                       "Pkg\\.\\installdat.dat"}) {
+    for (const std::string spelling :
+         {"PKG\\INSTALLDAT.DAT", "pkg\\Installdat.Dat", "Pkg\\..\\Pkg\\installdat.dat", "Pkg\\.\\installdat.dat"}) {
         SCOPED_TRACE(spelling);
         EXPECT_EQ(platform().identity(inScratch(spelling)), original);
     }

@@ -199,8 +199,7 @@ TEST_F(SimPlatformTest, ShortcutIsATextFileOfItsThreeFields)
 
     link->save("c:\\data\\App.lnk");
 
-    EXPECT_EQ(hostContents(hostC() / "Data" / "App.lnk"),
-              "target=C:\\App\\app.exe\narguments=-x\nworkdir=C:\\App\n");
+    EXPECT_EQ(hostContents(hostC() / "Data" / "App.lnk"), "target=C:\\App\\app.exe\narguments=-x\nworkdir=C:\\App\n");
 }
 
 TEST_F(SimPlatformTest, FreeSpaceComesFromTheSettingsOrTheHost)
@@ -243,14 +242,11 @@ TEST_F(SimPlatformTest, WriteLimitIsSharedByTheDrivesFiles)
 
 TEST_F(SimPlatformTest, RegistryMatchesWithoutRegardToCase)
 {
-    settings_.registry.push_back({"Software\\MicroSoft", "Shell Folders", "Programs",
-                                  std::string("C:\\Menu")});
+    settings_.registry.push_back({"Software\\MicroSoft", "Shell Folders", "Programs", std::string("C:\\Menu")});
     SimPlatform sim(settings_);
 
-    EXPECT_EQ(sim.readUserRegistryString("SOFTWARE\\microsoft", "shell folders", "PROGRAMS"),
-              "C:\\Menu");
-    EXPECT_EQ(sim.readUserRegistryString("Software\\MicroSoft", "Shell Folders", "Other"),
-              std::nullopt);
+    EXPECT_EQ(sim.readUserRegistryString("SOFTWARE\\microsoft", "shell folders", "PROGRAMS"), "C:\\Menu");
+    EXPECT_EQ(sim.readUserRegistryString("Software\\MicroSoft", "Shell Folders", "Other"), std::nullopt);
 }
 
 // Lowers the process's limit of open files for one test and puts it back.

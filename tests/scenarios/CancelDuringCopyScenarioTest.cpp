@@ -16,20 +16,20 @@ TEST_F(CancelDuringCopyScenario, NoResumesTheCopyWhereItStopped)
     const Package package = demoPackage();
     writePackage(package);
 
-    const Session session = run(GoAgreeContinue + Lines{"after 1024 click Gaugeform.Cancel", "no"} +
-                                Lines{"ok", "ok"});
+    const Session session = run(GoAgreeContinue + Lines{"after 1024 click Gaugeform.Cancel", "no"} + Lines{"ok", "ok"});
 
     EXPECT_THAT(after(session.transcript, "show Gaugeform"), ElementsAreArray(Lines{
-        "progress Gaugeform.Progress 50",
-        "text Gaugeform.Working highspeed",
-        "progress Gaugeform.ProgressBar 100",
-        "> after 1024 click Gaugeform.Cancel",
-        confirm(ExitQuestion),
-        "> no",
-        "progress Gaugeform.Progress 100",
-        "progress Gaugeform.ProgressBar 50",
-        "progress Gaugeform.ProgressBar 100",
-    } + closingBoxes()));
+                                                                                  "progress Gaugeform.Progress 50",
+                                                                                  "text Gaugeform.Working highspeed",
+                                                                                  "progress Gaugeform.ProgressBar 100",
+                                                                                  "> after 1024 click Gaugeform.Cancel",
+                                                                                  confirm(ExitQuestion),
+                                                                                  "> no",
+                                                                                  "progress Gaugeform.Progress 100",
+                                                                                  "progress Gaugeform.ProgressBar 50",
+                                                                                  "progress Gaugeform.ProgressBar 100",
+                                                                              } +
+                                                                              closingBoxes()));
     EXPECT_EQ(readFile(InstallFolder + "demo.exe"), package.bytesOf(1));
     EXPECT_EQ(readFile(InstallFolder + "readme.txt"), package.bytesOf(2));
     EXPECT_TRUE(exists(InstallFolder + "config.txt"));
@@ -60,10 +60,10 @@ TEST_P(LeavingDuringCopy, YesKeepsTheCompleteFilesAndRemovesThePartialOne)
     const Session session = run(GoAgreeContinue + Lines{cancel, "yes"});
 
     EXPECT_THAT(after(session.transcript, "> " + cancel), ElementsAreArray(Lines{
-        confirm(ExitQuestion),
-        "> yes",
-        "exit 0",
-    }));
+                                                              confirm(ExitQuestion),
+                                                              "> yes",
+                                                              "exit 0",
+                                                          }));
     EXPECT_EQ(session.status, 0);
     std::set<std::string> installed;
     for (const std::string& entry : allEntries())
@@ -78,13 +78,14 @@ TEST_P(LeavingDuringCopy, YesKeepsTheCompleteFilesAndRemovesThePartialOne)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(CancelDuringCopyScenario, LeavingDuringCopy, ::testing::Values(
-    LeavingCase{"in the first file's only block", 1, {}},
-    // first.bin ends in single bytes, so the next chance is second.bin's start, before it is made.
-    LeavingCase{"between two files", 1025, {"first.bin"}},
-    LeavingCase{"after the writer wrote part of the file", 1500 + 200 * 1024, {"first.bin"}},
-    LeavingCase{"in the last block of the middle file", 1500 + 300 * 1024, {"first.bin"}},
-    LeavingCase{"in the last file", 1500 + 300 * 1024 + 1, {"first.bin", "second.bin"}}),
+INSTANTIATE_TEST_SUITE_P(
+    CancelDuringCopyScenario, LeavingDuringCopy,
+    ::testing::Values(LeavingCase{"in the first file's only block", 1, {}},
+                      // first.bin ends in single bytes, so the next chance is second.bin's start, before it is made.
+                      LeavingCase{"between two files", 1025, {"first.bin"}},
+                      LeavingCase{"after the writer wrote part of the file", 1500 + 200 * 1024, {"first.bin"}},
+                      LeavingCase{"in the last block of the middle file", 1500 + 300 * 1024, {"first.bin"}},
+                      LeavingCase{"in the last file", 1500 + 300 * 1024 + 1, {"first.bin", "second.bin"}}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 struct ReachCase {
@@ -108,25 +109,38 @@ TEST_P(ReachDuringCopy, OnlyTheProgressWindowTakesInput)
 
     const Session session = run(GoAgreeContinue + GetParam().script);
 
-    EXPECT_THAT(after(session.transcript, "progress Gaugeform.ProgressBar 100"),
-                ElementsAreArray(GetParam().expected));
+    EXPECT_THAT(after(session.transcript, "progress Gaugeform.ProgressBar 100"), ElementsAreArray(GetParam().expected));
     EXPECT_EQ(session.status, GetParam().status);
 }
 
-INSTANTIATE_TEST_SUITE_P(CancelDuringCopyScenario, ReachDuringCopy, ::testing::Values(
-    ReachCase{"a second Start", {"after 1024 click Formx.Go"},
-              {"> after 1024 click Formx.Go", "error: window Formx is disabled"}, 1},
-    ReachCase{"the welcome window's Exit", {"after 1024 click Formx.Button1"},
-              {"> after 1024 click Formx.Button1", "error: window Formx is disabled"}, 1},
-    ReachCase{"the system's request to close, answered Yes", {"after 1024 close Gaugeform", "yes"},
-              {"> after 1024 close Gaugeform", confirm(ExitQuestion), "> yes", "exit 0"}, 0},
-    ReachCase{"the system's request to close, answered No", {"after 1024 close Gaugeform", "no", "ok", "ok"},
-              Lines{"> after 1024 close Gaugeform", confirm(ExitQuestion), "> no", "progress Gaugeform.Progress 100",
-                    "progress Gaugeform.ProgressBar 50", "progress Gaugeform.ProgressBar 100"} + closingBoxes(), 0},
-    ReachCase{"a look at the bars", {"after 2000 dump Gaugeform.ProgressBar", "ok", "ok"},
-              Lines{"progress Gaugeform.Progress 100", "progress Gaugeform.ProgressBar 50",
-                    "> after 2000 dump Gaugeform.ProgressBar", "Gaugeform.ProgressBar = 50",
-                    "progress Gaugeform.ProgressBar 100"} + closingBoxes(), 0}),
+INSTANTIATE_TEST_SUITE_P(
+    CancelDuringCopyScenario, ReachDuringCopy,
+    ::testing::Values(ReachCase{"a second Start",
+                                {"after 1024 click Formx.Go"},
+                                {"> after 1024 click Formx.Go", "error: window Formx is disabled"},
+                                1},
+                      ReachCase{"the welcome window's Exit",
+                                {"after 1024 click Formx.Button1"},
+                                {"> after 1024 click Formx.Button1", "error: window Formx is disabled"},
+                                1},
+                      ReachCase{"the system's request to close, answered Yes",
+                                {"after 1024 close Gaugeform", "yes"},
+                                {"> after 1024 close Gaugeform", confirm(ExitQuestion), "> yes", "exit 0"},
+                                0},
+                      ReachCase{"the system's request to close, answered No",
+                                {"after 1024 close Gaugeform", "no", "ok", "ok"},
+                                Lines{"> after 1024 close Gaugeform", confirm(ExitQuestion), "> no",
+                                      "progress Gaugeform.Progress 100", "progress Gaugeform.ProgressBar 50",
+                                      "progress Gaugeform.ProgressBar 100"} +
+                                    closingBoxes(),
+                                0},
+                      ReachCase{"a look at the bars",
+                                {"after 2000 dump Gaugeform.ProgressBar", "ok", "ok"},
+                                Lines{"progress Gaugeform.Progress 100", "progress Gaugeform.ProgressBar 50",
+                                      "> after 2000 dump Gaugeform.ProgressBar", "Gaugeform.ProgressBar = 50",
+                                      "progress Gaugeform.ProgressBar 100"} +
+                                    closingBoxes(),
+                                0}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // After a copy that failed, the other windows take input again and Start runs anew.
@@ -139,11 +153,11 @@ TEST_F(CancelDuringCopyScenario, AFailedCopyGivesTheOtherWindowsBack)
     const Session session = run(GoAgreeContinue + Lines{"ok", "click Formx.Go"});
 
     EXPECT_THAT(after(session.transcript, error("Read beyond end of file.")), ElementsAreArray(Lines{
-        "> ok",
-        "> click Formx.Go",
-        "show ULAform",
-        "idle ULAform",
-    }));
+                                                                                  "> ok",
+                                                                                  "> click Formx.Go",
+                                                                                  "show ULAform",
+                                                                                  "idle ULAform",
+                                                                              }));
     // Its progress window takes the system's request to close only while a copy runs.
     EXPECT_EQ(run(GoAgreeContinue + Lines{"ok", "close Gaugeform"}).transcript.back(),
               "error: window Gaugeform has no close box");

@@ -40,7 +40,7 @@ struct Damage {
     const char* name;
     std::function<void(Package&)> apply;
     Outcome outcome;
-    std::string message;         // for a run that does not install
+    std::string message;                 // for a run that does not install
     std::vector<std::string> installed;  // the names in the install folder afterwards
 };
 
@@ -62,7 +62,7 @@ TEST_P(DamagedPackage, IsCaughtBeforeItCanPassForAGoodInstall)
     std::set<std::string> expectedEntries = allEntries();
 
     const bool refusedAtStart = damage.outcome == Outcome::RefusedAtStart;
-    const Session session = run(refusedAtStart                                  ? Lines{"click Formx.Go", "ok"}
+    const Session session = run(refusedAtStart                                ? Lines{"click Formx.Go", "ok"}
                                 : damage.outcome == Outcome::StoppedInTheCopy ? GoAgreeContinue + Lines{"ok"}
                                                                               : GoAgreeContinue + Lines{"ok", "ok"});
 
@@ -103,25 +103,51 @@ std::string damagedList(const std::string& reason)
 
 const std::vector<std::string> Everything{"first.bin", "middle.bin", "last.bin", "config.txt"};
 
-INSTANTIATE_TEST_SUITE_P(PayloadChecksums, DamagedPackage, ::testing::Values(
-    Damage{"WithoutAList", [](Package& p) { p.lines.resize(14); }, Outcome::Installed, "", Everything},
-    Damage{"ByteFlippedInTheFirstFile", [](Package& p) { flipByte(p, 100); },
-           Outcome::StoppedInTheCopy, damagedFile("first.bin"), {}},
-    Damage{"ByteFlippedInTheMiddleFile", [](Package& p) { flipByte(p, 1500 + 150000); },
-           Outcome::StoppedInTheCopy, damagedFile("middle.bin"), {"first.bin"}},
-    Damage{"ByteFlippedInTheLastFile", [](Package& p) { flipByte(p, 302199); },
-           Outcome::StoppedInTheCopy, damagedFile("last.bin"), {"first.bin", "middle.bin"}},
-    Damage{"DataFileCutShort", [](Package& p) { p.data.pop_back(); }, Outcome::RefusedAtStart,
-           "installdat.dat of Demo Writer is cut short: it holds 302199 bytes, and its files take 302200" + Again, {}},
-    Damage{"OneByteTooMany", [](Package& p) { p.data += 'x'; }, Outcome::Installed, "", Everything},
-    Damage{"HashLineChanged", [](Package& p) { p.line(16)[10] = p.line(16)[10] == '0' ? '1' : '0'; },
-           Outcome::StoppedInTheCopy, damagedFile("middle.bin"), {"first.bin"}},
-    Damage{"HashLineNotHexadecimal", [](Package& p) { p.line(16)[10] = 'g'; }, Outcome::RefusedAtStart,
-           damagedList("the SHA-256 of file 2 in its checksum list is not 64 lower-case hexadecimal digits"), {}},
-    Damage{"MarkerOfAnUnknownVersion", [](Package& p) { p.line(14) = "#taviro-sha256-v2"; }, Outcome::RefusedAtStart,
-           damagedList("its checksum list is of a version this installer does not know (\"#taviro-sha256-v2\")"), {}},
-    Damage{"ListCountWrong", [](Package& p) { p.lines.pop_back(); }, Outcome::RefusedAtStart,
-           damagedList("its checksum list holds 2 SHA-256s for 3 files"), {}}),
+INSTANTIATE_TEST_SUITE_P(
+    PayloadChecksums, DamagedPackage,
+    ::testing::Values(
+        Damage{"WithoutAList", [](Package& p) { p.lines.resize(14); }, Outcome::Installed, "", Everything},
+        Damage{"ByteFlippedInTheFirstFile",
+               [](Package& p) { flipByte(p, 100); },
+               Outcome::StoppedInTheCopy,
+               damagedFile("first.bin"),
+               {}},
+        Damage{"ByteFlippedInTheMiddleFile",
+               [](Package& p) { flipByte(p, 1500 + 150000); },
+               Outcome::StoppedInTheCopy,
+               damagedFile("middle.bin"),
+               {"first.bin"}},
+        Damage{"ByteFlippedInTheLastFile",
+               [](Package& p) { flipByte(p, 302199); },
+               Outcome::StoppedInTheCopy,
+               damagedFile("last.bin"),
+               {"first.bin", "middle.bin"}},
+        Damage{"DataFileCutShort",
+               [](Package& p) { p.data.pop_back(); },
+               Outcome::RefusedAtStart,
+               "installdat.dat of Demo Writer is cut short: it holds 302199 bytes, and its files take 302200" + Again,
+               {}},
+        Damage{"OneByteTooMany", [](Package& p) { p.data += 'x'; }, Outcome::Installed, "", Everything},
+        Damage{"HashLineChanged",
+               [](Package& p) { p.line(16)[10] = p.line(16)[10] == '0' ? '1' : '0'; },
+               Outcome::StoppedInTheCopy,
+               damagedFile("middle.bin"),
+               {"first.bin"}},
+        Damage{"HashLineNotHexadecimal",
+               [](Package& p) { p.line(16)[10] = 'g'; },
+               Outcome::RefusedAtStart,
+               damagedList("the SHA-256 of file 2 in its checksum list is not 64 lower-case hexadecimal digits"),
+               {}},
+        Damage{"MarkerOfAnUnknownVersion",
+               [](Package& p) { p.line(14) = "#taviro-sha256-v2"; },
+               Outcome::RefusedAtStart,
+               damagedList("its checksum list is of a version this installer does not know (\"#taviro-sha256-v2\")"),
+               {}},
+        Damage{"ListCountWrong",
+               [](Package& p) { p.lines.pop_back(); },
+               Outcome::RefusedAtStart,
+               damagedList("its checksum list holds 2 SHA-256s for 3 files"),
+               {}}),
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 // Unattended, a damaged package found before anything is made cannot start (1); one found while
@@ -141,8 +167,8 @@ TEST_F(ScenarioTest, SilentRunsMapDamageToTheirExitCodesAndLogTheDigests)
     EXPECT_EQ(runWith("/S /LOG=C:\\flipped.log").transcript.back(), "exit 4");
     const std::string log = readFile("C:\\flipped.log");
     EXPECT_THAT(log, ::testing::HasSubstr("The file last.bin of Demo Writer is damaged"));
-    EXPECT_THAT(log, ::testing::HasSubstr("SHA-256 in the list: " + checkedPackage().lines.back() +
-                                          ", of the bytes copied: "));
+    EXPECT_THAT(
+        log, ::testing::HasSubstr("SHA-256 in the list: " + checkedPackage().lines.back() + ", of the bytes copied: "));
     EXPECT_FALSE(exists(Folder + "\\last.bin"));
 }
 

@@ -90,10 +90,11 @@ TEST_F(UnattendedScenario, SilentShowsTheProgressWindowAndNoBox)
 
     EXPECT_EQ(session.status, 0);
     EXPECT_THAT(session.transcript, ElementsAreArray(Lines{
-        "text Gaugeform.Name Demo Writer",
-        "text Gaugeform.Namelabel Demo Writer",
-        "show Gaugeform",
-    } + DemoCopyProgress + Lines{"exit 0"}));
+                                                         "text Gaugeform.Name Demo Writer",
+                                                         "text Gaugeform.Namelabel Demo Writer",
+                                                         "show Gaugeform",
+                                                     } +
+                                                     DemoCopyProgress + Lines{"exit 0"}));
     EXPECT_TRUE(exists(InstallFolder + "config.txt"));
 }
 
@@ -113,7 +114,16 @@ TEST_F(UnattendedScenario, DirectoryFromTheCommandLineInEitherConvention)
 }
 
 // What is wrong with the machine or the package before a run.
-enum class Breakage { Nothing, LittleSpace, SpaceUnknown, NoDataFile, NoConfiguration, EscapingName, ShortDataFile, DiskFull };
+enum class Breakage {
+    Nothing,
+    LittleSpace,
+    SpaceUnknown,
+    NoDataFile,
+    NoConfiguration,
+    EscapingName,
+    ShortDataFile,
+    DiskFull
+};
 
 // Each failure: its command line, what is broken, its exit code and the log's error line.
 struct Failure {
@@ -251,8 +261,8 @@ TEST_F(UnattendedScenario, WizardWithALogRecordsEveryBoxAndItsAnswer)
 {
     const Session session = runWith("/LOG=C:\\wizard.log", GoAgreeContinue + Lines{"ok", "ok"});
 
-    EXPECT_THAT(session.transcript, ElementsAreArray(demoStartup() + ReachingTheProgressWindow + DemoCopyProgress +
-                                                     closingBoxes()));
+    EXPECT_THAT(session.transcript,
+                ElementsAreArray(demoStartup() + ReachingTheProgressWindow + DemoCopyProgress + closingBoxes()));
     const Lines events = logEvents("C:\\wizard.log");
     EXPECT_THAT(events, Contains("Box (information) Taviro Shareware Setup Program: Demo Writer can be found on "
                                  "your startbar under Demo Writer . "));
@@ -270,9 +280,9 @@ TEST_F(UnattendedScenario, WizardWithSwitchesEndsWithTwoWhenLeftBeforeCopying)
     const Session withSwitch = runWith("/LOG=C:\\left.log", {"click Formx.Button1", "yes"});
     EXPECT_THAT(after(withSwitch.transcript, "show Formx"),
                 ElementsAre("> click Formx.Button1", confirm(question), "> yes", "exit 2"));
-    EXPECT_THAT(logEvents("C:\\left.log"), ElementsAre("Command line: /LOG=C:\\left.log", Version,
-                                                       "Box (question) Confirm: " + question, "Answer: Yes",
-                                                       "Result: exit code 2 (cancelled before copying)"));
+    EXPECT_THAT(logEvents("C:\\left.log"),
+                ElementsAre("Command line: /LOG=C:\\left.log", Version, "Box (question) Confirm: " + question,
+                            "Answer: Yes", "Result: exit code 2 (cancelled before copying)"));
 
     const Session plain = run({"click Formx.Button1", "yes"});
     EXPECT_EQ(plain.transcript.back(), "exit 0");

@@ -32,7 +32,8 @@ public:
         if (bad != std::string::npos) {
             add(subject + " " + quoted(text) + ": the byte " + byteName(text[bad]) +
                 " is not printable ASCII; the installer reads config.txt in the 8-bit code page of the Windows it "
-                "runs on, so mkpackage writes only printable ASCII. " + advice);
+                "runs on, so mkpackage writes only printable ASCII. " +
+                advice);
             return false;
         }
         if (text.size() > config::ConfigList::MaxLineRead) {
@@ -182,8 +183,7 @@ void build(const BuildOptions& options, std::ostream& out)
         bytes += file.size;
     out << "mkpackage: wrote " << (options.outDir / "config.txt").string() << " and installdat.dat ("
         << counted(static_cast<long long>(plan.files.size()), "file") << ", "
-        << counted(static_cast<long long>(bytes), "byte") << ")" << (options.setupExe ? " and setup.exe" : "")
-        << ".\n";
+        << counted(static_cast<long long>(bytes), "byte") << ")" << (options.setupExe ? " and setup.exe" : "") << ".\n";
 }
 
 }  // namespace mkpackage

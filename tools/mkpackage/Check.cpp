@@ -194,9 +194,8 @@ void checkData(PackageFolder& package, const std::optional<PackageTable>& table,
                     " after the last file; the installer ignores them.");
         return;
     }
-    const std::string shortBy =
-        "installdat.dat is " + counted(static_cast<long long>(expected - *length), "byte") +
-        " shorter than the sizes add up to; ";
+    const std::string shortBy = "installdat.dat is " + counted(static_cast<long long>(expected - *length), "byte") +
+                                " shorter than the sizes add up to; ";
     if (hasChecksums) {
         report.problem(shortBy + "the installer would say that it is cut short when Start is pressed.");
         return;
@@ -230,8 +229,7 @@ int check(const std::filesystem::path& folder, std::ostream& out)
     try {
         table = readTable(list);
     } catch (const config::ConversionError& error) {
-        report.problem(config::lines::FileCount,
-                       std::string(error.what()) + "; " + StopsAtTheDirectoryWindow + ".");
+        report.problem(config::lines::FileCount, std::string(error.what()) + "; " + StopsAtTheDirectoryWindow + ".");
     }
     if (table) {
         printTable(*table, checksums, out);

@@ -88,8 +88,7 @@ FolderReplacement::NewFile& FolderReplacement::stage(const std::string& name)
     file->name_ = name;
     for (int tries = 0; tries < NameTries && file->descriptor_ < 0; ++tries) {
         const fs::path temporary = randomName(folder_, name, "new");
-        file->descriptor_ =
-            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        file->descriptor_ = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (file->descriptor_ >= 0)
             file->temporary_ = temporary;
         else if (errno != EEXIST)
@@ -107,8 +106,8 @@ void FolderReplacement::finishWriting(NewFile& file)
     const bool synced = ::fsync(descriptor) == 0;
     const int syncError = errno;
     if (::close(descriptor) != 0 || !synced)
-        throw Refusal(cannotWrite(folder_ / file.name_, synced ? errno : syncError,
-                                  "nothing in OUT_DIR was replaced."));
+        throw Refusal(
+            cannotWrite(folder_ / file.name_, synced ? errno : syncError, "nothing in OUT_DIR was replaced."));
 }
 
 // A hard link keeps the old file under a second name while its own name still points at it.

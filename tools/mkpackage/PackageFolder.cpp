@@ -53,7 +53,8 @@ void PackageFolder::requirePlainFile(const char* windowsPath, const char* name)
     if (!error && fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status))
         throw Refusal(quoted((folder_ / name).string()) +
                       " is not a plain file but a FIFO, a socket or a device; the installer reads only files on a "
-                      "disk. Put the package's own " + name + " there, as mkpackage build makes it.");
+                      "disk. Put the package's own " +
+                      name + " there, as mkpackage build makes it.");
 }
 
 config::ConfigList PackageFolder::loadConfig()

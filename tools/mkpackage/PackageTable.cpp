@@ -84,8 +84,9 @@ void printTable(const PackageTable& table, const std::optional<config::ChecksumL
         return checksums ? config::hexDigest(checksums->digests.at(row)) + "  " : std::string();
     };
     const std::string digestHeading = checksums ? "sha256" + std::string(60, ' ') : std::string();
-    out << std::setw(static_cast<int>(sizeWidth)) << "size" << "  " << std::setw(static_cast<int>(offsetWidth))
-        << "offset" << "  " << digestHeading << "name\n";
+    out << std::setw(static_cast<int>(sizeWidth)) << "size"
+        << "  " << std::setw(static_cast<int>(offsetWidth)) << "offset"
+        << "  " << digestHeading << "name\n";
     for (std::size_t row = 0; row < table.entries.size(); ++row) {
         const TableEntry& entry = table.entries[row];
         out << std::setw(static_cast<int>(sizeWidth)) << sizeColumn(entry) << "  "

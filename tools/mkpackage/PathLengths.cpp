@@ -11,17 +11,18 @@ using platform::sim::MaxDirectoryPathLength;
 using platform::sim::MaxPathLength;
 
 const std::string InDefaultDirectory = "in the default install directory " + DefaultInstallDirectory;
-const std::string InTypicalProgramsFolder =
-    "in a typical user's Programs folder (" + std::to_string(TypicalProgramsFolder.size()) +
-    " characters: C:\\Users\\, a user name of 20 characters, \\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs)";
+const std::string InTypicalProgramsFolder = "in a typical user's Programs folder (" +
+                                            std::to_string(TypicalProgramsFolder.size()) +
+                                            " characters: C:\\Users\\, a user name of 20 characters, "
+                                            "\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs)";
 
 std::optional<std::string> tooLong(const std::string& where, const std::string& what, const std::string& path,
                                    std::size_t limit, const std::string& outcome)
 {
     if (path.size() <= limit)
         return std::nullopt;
-    return where + " " + what + " would be " + std::to_string(path.size()) + " characters long; Windows takes at most " +
-           std::to_string(limit) + ", so " + outcome;
+    return where + " " + what + " would be " + std::to_string(path.size()) +
+           " characters long; Windows takes at most " + std::to_string(limit) + ", so " + outcome;
 }
 
 std::string groupFolder(const std::string& group)

@@ -94,7 +94,9 @@ bool dumps(const ui::Control& control)
 
 }  // namespace
 
-ScriptedUser::ScriptedUser(std::istream& script, std::ostream& transcript) : script_(script), transcript_(transcript) {}
+ScriptedUser::ScriptedUser(std::istream& script, std::ostream& transcript) : script_(script), transcript_(transcript)
+{
+}
 
 const std::optional<std::string>& ScriptedUser::upcomingAction()
 {

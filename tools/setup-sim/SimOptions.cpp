@@ -45,7 +45,8 @@ std::uint64_t byteCount(const std::string& option, const std::string& text)
 platform::sim::SimRegistryValue& programsValue(platform::sim::SimSettings& settings)
 {
     if (settings.registry.empty())
-        settings.registry.push_back({install::ExplorerKey, install::ShellFoldersKey, install::ProgramsValue, std::string()});
+        settings.registry.push_back(
+            {install::ExplorerKey, install::ShellFoldersKey, install::ProgramsValue, std::string()});
     return settings.registry.front();
 }
 

@@ -24,8 +24,7 @@ void loadCommonControls()
         platform::win32::throwLastError();
 
     using InitCommonControlsExCall = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
-    const auto initialize =
-        platform::win32::systemFunction<InitCommonControlsExCall>(library, "InitCommonControlsEx");
+    const auto initialize = platform::win32::systemFunction<InitCommonControlsExCall>(library, "InitCommonControlsEx");
     if (!initialize)
         platform::win32::throwLastError();
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS};

@@ -22,8 +22,7 @@ public:
 
     // Records that the sim created `name` in `folder`, whose status before that was
     // `statusBefore`.
-    void added(const std::string& folder, const struct stat& statusBefore,
-               const std::string& name);
+    void added(const std::string& folder, const struct stat& statusBefore, const std::string& name);
 
     // Records that the sim deleted an entry of `folder`: it is listed afresh on next need.
     void forget(const std::string& folder) { listings_.erase(folder); }

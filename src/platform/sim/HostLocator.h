@@ -51,8 +51,7 @@ public:
 private:
     // The host path of the name in `folder` that matches `name` but for case, and its status
     // in `status`; nothing when there is none.
-    std::optional<std::string> findByCase(const std::string& folder,
-                                          const struct stat& folderStatus,
+    std::optional<std::string> findByCase(const std::string& folder, const struct stat& folderStatus,
                                           const std::string& name, struct stat& status);
 
     // Looks the names of `path` up one by one, from its drive's host folder `folder` down.

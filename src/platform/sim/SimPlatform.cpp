@@ -319,8 +319,7 @@ std::unique_ptr<Sha256> SimPlatform::createSha256()
     return std::make_unique<OpenSslSha256>();
 }
 
-std::optional<std::string> SimPlatform::readUserRegistryString(const std::string& key,
-                                                               const std::string& subkey,
+std::optional<std::string> SimPlatform::readUserRegistryString(const std::string& key, const std::string& subkey,
                                                                const std::string& valueName)
 {
     return registry_.readString(key, subkey, valueName);
@@ -336,8 +335,7 @@ void SimPlatform::setRegistryValue(const SimRegistryValue& value)
     registry_.set(value);
 }
 
-void SimPlatform::removeRegistryValue(const std::string& key, const std::string& subkey,
-                                      const std::string& name)
+void SimPlatform::removeRegistryValue(const std::string& key, const std::string& subkey, const std::string& name)
 {
     registry_.remove(key, subkey, name);
 }

@@ -33,9 +33,9 @@ public:
     CngSha256(const CngCalls& calls, BCRYPT_ALG_HANDLE algorithm, DWORD objectLength)
         : calls_(calls), object_(objectLength)
     {
-        checkStatus(calls_.createHash(algorithm, &hash_, object_.data(), static_cast<ULONG>(object_.size()),
-                                      nullptr, 0, 0),
-                    "BCryptCreateHash");
+        checkStatus(
+            calls_.createHash(algorithm, &hash_, object_.data(), static_cast<ULONG>(object_.size()), nullptr, 0, 0),
+            "BCryptCreateHash");
     }
     ~CngSha256() override
     {
@@ -60,8 +60,7 @@ public:
     Sha256Digest finish() override
     {
         Sha256Digest digest{};
-        checkStatus(calls_.finishHash(hash_, digest.data(), static_cast<ULONG>(digest.size()), 0),
-                    "BCryptFinishHash");
+        checkStatus(calls_.finishHash(hash_, digest.data(), static_cast<ULONG>(digest.size()), 0), "BCryptFinishHash");
         return digest;
     }
 
@@ -107,9 +106,8 @@ CngSha256Provider::CngSha256Provider()
     checkStatus(calls_.openAlgorithmProvider(&algorithm_, BCRYPT_SHA256_ALGORITHM, nullptr, 0),
                 "BCryptOpenAlgorithmProvider");
     ULONG written = 0;
-    const NTSTATUS status = calls_.getProperty(algorithm_, BCRYPT_OBJECT_LENGTH,
-                                               reinterpret_cast<PUCHAR>(&objectLength_), sizeof objectLength_,
-                                               &written, 0);
+    const NTSTATUS status = calls_.getProperty(
+        algorithm_, BCRYPT_OBJECT_LENGTH, reinterpret_cast<PUCHAR>(&objectLength_), sizeof objectLength_, &written, 0);
     if (status < 0) {
         calls_.closeAlgorithmProvider(algorithm_, 0);
         checkStatus(status, "BCryptGetProperty");

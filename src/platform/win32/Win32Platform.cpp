@@ -21,8 +21,7 @@ namespace {
 
 bool startsWithDrive(const std::string& path)
 {
-    return path.size() >= 2 && lowerAscii(path[0]) >= 'a' && lowerAscii(path[0]) <= 'z' &&
-           path[1] == ':';
+    return path.size() >= 2 && lowerAscii(path[0]) >= 'a' && lowerAscii(path[0]) <= 'z' && path[1] == ':';
 }
 
 // How Windows keeps a current directory per drive:
@@ -45,8 +44,7 @@ void rememberDriveDirectory(const std::string& directory)
 // names it; every other directory needs a "\" before the wildcard.
 std::string everythingIn(const std::string& directory)
 {
-    const bool ready = !directory.empty() &&
-                       std::string_view("\\/:").find(directory.back()) != std::string_view::npos;
+    const bool ready = !directory.empty() && std::string_view("\\/:").find(directory.back()) != std::string_view::npos;
     return directory + (ready ? "*" : "\\*");
 }
 
@@ -62,8 +60,7 @@ Win32Platform::~Win32Platform() = default;
 
 std::string Win32Platform::currentDirectory()
 {
-    const auto directory = systemString(
-        [](char* buffer, DWORD size) { return GetCurrentDirectoryA(size, buffer); });
+    const auto directory = systemString([](char* buffer, DWORD size) { return GetCurrentDirectoryA(size, buffer); });
     if (!directory)
         throwLastError();
     return *directory;
@@ -148,9 +145,8 @@ std::unique_ptr<File> Win32Platform::openForReading(const std::string& path)
 std::optional<FileIdentity> Win32Platform::identity(const std::string& path)
 {
     const win32::FileHandle handle(CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES,
-                                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                               nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
-                                               nullptr));
+                                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                               OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!handle)
         return std::nullopt;
     return win32::identityOf(handle.get());
@@ -214,8 +210,7 @@ std::unique_ptr<Sha256> Win32Platform::createSha256()
     return sha256_->create();
 }
 
-std::optional<std::string> Win32Platform::readUserRegistryString(const std::string& key,
-                                                                 const std::string& subkey,
+std::optional<std::string> Win32Platform::readUserRegistryString(const std::string& key, const std::string& subkey,
                                                                  const std::string& valueName)
 {
     return win32::readUserRegistryString(key, subkey, valueName);

@@ -31,8 +31,7 @@ public:
     LocalTime localTime() override;
     void removeFile(const std::string& path) override;
     std::unique_ptr<Sha256> createSha256() override;
-    std::optional<std::string> readUserRegistryString(const std::string& key,
-                                                      const std::string& subkey,
+    std::optional<std::string> readUserRegistryString(const std::string& key, const std::string& subkey,
                                                       const std::string& valueName) override;
     std::unique_ptr<ShellLink> createShellLink() override;
 

@@ -25,13 +25,11 @@ std::vector<wchar_t> wideFromAnsi(const std::string& text)
 {
     if (text.empty())
         return {L'\0'};
-    const int length =
-        MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
     if (length == 0)
         throwLastError();
     std::vector<wchar_t> wide(static_cast<std::size_t>(length) + 1, L'\0');
-    if (MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(),
-                            length) == 0)
+    if (MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), length) == 0)
         throwLastError();
     return wide;
 }
@@ -40,21 +38,14 @@ class Win32ShellLink final : public ShellLink {
 public:
     Win32ShellLink()
     {
-        checkResult(CoCreateInstance(ShellLinkClass, nullptr,
-                                     CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
+        checkResult(CoCreateInstance(ShellLinkClass, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
                                      IID_PPV_ARGS(link_.receive())));
         checkResult(link_->QueryInterface(IID_PPV_ARGS(file_.receive())));
     }
 
-    void setPath(const std::string& target) override
-    {
-        checkResult(link_->SetPath(target.c_str()));
-    }
+    void setPath(const std::string& target) override { checkResult(link_->SetPath(target.c_str())); }
 
-    void setArguments(const std::string& arguments) override
-    {
-        checkResult(link_->SetArguments(arguments.c_str()));
-    }
+    void setArguments(const std::string& arguments) override { checkResult(link_->SetArguments(arguments.c_str())); }
 
     void setWorkingDirectory(const std::string& directory) override
     {
@@ -63,10 +54,7 @@ public:
 
     // A link path in a folder that does not exist fails with the system's path-not-found
     // error, wrapped in the result code, and so surfaces as IoError 3.
-    void save(const std::string& linkPath) override
-    {
-        checkResult(file_->Save(wideFromAnsi(linkPath).data(), FALSE));
-    }
+    void save(const std::string& linkPath) override { checkResult(file_->Save(wideFromAnsi(linkPath).data(), FALSE)); }
 
 private:
     ComPtr<IShellLinkA> link_;

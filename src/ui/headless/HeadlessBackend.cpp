@@ -18,7 +18,9 @@ const char* boxKindName(BoxKind kind)
 
 }  // namespace
 
-HeadlessBackend::HeadlessBackend(std::ostream& transcript, User& user) : transcript_(transcript), user_(user) {}
+HeadlessBackend::HeadlessBackend(std::ostream& transcript, User& user) : transcript_(transcript), user_(user)
+{
+}
 
 std::unique_ptr<FormPeer> HeadlessBackend::createForm(Form& form)
 {

@@ -24,9 +24,9 @@ ChildWindow::ChildWindow(const Site& site, Control& control, const ChildStyle& s
         windowStyle |= WS_TABSTOP;
     const RECT placed = area();
     const auto id = static_cast<INT_PTR>(owner_.nextControlId());
-    window_.reset(CreateWindowExA(style.extendedStyle, style.className, style.text.c_str(), windowStyle,
-                                  placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top,
-                                  container_, reinterpret_cast<HMENU>(id), GetModuleHandleA(nullptr), nullptr));
+    window_.reset(CreateWindowExA(style.extendedStyle, style.className, style.text.c_str(), windowStyle, placed.left,
+                                  placed.top, placed.right - placed.left, placed.bottom - placed.top, container_,
+                                  reinterpret_cast<HMENU>(id), GetModuleHandleA(nullptr), nullptr));
     if (!window_)
         platform::win32::throwLastError();
     SendMessageA(handle(), WM_SETFONT, reinterpret_cast<WPARAM>(owner_.font(control.font())), FALSE);

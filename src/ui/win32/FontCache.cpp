@@ -9,8 +9,8 @@ HFONT FontCache::font(const Font& font, int dpi)
     GdiObject& made = fonts_[Key{font.face, font.height, font.bold, font.italic, dpi}];
     if (!made) {
         // A negative height asks for the height of the characters themselves, not of the cell.
-        made.reset(CreateFontA(-scaled(font.height, dpi), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, font.italic, FALSE, FALSE,
-                               DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+        made.reset(CreateFontA(-scaled(font.height, dpi), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, font.italic, FALSE,
+                               FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                DEFAULT_PITCH | FF_DONTCARE, font.face.c_str()));
     }
     return static_cast<HFONT>(made.get());

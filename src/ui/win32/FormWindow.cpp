@@ -79,13 +79,12 @@ std::unique_ptr<ControlPeer> FormWindow::createControl(Control& control)
     case ControlKind::GroupBox:
         // A group box draws only its frame and caption. Transparent, it is not cut out of its
         // container's painting, which fills the inside; else the inside would stay unpainted.
-        return std::make_unique<ChildWindow>(site, control,
-                                             ChildStyle{"BUTTON", BS_GROUPBOX, WS_EX_TRANSPARENT,
-                                                        static_cast<GroupBox&>(control).text()});
+        return std::make_unique<ChildWindow>(
+            site, control,
+            ChildStyle{"BUTTON", BS_GROUPBOX, WS_EX_TRANSPARENT, static_cast<GroupBox&>(control).text()});
     case ControlKind::Memo: return std::make_unique<MemoWindow>(site, static_cast<Memo&>(control));
     case ControlKind::Panel: return std::make_unique<PanelWindow>(site, control);
-    case ControlKind::ProgressBar:
-        return std::make_unique<ProgressBarWindow>(site, static_cast<ProgressBar&>(control));
+    case ControlKind::ProgressBar: return std::make_unique<ProgressBarWindow>(site, static_cast<ProgressBar&>(control));
     case ControlKind::DriveCombo: return std::make_unique<DriveComboWindow>(site, static_cast<DriveCombo&>(control));
     case ControlKind::DirectoryList:
         return std::make_unique<DirectoryListWindow>(site, static_cast<DirectoryList&>(control));

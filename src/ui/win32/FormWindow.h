@@ -86,7 +86,7 @@ private:
     Window window_;
     std::map<HWND, ChildWindow*> children_;
     std::vector<GraphicControl*> graphics_;  // in the layout's order, which is their drawing order
-    int nextControlId_ = 1000;  // above the dialog keys' IDOK and IDCANCEL
+    int nextControlId_ = 1000;               // above the dialog keys' IDOK and IDCANCEL
 };
 
 }  // namespace ui::win32
