@@ -156,10 +156,13 @@ prepare() {
 }
 
 # The package whose copy takes seconds, made when a scenario needs it: E2E_LONG_MIB MiB in each
-# of its four files (256 unless set).
+# of its four files (unless set, 256; 32 for a 32-bit program, which copies several times slower
+# under QEMU, see scripts/wine32.sh).
 prepare_long_package() {
+    local default=256
+    case $program_loader in */wine-i386/*) default=32 ;; esac
     long_sources=$wine_work/long-sources
-    package_make_long_sources "$long_sources" "${E2E_LONG_MIB:-256}" &&
+    package_make_long_sources "$long_sources" "${E2E_LONG_MIB:-$default}" &&
         package_make "$long_sources" "$packages/long" --name "Sample Writer" --folder SampleWriter \
             --group "Sample Tools" --shortcut part1.bin &&
         wine_give_to_user "$packages/long"

@@ -202,6 +202,8 @@ scenario_drag() {
 # to a whole install; a second run, Cancel then "Yes", ends the program with every file that is
 # there complete. Each run starts without what earlier scenarios installed.
 scenario_long_copy() {
+    # The waits here include the rest of a long copy.
+    local step_timeout=$((step_timeout * 4))
     rm -rf "$installed_folder" "$group_folder"
     scenario_reach_progress "$1" || return
     local progress=$step_window
@@ -323,7 +325,10 @@ scenario_planted_dlls() {
         cp "$planted_marker" "$planted/$name.dll"
     done
     wine_give_to_user "$planted"
-    prefix_wine rundll32 "$(prefix_wine winepath -w "$planted/control.dll")",Mark >/dev/null
+    # Through the program's own loader: a 32-bit marker needs the 32-bit rundll32.
+    local control
+    control=$(prefix_wine winepath -w "$planted/control.dll")
+    (cd "$wine_work" && wine_exec_as_user "$program_loader" rundll32 "$control",Mark) >/dev/null 2>&1
     report_check "the marker DLL leaves its mark when loaded" test -e "$planted/control.dll.ran" || return
     for name in "${scenario_planted_before_start[@]}"; do
         report_skip "$name.dll: Wine's user32 loads it before the program starts"
