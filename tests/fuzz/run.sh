@@ -1,7 +1,7 @@
 #!/bin/sh
 # Builds the fuzz targets with clang in build/fuzz and runs each for SECONDS seconds, one after
 # the other: all of them, or those named. Each keeps its corpus in build/fuzz/TARGET_corpus and
-# starts from the seeds in tests/fuzz/seeds/TARGET when there are any.
+# begins with the sample inputs kept in tests/fuzz/seeds/TARGET, when that folder exists.
 # The exit status is non-zero as soon as one fuzzer finds a crash, a hang or a broken invariant.
 set -eu
 
