@@ -20,6 +20,8 @@ TEST_F(PlatformContract, PathsOverTheAnsiLimitFailWithError206)
     EXPECT_EQ(ioErrorOf([&] { platform().createFile(pathOfLength(261)); }), "206 I/O error 206");
     EXPECT_EQ(ioErrorOf([&] { platform().openForReading(pathOfLength(261)); }), "206 I/O error 206");
     EXPECT_EQ(ioErrorOf([&] { platform().createDirectory(pathOfLength(261)); }), "206 I/O error 206");
+    EXPECT_EQ(ioErrorOf([&] { platform().createNewFile(pathOfLength(261)); }), "206 I/O error 206");
+    EXPECT_EQ(ioErrorOf([&] { platform().removeFile(pathOfLength(261)); }), "206 I/O error 206");
     EXPECT_FALSE(platform().attributes(pathOfLength(261)).has_value());
 }
 

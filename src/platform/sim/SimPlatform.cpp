@@ -273,7 +273,7 @@ std::unique_ptr<File> SimPlatform::createFile(const std::string& path)
 
 std::unique_ptr<File> SimPlatform::createNewFile(const std::string& path)
 {
-    const auto resolved = directories_.resolve(path);
+    const auto resolved = resolve(path, MaxPathLength);
     const auto entry = locator_.locate(resolved);
     switch (entry.kind) {
     case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
@@ -299,7 +299,7 @@ LocalTime SimPlatform::localTime()
 
 void SimPlatform::removeFile(const std::string& path)
 {
-    const auto entry = locator_.locate(directories_.resolve(path));
+    const auto entry = locator_.locate(resolve(path, MaxPathLength));
     switch (entry.kind) {
     case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
     case Kind::Missing: throw IoError(IoError::FileNotFound);
