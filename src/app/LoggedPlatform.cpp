@@ -83,4 +83,42 @@ std::unique_ptr<platform::ShellLink> LoggedPlatform::createShellLink()
     return std::make_unique<LoggedShellLink>(system_.createShellLink(), log_);
 }
 
+void LoggedPlatform::removeFile(const std::string& path)
+{
+    system_.removeFile(path);
+    log_.write("File removed: " + path);
+}
+
+void LoggedPlatform::removeDirectory(const std::string& path)
+{
+    system_.removeDirectory(path);
+    log_.write("Folder removed: " + path);
+}
+
+void LoggedPlatform::writeUserRegistryString(const std::string& key, const std::string& valueName,
+                                             const std::string& text)
+{
+    system_.writeUserRegistryString(key, valueName, text);
+    log_.write("Registry value set: HKCU\\" + key + " " + valueName + " = " + text);
+}
+
+void LoggedPlatform::writeUserRegistryNumber(const std::string& key, const std::string& valueName,
+                                             std::uint32_t number)
+{
+    system_.writeUserRegistryNumber(key, valueName, number);
+    log_.write("Registry value set: HKCU\\" + key + " " + valueName + " = " + std::to_string(number));
+}
+
+void LoggedPlatform::removeUserRegistryKey(const std::string& key)
+{
+    system_.removeUserRegistryKey(key);
+    log_.write("Registry key removed: HKCU\\" + key);
+}
+
+void LoggedPlatform::removeProgramAfterExit()
+{
+    system_.removeProgramAfterExit();
+    log_.write("Removed once the program has ended: " + system_.programFile().value_or(""));
+}
+
 }  // namespace setup

@@ -30,7 +30,7 @@ public:
     }
     std::optional<platform::FileIdentity> identity(const std::string& path) override { return system_.identity(path); }
     std::optional<std::string> programFile() override { return system_.programFile(); }
-    void removeFile(const std::string& path) override { system_.removeFile(path); }
+    void removeFile(const std::string& path) override;
     std::unique_ptr<platform::Sha256> createSha256() override { return system_.createSha256(); }
     std::unique_ptr<platform::File> createFile(const std::string& path) override;
     std::unique_ptr<platform::File> createNewFile(const std::string& path) override;
@@ -42,6 +42,16 @@ public:
         return system_.readUserRegistryString(key, subkey, valueName);
     }
     std::unique_ptr<platform::ShellLink> createShellLink() override;
+    void removeDirectory(const std::string& path) override;
+    std::vector<std::string> directoryEntries(const std::string& directory) override
+    {
+        return system_.directoryEntries(directory);
+    }
+    void writeUserRegistryString(const std::string& key, const std::string& valueName,
+                                 const std::string& text) override;
+    void writeUserRegistryNumber(const std::string& key, const std::string& valueName, std::uint32_t number) override;
+    void removeUserRegistryKey(const std::string& key) override;
+    void removeProgramAfterExit() override;
 
 private:
     platform::Platform& system_;

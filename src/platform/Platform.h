@@ -159,6 +159,30 @@ public:
 
     // Creates the shell's shortcut object; throws when the shell cannot provide one.
     virtual std::unique_ptr<ShellLink> createShellLink() = 0;
+
+    // Removes one empty directory; never anything inside it. A directory that holds anything
+    // fails with IoError, as does a missing one.
+    virtual void removeDirectory(const std::string& path) = 0;
+
+    // Names of every file and folder in `directory`, sorted case-insensitively; empty when it
+    // cannot be read.
+    virtual std::vector<std::string> directoryEntries(const std::string& directory) = 0;
+
+    // Writes a value of HKEY_CURRENT_USER\<key>, creating the key and those above it if missing;
+    // an existing value of that name is replaced. Failures throw IoError with the system's code.
+    virtual void writeUserRegistryString(const std::string& key, const std::string& valueName,
+                                         const std::string& text) = 0;
+    virtual void writeUserRegistryNumber(const std::string& key, const std::string& valueName,
+                                         std::uint32_t number) = 0;
+
+    // Removes HKEY_CURRENT_USER\<key> with its values; a key that does not exist is no error.
+    // Failures, a key with subkeys among them, throw IoError.
+    virtual void removeUserRegistryKey(const std::string& key) = 0;
+
+    // Arranges that, once this process has ended, the program's own file is removed and then
+    // its folder, if that is empty. Only a program file named "uninstall.exe" is removed this
+    // way. Nothing of the arrangement stays behind. Throws Error when it cannot be arranged.
+    virtual void removeProgramAfterExit() = 0;
 };
 
 }  // namespace platform

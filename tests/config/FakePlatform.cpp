@@ -150,4 +150,34 @@ platform::LocalTime FakePlatform::localTime()
     notUsed("localTime");
 }
 
+void FakePlatform::removeDirectory(const std::string&)
+{
+    notUsed("removeDirectory");
+}
+
+std::vector<std::string> FakePlatform::directoryEntries(const std::string&)
+{
+    notUsed("directoryEntries");
+}
+
+void FakePlatform::writeUserRegistryString(const std::string&, const std::string&, const std::string&)
+{
+    notUsed("writeUserRegistryString");
+}
+
+void FakePlatform::writeUserRegistryNumber(const std::string&, const std::string&, std::uint32_t)
+{
+    notUsed("writeUserRegistryNumber");
+}
+
+void FakePlatform::removeUserRegistryKey(const std::string&)
+{
+    notUsed("removeUserRegistryKey");
+}
+
+void FakePlatform::removeProgramAfterExit()
+{
+    notUsed("removeProgramAfterExit");
+}
+
 }  // namespace config_test

@@ -41,6 +41,13 @@ public:
     std::string temporaryDirectory() override;
     platform::LocalTime localTime() override;
     std::unique_ptr<platform::Sha256> createSha256() override;
+    void removeDirectory(const std::string& path) override;
+    std::vector<std::string> directoryEntries(const std::string& directory) override;
+    void writeUserRegistryString(const std::string& key, const std::string& valueName,
+                                 const std::string& text) override;
+    void writeUserRegistryNumber(const std::string& key, const std::string& valueName, std::uint32_t number) override;
+    void removeUserRegistryKey(const std::string& key) override;
+    void removeProgramAfterExit() override;
 };
 
 }  // namespace config_test

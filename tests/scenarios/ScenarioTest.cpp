@@ -266,6 +266,29 @@ std::set<std::string> ScenarioTest::allEntries() const
     return entries;
 }
 
+Lines ScenarioTest::logEvents(const std::string& windowsPath) const
+{
+    const std::string stamp = "2024-05-17 09:30:00.000  ";
+    Lines events;
+    const std::string text = readFile(windowsPath);
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find("\r\n", start);
+        std::string line = text.substr(start, end - start);
+        events.push_back(line.rfind(stamp, 0) == 0 ? line.substr(stamp.size()) : line);
+        start = end == std::string::npos ? text.size() : end + 2;
+    }
+    return events;
+}
+
+Lines ScenarioTest::registryLines() const
+{
+    std::ifstream in(registryFile_, std::ios::binary);
+    Lines lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
 Session ScenarioTest::run(const Lines& script)
 {
     return runSession(script, std::nullopt);
@@ -283,7 +306,7 @@ Session ScenarioTest::runSession(const Lines& script, const std::optional<std::s
         text += action + '\n';
     std::istringstream in(text);
     std::ostringstream transcript;
-    const int status = setupsim::runSetupSim(settings, in, transcript, arguments);
+    const int status = setupsim::runSetupSim(settings, in, transcript, arguments, registryFile_);
     return {splitTranscript(transcript.str()), status};
 }
 

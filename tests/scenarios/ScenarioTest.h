@@ -96,6 +96,12 @@ protected:
     std::string readFile(const std::string& windowsPath) const;
     // Every file and folder of every drive, as Windows paths.
     std::set<std::string> allEntries() const;
+    // The events of the log at `windowsPath`, without their time stamps (every line of a log
+    // starts with the simulated clock's unchanging time); a line with another stamp is kept
+    // whole, so that it shows as a mismatch.
+    Lines logEvents(const std::string& windowsPath) const;
+    // The user's registry hive as it stands between runs, a line per value (see HiveFile.h).
+    Lines registryLines() const;
 
     // Runs the installer with `script` as the user's actions.
     Session run(const Lines& script);
@@ -109,6 +115,9 @@ private:
 
     HostTempFolder host_{"scenario"};
     const std::filesystem::path& root_;
+    // Apart from the drives, so that it is no entry of theirs; it keeps the hive between runs.
+    HostTempFolder hive_{"scenario-hive"};
+    const std::string registryFile_ = (hive_.path() / "registry.txt").string();
 };
 
 // Start-up with the demo package: the four windows' creation handlers in their fixed order,

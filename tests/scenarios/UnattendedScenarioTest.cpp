@@ -11,29 +11,12 @@ using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
-// Every line of a log starts with the simulated clock's unchanging time.
-const std::string Stamp = "2024-05-17 09:30:00.000  ";
 const std::string Version = std::string("Program version: ") + setup::ProgramVersion;
 const std::string DemoConfigSize = "(108 bytes)";
 
 class UnattendedScenario : public ScenarioTest {
 protected:
     UnattendedScenario() { writePackage(demoPackage()); }
-
-    // The events of the log at `windowsPath`, without their time stamps; a line with another
-    // stamp is kept whole, so that it shows as a mismatch.
-    Lines logEvents(const std::string& windowsPath) const
-    {
-        Lines events;
-        const std::string text = readFile(windowsPath);
-        for (std::size_t start = 0; start < text.size();) {
-            const std::size_t end = text.find("\r\n", start);
-            std::string line = text.substr(start, end - start);
-            events.push_back(line.rfind(Stamp, 0) == 0 ? line.substr(Stamp.size()) : line);
-            start = end == std::string::npos ? text.size() : end + 2;
-        }
-        return events;
-    }
 
     std::set<std::string> entriesUnder(const std::string& folder) const
     {

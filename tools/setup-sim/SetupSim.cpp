@@ -2,17 +2,33 @@
 
 #include "ScriptedUser.h"
 #include "app/Program.h"
+#include "platform/sim/HiveFile.h"
 #include "platform/sim/SimPlatform.h"
 #include "ui/headless/HeadlessBackend.h"
 
 namespace setupsim {
 
-int runSetupSim(const platform::sim::SimSettings& settings, std::istream& script, std::ostream& transcript,
-                const std::optional<std::string>& arguments)
+namespace {
+
+platform::sim::SimSettings withHive(platform::sim::SimSettings settings, const std::optional<std::string>& registryFile)
 {
-    platform::sim::SimPlatform platform(settings);
+    if (registryFile) {
+        auto values = platform::sim::readHiveFile(*registryFile);
+        values.insert(values.end(), settings.registry.begin(), settings.registry.end());
+        settings.registry = std::move(values);
+    }
+    return settings;
+}
+
+}  // namespace
+
+int runSetupSim(const platform::sim::SimSettings& settings, std::istream& script, std::ostream& transcript,
+                const std::optional<std::string>& arguments, const std::optional<std::string>& registryFile)
+{
+    platform::sim::SimPlatform platform(withHive(settings, registryFile));
     ScriptedUser user(script, transcript);
     ui::headless::HeadlessBackend backend(transcript, user);
+    int status = 0;
     try {
         const int exitCode = setup::runProgram(backend, platform, arguments.value_or(std::string()),
                                                [&user](ui::Application& application) { user.attach(application); });
@@ -22,9 +38,13 @@ int runSetupSim(const platform::sim::SimSettings& settings, std::istream& script
     } catch (const ScriptEnded&) {
     } catch (const ScriptError& error) {
         transcript << "error: " << error.why << '\n';
-        return 1;
+        status = 1;
     }
-    return 0;
+    for (const std::string& removed : platform.exitProcess())
+        transcript << "removed after exit " << removed << '\n';
+    if (registryFile)
+        platform::sim::writeHiveFile(*registryFile, platform.registryValues());
+    return status;
 }
 
 }  // namespace setupsim

@@ -15,7 +15,12 @@ namespace setupsim {
 // fit what was on screen.
 // With `arguments`, the program is started with that command line (the text after its name),
 // and the exit code follows its switches; without, it is started as it always was.
+// With `registryFile`, the hive is read from that host file (if it exists) beneath the values of
+// `settings`, and written back to it when the program has ended, however it ended.
+// What the program arranged to happen once it has ended happens after its "exit" line, each
+// removal on a line "removed after exit PATH".
 int runSetupSim(const platform::sim::SimSettings& settings, std::istream& script, std::ostream& transcript,
-                const std::optional<std::string>& arguments = std::nullopt);
+                const std::optional<std::string>& arguments = std::nullopt,
+                const std::optional<std::string>& registryFile = std::nullopt);
 
 }  // namespace setupsim

@@ -18,6 +18,8 @@ const char* const Usage =
     "  --write-limit L=BYTES  bytes that may still be written to drive L before it is full\n"
     "  --programs PATH        the registry's Programs folder (a string value)\n"
     "  --programs-type dword  the registry's Programs value is not a string\n"
+    "  --registry HOSTFILE    the user's registry hive: read at start if it exists, written at the end;\n"
+    "                         --programs and --programs-type apply on top of it\n"
     "  --program PATH         the Windows path of the installer's own file (default: none)\n"
     "  --temp PATH            the user's folder for temporary files (default C:\\TEMP\\)\n"
     "  --time 'YYYY-MM-DD HH:MM:SS'  what the local clock shows, always (default 2024-05-17 09:30:00)\n"
@@ -101,6 +103,8 @@ SimOptions parseOptions(const std::vector<std::string>& arguments)
             programsValue(options.settings).data = std::uint32_t{0};
         } else if (option == "--args") {
             options.arguments = value;
+        } else if (option == "--registry") {
+            options.registryFile = value;
         } else if (option == "--temp") {
             options.settings.temporaryDirectory = value;
         } else if (option == "--time") {

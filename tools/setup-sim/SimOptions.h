@@ -18,6 +18,8 @@ struct SimOptions {
     std::string scriptPath;
     // The program's command line after its name; nothing for a run as if started without one.
     std::optional<std::string> arguments;
+    // The host file that keeps the user's registry hive from one run to the next.
+    std::optional<std::string> registryFile;
 };
 
 // Reads setup-sim's command line (without the program name). Throws UsageError.

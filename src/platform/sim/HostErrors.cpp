@@ -21,6 +21,7 @@ int windowsErrorFor(int hostErrno)
     case ENOSPC:
     case EDQUOT: return DiskFull;
     case EEXIST: return AlreadyExists;
+    case ENOTEMPTY: return DirectoryNotEmpty;
     case ENAMETOOLONG: return FileNameTooLong;
     default: return GeneralFailure;
     }

@@ -8,6 +8,7 @@ enum WindowsError : int {
     WriteProtected = 19,
     GeneralFailure = 31,
     DiskFull = 112,
+    DirectoryNotEmpty = 145,
     InvalidName = 123,
     AlreadyExists = 183,
     FileNameTooLong = 206,

@@ -330,6 +330,84 @@ std::unique_ptr<ShellLink> SimPlatform::createShellLink()
     return std::make_unique<SimShellLink>(*this);
 }
 
+void SimPlatform::removeDirectory(const std::string& path)
+{
+    const auto resolved = resolve(path, MaxPathLength);
+    const auto entry = locator_.locate(resolved);
+    switch (entry.kind) {
+    case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
+    case Kind::Missing: throw IoError(IoError::FileNotFound);
+    case Kind::File: throw IoError(NotADirectory);
+    case Kind::Directory:
+        if (resolved.names.empty())
+            throw IoError(IoError::AccessDenied);
+        if (rmdir(entry.path.c_str()) != 0)
+            throwHostError();
+        locator_.removed(entry);
+        return;
+    }
+}
+
+std::vector<std::string> SimPlatform::directoryEntries(const std::string& directory)
+{
+    HostEntry entry;
+    try {
+        entry = locator_.locate(directories_.resolve(directory));
+    } catch (const IoError&) {
+        return {};
+    }
+    std::vector<std::string> names;
+    if (entry.kind == Kind::Directory)
+        forEachEntry(entry.path, [&](const dirent& child) { names.emplace_back(child.d_name); });
+    std::sort(names.begin(), names.end(), lessIgnoringAsciiCase);
+    return names;
+}
+
+void SimPlatform::writeUserRegistryString(const std::string& key, const std::string& valueName,
+                                          const std::string& text)
+{
+    registry_.set({key, "", valueName, text});
+}
+
+void SimPlatform::writeUserRegistryNumber(const std::string& key, const std::string& valueName, std::uint32_t number)
+{
+    registry_.set({key, "", valueName, number});
+}
+
+void SimPlatform::removeUserRegistryKey(const std::string& key)
+{
+    registry_.removeKey(key);
+}
+
+void SimPlatform::removeProgramAfterExit()
+{
+    if (programFile_.empty())
+        throw Error("The program has no file of its own to remove");
+    removeProgramAtExit_ = true;
+}
+
+// Only a program called "uninstall.exe" goes, as the Windows helper allows; its folder goes
+// too when nothing else is left in it.
+std::vector<std::string> SimPlatform::exitProcess()
+{
+    std::vector<std::string> removed;
+    const auto slash = programFile_.rfind('\\');
+    if (!removeProgramAtExit_ || slash == std::string::npos ||
+        lowerAscii(programFile_.substr(slash + 1)) != "uninstall.exe")
+        return removed;
+    removeProgramAtExit_ = false;
+    try {
+        removeFile(programFile_);
+        removed.push_back(programFile_);
+        const std::string folder = programFile_.substr(0, slash + 1);
+        removeDirectory(folder);
+        removed.push_back(folder);
+    } catch (const IoError&) {
+        // As on Windows: what cannot go stays, and nobody is left to be told.
+    }
+    return removed;
+}
+
 void SimPlatform::setRegistryValue(const SimRegistryValue& value)
 {
     registry_.set(value);

@@ -38,6 +38,20 @@ public:
     std::optional<std::string> readUserRegistryString(const std::string& key, const std::string& subkey,
                                                       const std::string& valueName) override;
     std::unique_ptr<ShellLink> createShellLink() override;
+    void removeDirectory(const std::string& path) override;
+    std::vector<std::string> directoryEntries(const std::string& directory) override;
+    void writeUserRegistryString(const std::string& key, const std::string& valueName,
+                                 const std::string& text) override;
+    void writeUserRegistryNumber(const std::string& key, const std::string& valueName, std::uint32_t number) override;
+    void removeUserRegistryKey(const std::string& key) override;
+    void removeProgramAfterExit() override;
+
+    // The process ends: what removeProgramAfterExit arranged happens now. Returns the paths
+    // removed, the program file first, then its folder if it went too.
+    std::vector<std::string> exitProcess();
+
+    // The hive as it stands, for keeping it from one run to the next.
+    std::vector<SimRegistryValue> registryValues() const { return registry_.values(); }
 
     // Arranging the machine while it runs, for tests and the simulator's front end.
     void setRegistryValue(const SimRegistryValue& value);
@@ -60,6 +74,7 @@ private:
     CurrentDirectories directories_;
     SimRegistry registry_;
     std::string programFile_;
+    bool removeProgramAtExit_ = false;
     std::string temporaryDirectory_;
     LocalTime clock_;
 };

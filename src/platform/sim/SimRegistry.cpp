@@ -1,36 +1,61 @@
 #include "platform/sim/SimRegistry.h"
 
-#include "platform/Error.h"
 #include "platform/AsciiCase.h"
+#include "platform/Error.h"
 
 namespace platform::sim {
 
-SimRegistry::Address SimRegistry::addressOf(const std::string& key, const std::string& subkey, const std::string& name)
+std::string SimRegistry::pathOf(const std::string& key, const std::string& subkey)
 {
-    return {lowerAscii(key), lowerAscii(subkey), lowerAscii(name)};
+    return subkey.empty() ? key : key + "\\" + subkey;
+}
+
+SimRegistry::Address SimRegistry::addressOf(const std::string& path, const std::string& name)
+{
+    return {lowerAscii(path), lowerAscii(name)};
 }
 
 void SimRegistry::set(const SimRegistryValue& value)
 {
-    values_.insert_or_assign(addressOf(value.key, value.subkey, value.name), value.data);
+    const std::string path = pathOf(value.key, value.subkey);
+    const auto [found, added] = values_.try_emplace(addressOf(path, value.name), SimRegistryValue{path, "", value.name, value.data});
+    if (!added)
+        found->second.data = value.data;
 }
 
 void SimRegistry::remove(const std::string& key, const std::string& subkey, const std::string& name)
 {
-    values_.erase(addressOf(key, subkey, name));
+    values_.erase(addressOf(pathOf(key, subkey), name));
 }
 
 std::optional<std::string> SimRegistry::readString(const std::string& key, const std::string& subkey,
                                                    const std::string& name) const
 {
-    const auto found = values_.find(addressOf(key, subkey, name));
-    if (found == values_.end()) {
+    const auto found = values_.find(addressOf(pathOf(key, subkey), name));
+    if (found == values_.end())
         return std::nullopt;
-    }
-    if (const auto* text = std::get_if<std::string>(&found->second)) {
+    if (const auto* text = std::get_if<std::string>(&found->second.data))
         return *text;
-    }
     throw Error("Invalid data type for '" + name + "'");
+}
+
+void SimRegistry::removeKey(const std::string& key)
+{
+    const std::string path = lowerAscii(key);
+    const std::string below = path + "\\";
+    for (const auto& [address, value] : values_)
+        if (address.first.compare(0, below.size(), below) == 0)
+            throw IoError(IoError::AccessDenied);
+    for (auto entry = values_.begin(); entry != values_.end();)
+        entry = entry->first.first == path ? values_.erase(entry) : std::next(entry);
+}
+
+std::vector<SimRegistryValue> SimRegistry::values() const
+{
+    std::vector<SimRegistryValue> all;
+    for (const auto& entry : values_)
+        all.push_back(entry.second);
+    return all;
 }
 
 }  // namespace platform::sim

@@ -5,12 +5,14 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace platform::sim {
 
-// The current user's hive as a map of values; keys, subkeys and names match without regard
-// to case, as the registry's do.
+// The current user's hive as a map of values by key path and name; both match without regard
+// to case, as the registry's do, and keep the spelling they were first written with. A key
+// exists only while it holds a value, which is all the installer can tell.
 class SimRegistry {
 public:
     void set(const SimRegistryValue& value);
@@ -21,11 +23,19 @@ public:
     std::optional<std::string> readString(const std::string& key, const std::string& subkey,
                                           const std::string& name) const;
 
-private:
-    using Address = std::tuple<std::string, std::string, std::string>;
-    static Address addressOf(const std::string& key, const std::string& subkey, const std::string& name);
+    // Removes the values of `key`. A key with subkeys is refused with IoError AccessDenied, as
+    // Windows refuses to delete one.
+    void removeKey(const std::string& key);
 
-    std::map<Address, RegistryData> values_;
+    // Every value, by key path and then name, each with its key's whole path and no subkey.
+    std::vector<SimRegistryValue> values() const;
+
+private:
+    using Address = std::pair<std::string, std::string>;
+    static std::string pathOf(const std::string& key, const std::string& subkey);
+    static Address addressOf(const std::string& path, const std::string& name);
+
+    std::map<Address, SimRegistryValue> values_;
 };
 
 }  // namespace platform::sim

@@ -55,6 +55,13 @@ struct FileHandleTraits {
     static void close(Handle handle) { CloseHandle(handle); }
 };
 
+// Processes, threads and events: "no handle" is NULL for them, not INVALID_HANDLE_VALUE.
+struct KernelHandleTraits {
+    using Handle = HANDLE;
+    static Handle none() { return nullptr; }
+    static void close(Handle handle) { CloseHandle(handle); }
+};
+
 struct FindHandleTraits {
     using Handle = HANDLE;
     static Handle none() { return INVALID_HANDLE_VALUE; }
@@ -69,6 +76,7 @@ struct RegistryKeyTraits {
 
 using FileHandle = UniqueHandle<FileHandleTraits>;
 using FindHandle = UniqueHandle<FindHandleTraits>;
+using KernelHandle = UniqueHandle<KernelHandleTraits>;
 using RegistryKey = UniqueHandle<RegistryKeyTraits>;
 
 }  // namespace platform::win32

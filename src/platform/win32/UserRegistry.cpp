@@ -24,6 +24,14 @@ RegistryKey openExisting(HKEY parent, const std::string& subkey)
     return key;
 }
 
+void writeValue(const std::string& key, const std::string& valueName, DWORD type, const BYTE* data, DWORD size)
+{
+    RegistryKey opened;
+    checkStatus(RegCreateKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE,
+                                nullptr, opened.receive(), nullptr));
+    checkStatus(RegSetValueExA(opened.get(), valueName.c_str(), 0, type, data, size));
+}
+
 }  // namespace
 
 // How the registry really stores strings:
@@ -58,6 +66,27 @@ std::optional<std::string> readUserRegistryString(const std::string& key, const 
     if (const auto end = text.find('\0'); end != std::string::npos)
         text.resize(end);
     return text;
+}
+
+// A REG_SZ value's size counts its closing NUL, which readers may rely on.
+void writeUserRegistryString(const std::string& key, const std::string& valueName, const std::string& text)
+{
+    writeValue(key, valueName, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()), static_cast<DWORD>(text.size() + 1));
+}
+
+void writeUserRegistryNumber(const std::string& key, const std::string& valueName, std::uint32_t number)
+{
+    const DWORD value = number;
+    writeValue(key, valueName, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+}
+
+// RegDeleteKey removes a key only when it has no subkeys; one with subkeys fails with
+// ERROR_ACCESS_DENIED, which suits a caller that never removes more than it made.
+void removeUserRegistryKey(const std::string& key)
+{
+    const LSTATUS status = RegDeleteKeyA(HKEY_CURRENT_USER, key.c_str());
+    if (status != ERROR_FILE_NOT_FOUND)
+        checkStatus(status);
 }
 
 }  // namespace platform::win32

@@ -3,6 +3,7 @@
 #include "platform/AsciiCase.h"
 #include "platform/win32/CngSha256.h"
 #include "platform/win32/Handles.h"
+#include "platform/win32/SelfRemoval.h"
 #include "platform/win32/SystemError.h"
 #include "platform/win32/SystemString.h"
 #include "platform/win32/UserRegistry.h"
@@ -112,11 +113,15 @@ std::vector<char> Win32Platform::drives()
     return letters;
 }
 
+namespace {
+
 // How FindFirstFile really lists a folder:
 // 1. A folder lists itself as "." and its parent as "..", except at a drive root, which has
 //    neither; so an empty root fails with ERROR_FILE_NOT_FOUND instead of listing two entries.
 // 2. The entries come in the file system's own order, which is not alphabetical on FAT.
-std::vector<std::string> Win32Platform::subdirectories(const std::string& directory)
+// Names of the entries of `directory` that `wanted` takes, sorted; empty when it cannot be read.
+template <typename Wanted>
+std::vector<std::string> entriesOf(const std::string& directory, Wanted wanted)
 {
     std::vector<std::string> names;
     WIN32_FIND_DATAA entry;
@@ -124,11 +129,24 @@ std::vector<std::string> Win32Platform::subdirectories(const std::string& direct
     if (!search)
         return names;
     do {
-        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !isDotEntry(entry.cFileName))
+        if (!isDotEntry(entry.cFileName) && wanted(entry))
             names.emplace_back(entry.cFileName);
     } while (FindNextFileA(search.get(), &entry));
     std::sort(names.begin(), names.end(), lessIgnoringAsciiCase);
     return names;
+}
+
+}  // namespace
+
+std::vector<std::string> Win32Platform::subdirectories(const std::string& directory)
+{
+    return entriesOf(directory,
+                     [](const WIN32_FIND_DATAA& entry) { return (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0; });
+}
+
+std::vector<std::string> Win32Platform::directoryEntries(const std::string& directory)
+{
+    return entriesOf(directory, [](const WIN32_FIND_DATAA&) { return true; });
 }
 
 std::unique_ptr<File> Win32Platform::openForReading(const std::string& path)
@@ -219,6 +237,35 @@ std::optional<std::string> Win32Platform::readUserRegistryString(const std::stri
 std::unique_ptr<ShellLink> Win32Platform::createShellLink()
 {
     return win32::createShellLink();
+}
+
+void Win32Platform::removeDirectory(const std::string& path)
+{
+    if (!RemoveDirectoryA(path.c_str()))
+        throwLastError();
+}
+
+void Win32Platform::writeUserRegistryString(const std::string& key, const std::string& valueName,
+                                            const std::string& text)
+{
+    win32::writeUserRegistryString(key, valueName, text);
+}
+
+void Win32Platform::writeUserRegistryNumber(const std::string& key, const std::string& valueName,
+                                            std::uint32_t number)
+{
+    win32::writeUserRegistryNumber(key, valueName, number);
+}
+
+void Win32Platform::removeUserRegistryKey(const std::string& key)
+{
+    win32::removeUserRegistryKey(key);
+}
+
+void Win32Platform::removeProgramAfterExit()
+{
+    const auto program = programFile();
+    startRemovalHelper(*program, temporaryDirectory());
 }
 
 }  // namespace platform::win32

@@ -34,6 +34,13 @@ public:
     std::optional<std::string> readUserRegistryString(const std::string& key, const std::string& subkey,
                                                       const std::string& valueName) override;
     std::unique_ptr<ShellLink> createShellLink() override;
+    void removeDirectory(const std::string& path) override;
+    std::vector<std::string> directoryEntries(const std::string& directory) override;
+    void writeUserRegistryString(const std::string& key, const std::string& valueName,
+                                 const std::string& text) override;
+    void writeUserRegistryNumber(const std::string& key, const std::string& valueName, std::uint32_t number) override;
+    void removeUserRegistryKey(const std::string& key) override;
+    void removeProgramAfterExit() override;
 
 private:
     // Opened on the first SHA-256 asked for, then kept for every other.

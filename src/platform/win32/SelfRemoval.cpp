@@ -1,0 +1,159 @@
+#include "platform/win32/SelfRemoval.h"
+
+#include "platform/AsciiCase.h"
+#include "platform/win32/Handles.h"
+#include "platform/win32/SystemError.h"
+
+#include <windows.h>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace platform::win32 {
+
+// How a program removes its own file, which Windows keeps while the program runs:
+// 1. A copy of the program goes into the temporary folder and is opened with
+//    FILE_FLAG_DELETE_ON_CLOSE, shared for reading and deleting, through an inheritable handle.
+//    The copy is started and inherits that handle, so its file goes when the copy has ended
+//    and the last handle closes; nothing of it stays in the temporary folder.
+// 2. The copy gets inheritable handles of this process and of an event, as numbers after a
+//    switch of its own. It learns the file to remove from the process handle, never from its
+//    command line, and removes only a file named "uninstall.exe", then that file's folder if it
+//    is empty; never anything else, and nothing recursively.
+// 3. The copy sets the event once it knows the program's path; this process waits for that
+//    (or for the copy's end) before it goes on to exit, so the copy never asks about a process
+//    that has gone.
+// 4. The copy runs in the temporary folder: a process's current directory cannot be removed.
+// 5. A file just released by an ended process may still be held for a moment by the system
+//    (a virus scanner, the loader), so the copy tries the deletion a few times.
+
+namespace {
+
+const std::string HelperSwitch = "/REMOVE-AFTER-EXIT=";
+const std::string RemovableName = "uninstall.exe";
+
+constexpr DWORD HelperStartMilliseconds = 120000;
+constexpr int DeleteAttempts = 50;
+constexpr DWORD DeleteRetryMilliseconds = 100;
+
+SECURITY_ATTRIBUTES inheritable()
+{
+    return {sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+}
+
+std::string handleText(HANDLE handle)
+{
+    return std::to_string(reinterpret_cast<std::uintptr_t>(handle));
+}
+
+// A fresh name in `folder` holding a copy of `program`.
+std::string copyToFreshName(const std::string& program, const std::string& folder)
+{
+    const std::string stem = folder + "taviro-remove-" + std::to_string(GetCurrentProcessId()) + "-";
+    for (unsigned attempt = 0;; ++attempt) {
+        const std::string copy = stem + std::to_string(attempt) + ".exe";
+        if (CopyFileA(program.c_str(), copy.c_str(), TRUE))
+            return copy;
+        if (GetLastError() != ERROR_FILE_EXISTS || attempt == 99)
+            throwLastError();
+    }
+}
+
+FileHandle openDeletedOnClose(const std::string& copy)
+{
+    SECURITY_ATTRIBUTES attributes = inheritable();
+    FileHandle file(CreateFileA(copy.c_str(), GENERIC_READ | DELETE, FILE_SHARE_READ | FILE_SHARE_DELETE, &attributes,
+                                OPEN_EXISTING, FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+    if (!file) {
+        const DWORD error = GetLastError();
+        DeleteFileA(copy.c_str());
+        throwSystemError(error);
+    }
+    return file;
+}
+
+bool hasRemovableName(const std::string& path)
+{
+    const auto slash = path.find_last_of("\\/");
+    return slash != std::string::npos && lowerAscii(path.substr(slash + 1)) == RemovableName;
+}
+
+void deleteWithRetries(const std::string& path)
+{
+    for (int attempt = 0; attempt < DeleteAttempts; ++attempt) {
+        if (DeleteFileA(path.c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND)
+            return;
+        Sleep(DeleteRetryMilliseconds);
+    }
+}
+
+// The two handle numbers after the switch, "PROCESS:EVENT"; false for anything else.
+bool parseHandles(const std::string& text, HANDLE& process, HANDLE& event)
+{
+    const auto colon = text.find(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 == text.size() ||
+        text.find_first_not_of("0123456789:") != std::string::npos || text.find(':', colon + 1) != std::string::npos)
+        return false;
+    process = reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(std::strtoull(text.c_str(), nullptr, 10)));
+    event = reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(std::strtoull(text.c_str() + colon + 1, nullptr, 10)));
+    return true;
+}
+
+}  // namespace
+
+void startRemovalHelper(const std::string& program, const std::string& temporaryDirectory)
+{
+    const std::string copy = copyToFreshName(program, temporaryDirectory);
+    const FileHandle deletedOnClose = openDeletedOnClose(copy);
+
+    KernelHandle self;
+    if (!DuplicateHandle(GetCurrentProcess(), GetCurrentProcess(), GetCurrentProcess(), self.receive(),
+                         SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, TRUE, 0))
+        throwLastError();
+    SECURITY_ATTRIBUTES attributes = inheritable();
+    const KernelHandle ready(CreateEventA(&attributes, TRUE, FALSE, nullptr));
+    if (!ready)
+        throwLastError();
+
+    std::string commandLine = "\"" + copy + "\" " + HelperSwitch + handleText(self.get()) + ":" + handleText(ready.get());
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessA(copy.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                        temporaryDirectory.c_str(), &startup, &started))
+        throwLastError();
+    const KernelHandle helper(started.hProcess);
+    const KernelHandle helperThread(started.hThread);
+
+    const HANDLE waitFor[] = {ready.get(), helper.get()};
+    WaitForMultipleObjects(2, waitFor, FALSE, HelperStartMilliseconds);
+}
+
+std::optional<int> runAsRemovalHelper(const std::string& arguments)
+{
+    if (arguments.compare(0, HelperSwitch.size(), HelperSwitch) != 0)
+        return std::nullopt;
+    HANDLE processHandle = nullptr;
+    HANDLE eventHandle = nullptr;
+    if (!parseHandles(arguments.substr(HelperSwitch.size()), processHandle, eventHandle))
+        return 1;
+    const KernelHandle process(processHandle);
+    const KernelHandle ready(eventHandle);
+
+    std::string program(MAX_PATH, '\0');
+    DWORD length = MAX_PATH;
+    const bool known = QueryFullProcessImageNameA(process.get(), 0, program.data(), &length);
+    SetEvent(ready.get());
+    if (!known)
+        return 1;
+    program.resize(length);
+
+    WaitForSingleObject(process.get(), INFINITE);
+    if (!hasRemovableName(program))
+        return 1;
+    deleteWithRetries(program);
+    RemoveDirectoryA(program.substr(0, program.find_last_of("\\/")).c_str());
+    return 0;
+}
+
+}  // namespace platform::win32
