@@ -14,24 +14,28 @@ constexpr std::size_t MaxFolderLength = 255;
 
 }  // namespace
 
-void createLink(platform::Platform& platform, const std::string& group, const std::string& target,
-                const std::string& arguments, const std::string& workingDirectory, const std::string& linkName)
+std::string groupFolder(platform::Platform& platform, const std::string& group)
 {
-    const auto link = platform.createShellLink();
-
     // Read afresh on every call; used as stored, without expanding variables.
     std::string programs = platform.readUserRegistryString(ExplorerKey, ShellFoldersKey, ProgramsValue).value_or("");
     programs.resize(std::min(programs.size(), MaxFolderLength));
 
     requireSafeName(group, NameUse::Group);
-    const std::string groupFolder = programs + "\\" + group + "\\";
-    if (!platform.directoryExists(groupFolder))
-        platform.createDirectory(groupFolder);
+    return programs + "\\" + group + "\\";
+}
+
+void createLink(platform::Platform& platform, const std::string& group, const std::string& target,
+                const std::string& arguments, const std::string& workingDirectory, const std::string& linkName)
+{
+    const auto link = platform.createShellLink();
+    const std::string folder = groupFolder(platform, group);
+    if (!platform.directoryExists(folder))
+        platform.createDirectory(folder);
 
     link->setPath(target);
     link->setArguments(arguments);
     link->setWorkingDirectory(workingDirectory);
-    link->save(groupFolder + linkName);
+    link->save(folder + linkName);
 }
 
 }  // namespace install

@@ -8,6 +8,10 @@ class Platform;
 
 namespace install {
 
+// The group folder `group` of the user's Programs folder as the registry names it now, ending in
+// "\". Throws "Invalid filename" for a group name that could leave the Programs folder.
+std::string groupFolder(platform::Platform& platform, const std::string& group);
+
 // Saves a Start-menu shortcut named `linkName` in the group folder `group` of the user's
 // Programs folder, which the registry names afresh on every call; the group folder is created,
 // one level, if it is missing.

@@ -8,6 +8,7 @@
 #include "install/PackageCheck.h"
 #include "install/ProgressView.h"
 #include "install/SafeName.h"
+#include "install/UninstallEntry.h"
 #include "install/UserLeft.h"
 #include "platform/Error.h"
 
@@ -42,6 +43,9 @@ public:
         // Before the file is made, so that a user who leaves here leaves nothing half-written.
         view_.keepAlive(copied_);
         const std::string path = installPath + name;
+        // The uninstaller goes there once the files are in; a packed file may not take its place.
+        if (isUninstallerName(name))
+            throw platform::Error("Cannot create file " + path);
         ownFiles_.requireOther(path);
         // Hashed on this thread as the bytes are written: a second thread, measured on the
         // 1 GiB benchmark on a busy machine, made the install slower, not faster.

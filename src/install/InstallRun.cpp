@@ -7,6 +7,7 @@
 #include "install/PackageCheck.h"
 #include "install/RunHost.h"
 #include "install/Shortcuts.h"
+#include "install/UninstallEntry.h"
 #include "platform/Platform.h"
 
 namespace install {
@@ -31,6 +32,7 @@ void runInstall(platform::Platform& platform, const config::ConfigList& list, co
 
     createShortcuts(platform, list, installPath);
     list.save(platform, installPath + "config.txt");
+    registerUninstaller(platform, list, installPath);
 
     const std::string programName = list.line(config::lines::ProgramName);
     host.inform(programName + " can be found on your startbar under " + list.line(config::lines::Group) + " . ");

@@ -2,6 +2,7 @@
 
 #include "Text.h"
 #include "install/SafeName.h"
+#include "install/UninstallEntry.h"
 #include "install/Shortcuts.h"
 #include "platform/AsciiCase.h"
 
@@ -57,6 +58,9 @@ std::optional<std::string> fileNameProblem(const std::string& name)
     if (key == "config.txt")
         return "the installer writes the package's own config.txt into the install folder after the files, over "
                "this one";
+    if (install::isUninstallerName(name))
+        return "the installer puts its uninstaller into the install folder under this name, after the files, so it "
+               "stops there with \"Cannot create file\"";
     if (key == "installdat.dat" || key == "setup.exe")
         return "it is the name of one of the package's own files; installed into the package's own folder it would "
                "stand in their place, and the installer stops there with \"Cannot create file\" rather than write "

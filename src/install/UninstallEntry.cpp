@@ -1,0 +1,83 @@
+#include "install/UninstallEntry.h"
+
+#include "config/ChecksumList.h"
+#include "config/ConfigList.h"
+#include "config/FileTable.h"
+#include "install/ProgramCopy.h"
+#include "platform/AsciiCase.h"
+#include "platform/Platform.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+
+namespace install {
+
+namespace {
+
+constexpr std::size_t KeyDigits = 16;
+
+std::string installDate(const platform::LocalTime& now)
+{
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d%02d%02d", now.year, now.month, now.day);
+    return date;
+}
+
+// The bytes that the install leaves in the folder: the packed files, the saved list and the
+// uninstaller, in KiB rounded up as the system's list of programs shows them.
+std::uint32_t estimatedKilobytes(const config::ConfigList& list, std::uint64_t uninstallerBytes)
+{
+    std::uint64_t bytes = list.text().size() + uninstallerBytes;
+    for (std::int64_t file = 1; file <= list.integer(config::lines::FileCount); ++file)
+        bytes += static_cast<std::uint64_t>(std::max<std::int32_t>(0, list.integer(config::lines::fileSize(file))));
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>((bytes + 1023) / 1024, UINT32_MAX));
+}
+
+}  // namespace
+
+bool isUninstallerName(const std::string& name)
+{
+    return platform::lowerAscii(name) == UninstallerName;
+}
+
+std::string uninstallKeyName(platform::Platform& platform, const std::string& programName,
+                             const std::string& installPath)
+{
+    // "|" cannot be part of a path, so no two pairs of names give the same text.
+    const std::string names = platform::lowerAscii(programName) + "|" + platform::lowerAscii(installPath);
+    const auto hash = platform.createSha256();
+    hash->update(names.data(), names.size());
+    return "TaviroSetup-" + config::hexDigest(hash->finish()).substr(0, KeyDigits);
+}
+
+bool hasOwnFolder(const config::ConfigList& list)
+{
+    const std::string folder = list.line(config::lines::InstallFolder);
+    return folder.size() > 1 && folder.back() == '\\';
+}
+
+void registerUninstaller(platform::Platform& platform, const config::ConfigList& list, const std::string& installPath)
+{
+    const auto program = platform.programFile();
+    if (!program || !hasOwnFolder(list))
+        return;
+    const std::string uninstaller = installPath + UninstallerName;
+    const std::uint64_t programBytes = platform.openForReading(*program)->size();
+    copyProgram(platform, *program, programBytes, uninstaller);
+
+    const std::string programName = list.line(config::lines::ProgramName);
+    const std::string key = UninstallKeys + "\\" + uninstallKeyName(platform, programName, installPath);
+    const std::string quoted = "\"" + uninstaller + "\"";
+    platform.writeUserRegistryString(key, "DisplayName", programName);
+    platform.writeUserRegistryString(key, "UninstallString", quoted);
+    platform.writeUserRegistryString(key, "QuietUninstallString", quoted + " /S");
+    platform.writeUserRegistryString(key, "InstallLocation", installPath);
+    platform.writeUserRegistryString(key, "DisplayIcon", uninstaller);
+    platform.writeUserRegistryNumber(key, "EstimatedSize", estimatedKilobytes(list, programBytes));
+    platform.writeUserRegistryString(key, "InstallDate", installDate(platform.localTime()));
+    platform.writeUserRegistryNumber(key, "NoModify", 1);
+    platform.writeUserRegistryNumber(key, "NoRepair", 1);
+}
+
+}  // namespace install

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+namespace config {
+class ConfigList;
+}
+namespace platform {
+class Platform;
+}
+
+namespace install {
+
+// The uninstaller: the installer's own program, copied into the install folder under this
+// name, which a packed file may not take in any letter case.
+inline const std::string UninstallerName = "uninstall.exe";
+bool isUninstallerName(const std::string& name);
+
+// Where Windows lists the programs installed for the current user, under HKEY_CURRENT_USER.
+inline const std::string UninstallKeys = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
+
+// The key, under UninstallKeys, of the program `programName` installed at `installPath`:
+// "TaviroSetup-" and the first 16 hexadecimal digits of the SHA-256 of both names in lower
+// case, so that a reinstall into the same folder finds its own entry again and another
+// program, or the same one elsewhere, gets one of its own.
+std::string uninstallKeyName(platform::Platform& platform, const std::string& programName,
+                             const std::string& installPath);
+
+// True when the install run made `installPath` as a folder of the program's own, the only kind
+// that an uninstaller may be put into and remove: the install-folder line ends in "\" and
+// names a folder.
+bool hasOwnFolder(const config::ConfigList& list);
+
+// Copies the running program into `installPath` as the uninstaller and lists it with the
+// system, after a successful install. A program with no file of its own (the simulated
+// machine's, unless it is given one) or an install without a folder of its own registers
+// nothing. Failures throw the platform's errors.
+void registerUninstaller(platform::Platform& platform, const config::ConfigList& list, const std::string& installPath);
+
+}  // namespace install
