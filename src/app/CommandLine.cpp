@@ -14,10 +14,12 @@ const char* const CommandLineHelp =
     "/DIR=\"X:\\path\"  the directory to install under\n"
     "/D=X:\\path  the same, last on the line and unquoted\n"
     "/LOG or /LOG=\"file\"  write a log of the run\n"
+    "/UNINSTALL  remove the installation in this program's folder\n"
     "/? or /HELP  this list\n"
     "\n"
     "Exit codes: 0 installed, 1 could not start, 2 cancelled, 4 error while installing, "
-    "5 cancelled while copying, 7 not enough space.";
+    "5 cancelled while copying, 7 not enough space.\n"
+    "Uninstalling: 0 removed, 1 no installation found, 2 cancelled, 4 something could not be removed.";
 
 namespace {
 
@@ -55,6 +57,8 @@ const std::vector<Switch> switches{
     {"DIR", "directory", Value::Required, setDirectory},
     {"D", "directory", Value::Required, setDirectory},
     {"LOG", "log", Value::Optional, [](CommandLine& line, const std::string& value) { line.logFile = value; }},
+    {"UNINSTALL", "uninstall", Value::None,
+     [](CommandLine& line, const std::string&) { line.uninstall = true; }},
     {"?", "help", Value::None, [](CommandLine& line, const std::string&) { line.help = true; }},
     {"HELP", "help", Value::None, [](CommandLine& line, const std::string&) { line.help = true; }},
 };

@@ -13,6 +13,8 @@ struct CommandLine {
     bool anySwitch = false;
     Display display = Display::Wizard;
     bool help = false;
+    // Remove the installation in the program's folder instead of installing.
+    bool uninstall = false;
     // The directory to install under, as given; nothing for the install-directory window's own.
     std::optional<std::string> directory;
     // A log is wanted; an empty name means one of our choosing in the temporary folder.

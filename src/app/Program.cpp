@@ -8,6 +8,7 @@
 #include "app/LoggedPlatform.h"
 #include "app/RunLog.h"
 #include "app/UnattendedRun.h"
+#include "app/UninstallProgram.h"
 #include "platform/Error.h"
 
 #include <optional>
@@ -53,13 +54,16 @@ int runProgram(ui::Backend& backend, platform::Platform& platform, const std::st
                const std::function<void(ui::Application&)>& started)
 {
     const CommandLine line = parseCommandLine(commandLine);
-    if (!line.anySwitch) {
+    const bool uninstalling = runsAsUninstaller(platform, line);
+    if (!line.anySwitch && !uninstalling) {
         Installer installer(backend, platform);
         tell(started, installer.application());
         return installer.run();
     }
     if (line.problem)
         return refuse(backend, platform, line, *line.problem);
+    if (uninstalling && line.directory)
+        return refuse(backend, platform, line, "/DIR and /D choose where to install; an uninstall takes none");
     if (line.help) {
         ui::Application application(backend, platform);
         application.setTitle(ApplicationTitle);
@@ -85,6 +89,12 @@ int runProgram(ui::Backend& backend, platform::Platform& platform, const std::st
 
     LoggedPlatform loggedPlatform(platform, log);
     LoggedBackend loggedBackend(backend, log);
+    if (uninstalling) {
+        ui::Application application(loggedBackend, loggedPlatform);
+        application.setTitle(ApplicationTitle);
+        tell(started, application);
+        return runUninstaller(application, line, log);
+    }
     if (line.display == Display::Wizard)
         return runWizard(loggedBackend, loggedPlatform, line, log, started);
     ui::Application application(loggedBackend, loggedPlatform);

@@ -109,7 +109,20 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"/DIR=\\Apps", "/DIR= needs an absolute path such as C:\\Apps, not '\\Apps'", Display::Wizard},
         Refused{"/S /D=", "/DIR= needs a directory", Display::Nothing},
         Refused{"/SILENT=yes", "/SILENT takes no value", Display::Wizard},
-        Refused{"/LOG=", "/LOG= needs a file name", Display::Wizard}));
+        Refused{"/LOG=", "/LOG= needs a file name", Display::Wizard},
+        Refused{"/UNINSTALL /S /uninstall", "The switch /uninstall is given twice", Display::Nothing},
+        Refused{"/UNINSTALL=yes", "/UNINSTALL takes no value", Display::Wizard}));
+
+TEST(CommandLine, UninstallIsAskedForInAnyCaseBesideTheOtherSwitches)
+{
+    EXPECT_FALSE(parseCommandLine("/S /LOG").uninstall);
+    for (const char* text : {"/UNINSTALL", "-uninstall /S /LOG=u.txt", "/VERYSILENT /Uninstall"}) {
+        SCOPED_TRACE(text);
+        const CommandLine line = parseCommandLine(text);
+        EXPECT_TRUE(line.uninstall);
+        EXPECT_EQ(line.problem, none);
+    }
+}
 
 TEST(CommandLine, WithoutSwitchesIsThePlainWizard)
 {

@@ -6,6 +6,7 @@
 #include "app/win32/DllSearchOrder.h"
 #include "app/win32/Resources.h"
 #include "app/win32/SystemLibraries.h"
+#include "platform/win32/SelfRemoval.h"
 #include "platform/win32/Win32Platform.h"
 #include "ui/win32/Win32Backend.h"
 
@@ -21,6 +22,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     setup::restrictDllSearchOrder();
     setup::preloadSystemLibraries();
+
+    // The uninstaller's copy in the temporary folder, started to remove the uninstaller once it
+    // has ended; it shows nothing and needs nothing more of the program.
+    if (const auto helped = platform::win32::runAsRemovalHelper(setup::afterProgramName(GetCommandLineA())))
+        return *helped;
 
     const setup::ComApartment com;
 

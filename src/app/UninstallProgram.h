@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/CommandLine.h"
+#include "app/RunLog.h"
+
+namespace platform {
+class Platform;
+}
+namespace ui {
+class Application;
+}
+
+namespace setup {
+
+// The program runs as the uninstaller: started as "uninstall.exe" (in any letter case), or with
+// /UNINSTALL under any name.
+bool runsAsUninstaller(platform::Platform& platform, const CommandLine& line);
+
+// Removes the installation in the program's own folder, with boxes unless `line` asks for
+// silence, logging each step. Returns the exit code: 0 removed, 1 no record found or it is
+// damaged, 2 cancelled, 4 something could not be removed.
+int runUninstaller(ui::Application& application, const CommandLine& line, RunLog& log);
+
+// The log's last line of an uninstall: "Result: exit code 0 (removed)".
+std::string uninstallResultLine(int code);
+
+}  // namespace setup

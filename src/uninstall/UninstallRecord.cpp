@@ -1,0 +1,86 @@
+#include "uninstall/UninstallRecord.h"
+
+#include "config/ConfigList.h"
+#include "config/FileTable.h"
+#include "install/PackageCheck.h"
+#include "install/SafeName.h"
+#include "install/Shortcuts.h"
+#include "install/UninstallEntry.h"
+#include "platform/AsciiCase.h"
+
+namespace uninstall {
+
+namespace {
+
+using install::NameUse;
+
+void requireSafe(const std::string& name, NameUse use, const std::string& what)
+{
+    if (!install::isSafeName(name, use))
+        throw NoRecord("it names " + what + " '" + name + "', which could lead outside its folder");
+}
+
+// The folder's own name must be the end of its path: a list that names another folder was
+// not saved by the install that made this one.
+void requireOwnFolder(const config::ConfigList& list, const std::string& installPath)
+{
+    const std::string folder = list.line(config::lines::InstallFolder);
+    requireSafe(folder, NameUse::InstallFolder, "the install folder");
+    const std::string path = platform::lowerAscii(installPath);
+    const std::string tail = "\\" + platform::lowerAscii(folder);
+    if (!install::hasOwnFolder(list) || path.size() < tail.size() ||
+        path.compare(path.size() - tail.size(), tail.size(), tail) != 0)
+        throw NoRecord("its install folder '" + folder + "' is not the folder it lies in");
+}
+
+UninstallRecord checkedRecord(const config::ConfigList& list, const std::string& installPath)
+{
+    UninstallRecord record;
+    record.programName = list.line(config::lines::ProgramName);
+    record.installPath = installPath;
+    requireOwnFolder(list, installPath);
+
+    const std::int32_t count = list.integer(config::lines::FileCount);
+    if (count < 0)
+        throw NoRecord("its file count " + std::to_string(count) + " is negative");
+    for (std::int32_t file = 1; file <= count; ++file) {
+        const std::string name = list.line(config::lines::fileName(file));
+        requireSafe(name, NameUse::File, "the file");
+        list.integer(config::lines::fileSize(file));
+        record.files.push_back(name);
+    }
+    install::packageChecksums(list);
+
+    record.group = list.line(config::lines::Group);
+    requireSafe(record.group, NameUse::Group, "the group");
+    for (std::size_t line = config::lines::FirstShortcut; line <= config::lines::LastShortcut; ++line) {
+        const std::string target = list.line(line);
+        if (target.empty())
+            continue;
+        requireSafe(target, NameUse::Shortcut, "the shortcut target");
+        record.shortcuts.push_back(install::linkNameFor(target));
+    }
+    return record;
+}
+
+}  // namespace
+
+UninstallRecord readRecord(platform::Platform& platform, const std::string& installPath)
+{
+    const std::string path = installPath + "config.txt";
+    config::ConfigList list;
+    try {
+        list.load(platform, path);
+    } catch (const std::exception& error) {
+        throw NoRecord("No installation was found in " + installPath + ": " + path + " cannot be read (" +
+                       error.what() + ").");
+    }
+    try {
+        return checkedRecord(list, installPath);
+    } catch (const std::exception& error) {
+        throw NoRecord("The record of the installation, " + path + ", is damaged: " + error.what() +
+                       ". Nothing was removed.");
+    }
+}
+
+}  // namespace uninstall
