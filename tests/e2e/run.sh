@@ -8,8 +8,8 @@
 # SETUP_BUILD holds setup.exe at its top, a 64- or a 32-bit one; NATIVE_BUILD holds
 # tools/mkpackage/mkpackage, which makes the test's package. Scenarios, in the order they run:
 # cancel-on-welcome, missing-data, questions, whole-install, unattended-verysilent,
-# unattended-silent, unattended-error, long-copy, damaged-file, high-dpi, planted-dlls (default:
-# all). --package installs
+# unattended-silent, unattended-error, uninstall, long-copy, damaged-file, high-dpi, planted-dlls
+# (default: all). --package installs
 # the package in DIR, made from the files in SOURCE, instead of the test's own. --keep DIR keeps
 # the Wine prefix, with what was installed into it, in DIR.
 #
@@ -21,7 +21,7 @@ set -u -o pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../wine-env.sh"
-for part in layout report x11 program prefix package steps scenarios unattended; do
+for part in layout report x11 program prefix package steps scenarios unattended uninstall; do
     . "$here/$part.sh"
 done
 
@@ -48,11 +48,11 @@ while [ $# -gt 0 ]; do
 done
 [ ${#scenarios[@]} -gt 0 ] ||
     scenarios=(cancel-on-welcome missing-data questions whole-install unattended-verysilent unattended-silent
-        unattended-error long-copy damaged-file high-dpi planted-dlls)
+        unattended-error uninstall long-copy damaged-file high-dpi planted-dlls)
 for name in "${scenarios[@]}"; do
     case $name in
         cancel-on-welcome | missing-data | questions | whole-install | long-copy | damaged-file) ;;
-        unattended-verysilent | unattended-silent | unattended-error | high-dpi | planted-dlls) ;;
+        unattended-verysilent | unattended-silent | unattended-error | uninstall | high-dpi | planted-dlls) ;;
         *) echo "$0: no scenario $name" >&2; usage ;;
     esac
 done
@@ -179,6 +179,7 @@ for name in "${scenarios[@]}"; do
         unattended-verysilent) scenario_unattended_verysilent "$packages/full" "$sources" ;;
         unattended-silent) scenario_unattended_silent "$packages/full" "$sources" ;;
         unattended-error) scenario_unattended_error "$packages/no-data" "$packages/full" ;;
+        uninstall) scenario_uninstall "$packages/full" ;;
         long-copy)
             if prepare_long_package; then
                 scenario_long_copy "$packages/long" "$long_sources"

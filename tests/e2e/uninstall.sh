@@ -1,0 +1,82 @@
+# The uninstaller: installed with the package, listed in the user's uninstall key, run silently
+# and through its boxes, and gone afterwards with everything it removed, its copy in the
+# temporary folder included. Sourced by run.sh; every name starts with "uninstall_". Needs what
+# unattended.sh needs.
+
+uninstall_keys='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+# What a QEMU-run 32-bit helper may take to start, wait for the uninstaller's end and finish.
+uninstall_helper_seconds=120
+
+# Prints the values of our entries under the uninstall key, "NAME=DATA" a line, the key's own
+# line as "KEY=NAME" first; nothing when there are none.
+uninstall_entries() {
+    prefix_wine reg query "$uninstall_keys" /s | sed -n '
+        /\\TaviroSetup-/ { s/^.*\\\(TaviroSetup-[0-9a-f]*\)$/KEY=\1/p; h; d; }
+        /^$/ { x; s/.*//; x; d; }
+        x; /TaviroSetup-/ { x; s/^ *\([A-Za-z]*\) *REG_[A-Z_]* *\(.*\)$/\1=\2/p; d; }; x'
+}
+
+# True when nothing of ours is left anywhere on the prefix's C: drive: no uninstaller copy, in
+# the temporary folder or elsewhere.
+uninstall_no_helper_left() {
+    [ -z "$(find "$WINEPREFIX/drive_c" -name 'taviro-remove-*' 2>/dev/null)" ]
+}
+
+# Waits until the uninstaller's helper has removed the uninstaller and its own copy.
+uninstall_wait_helper() {
+    local deadline=$((SECONDS + uninstall_helper_seconds))
+    while [ -e "$installed_folder/uninstall.exe" ] || ! uninstall_no_helper_left; do
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.5
+    done
+}
+
+# What is left after an uninstall: nothing of the install folder, the group or the entry.
+uninstall_check_gone() {
+    report_check "the uninstaller and its copy are gone within $uninstall_helper_seconds s" uninstall_wait_helper
+    report_check "the install folder is gone" test ! -e "$installed_folder"
+    report_check "the Start-menu group and its shortcuts are gone" test ! -e "$group_folder"
+    report_equal "the uninstall entry is gone" "$(uninstall_entries)" ""
+    report_check "nothing of ours in the temporary folder or anywhere on C:" uninstall_no_helper_left
+}
+
+# Installs package $1 silently into the default directory and checks the entry it makes.
+uninstall_install() {
+    unattended_run "$1" /VERYSILENT
+    report_equal "installed, exit code" "$program_status" 0 || return
+    local name uninstaller entries
+    name=$(package_line "$1" 0)
+    uninstaller="$default_directory\\$(package_line "$1" 1)uninstall.exe"
+    report_check "the uninstaller is the installer's program" cmp -s "$installed_folder/uninstall.exe" "$1/setup.exe"
+    entries=$(uninstall_entries)
+    report_equal "one entry under the uninstall key" "$(printf '%s\n' "$entries" | grep -c '^KEY=')" 1
+    report_check "DisplayName is the program's name" grep -qxF "DisplayName=$name" <<<"$entries"
+    report_check "UninstallString is the quoted uninstaller" grep -qxF "UninstallString=\"$uninstaller\"" <<<"$entries"
+    report_check "QuietUninstallString adds /S" grep -qxF "QuietUninstallString=\"$uninstaller\" /S" <<<"$entries"
+    report_check "NoModify and NoRepair are 1" \
+        test "$(grep -cxE 'No(Modify|Repair)=0x1' <<<"$entries")" = 2
+    report_check "EstimatedSize and InstallDate are set" \
+        test "$(grep -cE '^(EstimatedSize=0x[0-9a-f]+|InstallDate=[0-9]{8})$' <<<"$entries")" = 2
+}
+
+# Install, uninstall with /S; install again, uninstall through the boxes answered "Yes" and OK.
+scenario_uninstall() {
+    local name
+    name=$(package_line "$1" 0)
+    uninstall_install "$1" || return
+    program_file=uninstall.exe unattended_run "$installed_folder" /S
+    report_equal "silent uninstall, exit code" "$program_status" 0
+    report_equal "no window shown while uninstalling silently" "$unattended_seen" ""
+    uninstall_check_gone
+
+    uninstall_install "$1" || return
+    step_boxes_seen=0
+    program_file=uninstall.exe program_start "$installed_folder" "$step_logs/$report_scenario-boxes.log"
+    step_box "$step_box_caption_confirm" "Are you sure you wish to remove $name and all of its components ?" \
+        box-uninstall-question || return
+    step_answer y || return
+    step_box "$step_box_caption_title" "$name has been successfully removed ! " box-uninstalled || return
+    step_answer Return || return
+    step_end || return
+    uninstall_check_gone
+}
