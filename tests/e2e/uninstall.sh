@@ -10,10 +10,13 @@ uninstall_helper_seconds=120
 # Prints the values of our entries under the uninstall key, "NAME=DATA" a line, the key's own
 # line as "KEY=NAME" first; nothing when there are none.
 uninstall_entries() {
-    prefix_wine reg query "$uninstall_keys" /s | sed -n '
-        /\\TaviroSetup-/ { s/^.*\\\(TaviroSetup-[0-9a-f]*\)$/KEY=\1/p; h; d; }
-        /^$/ { x; s/.*//; x; d; }
-        x; /TaviroSetup-/ { x; s/^ *\([A-Za-z]*\) *REG_[A-Z_]* *\(.*\)$/\1=\2/p; d; }; x'
+    prefix_wine reg query "$uninstall_keys" /s | awk '
+        /^HKEY/ {
+            ours = $0 ~ /\\TaviroSetup-[0-9a-f]+$/
+            if (ours) { sub(/^.*\\/, ""); print "KEY=" $0 }
+            next
+        }
+        ours && / REG_/ { name = $1; $1 = ""; $2 = ""; sub(/^ +/, ""); print name "=" $0 }'
 }
 
 # True when nothing of ours is left anywhere on the prefix's C: drive: no uninstaller copy, in

@@ -266,6 +266,15 @@ std::set<std::string> ScenarioTest::allEntries() const
     return entries;
 }
 
+std::set<std::string> ScenarioTest::entriesUnder(const std::string& folder) const
+{
+    std::set<std::string> entries;
+    for (const std::string& entry : allEntries())
+        if (entry.rfind(folder, 0) == 0)
+            entries.insert(entry);
+    return entries;
+}
+
 Lines ScenarioTest::logEvents(const std::string& windowsPath) const
 {
     const std::string stamp = "2024-05-17 09:30:00.000  ";

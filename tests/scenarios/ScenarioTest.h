@@ -96,6 +96,8 @@ protected:
     std::string readFile(const std::string& windowsPath) const;
     // Every file and folder of every drive, as Windows paths.
     std::set<std::string> allEntries() const;
+    // Those whose paths begin with `folder`.
+    std::set<std::string> entriesUnder(const std::string& folder) const;
     // The events of the log at `windowsPath`, without their time stamps (every line of a log
     // starts with the simulated clock's unchanging time); a line with another stamp is kept
     // whole, so that it shows as a mismatch.

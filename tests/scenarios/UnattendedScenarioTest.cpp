@@ -17,15 +17,6 @@ const std::string DemoConfigSize = "(108 bytes)";
 class UnattendedScenario : public ScenarioTest {
 protected:
     UnattendedScenario() { writePackage(demoPackage()); }
-
-    std::set<std::string> entriesUnder(const std::string& folder) const
-    {
-        std::set<std::string> entries;
-        for (const std::string& entry : allEntries())
-            if (entry.rfind(folder, 0) == 0)
-                entries.insert(entry);
-        return entries;
-    }
 };
 
 const Lines DemoInstallEvents{

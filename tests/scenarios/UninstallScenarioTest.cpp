@@ -45,15 +45,6 @@ protected:
         settings.programFile = program;
         return arguments.empty() ? run(script) : runWith(arguments, script);
     }
-
-    std::set<std::string> entriesUnder(const std::string& folder) const
-    {
-        std::set<std::string> entries;
-        for (const std::string& entry : allEntries())
-            if (entry.rfind(folder, 0) == 0)
-                entries.insert(entry);
-        return entries;
-    }
 };
 
 const Lines DemoEntryLines{

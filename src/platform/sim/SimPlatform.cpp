@@ -170,22 +170,7 @@ std::vector<char> SimPlatform::drives()
 
 std::vector<std::string> SimPlatform::subdirectories(const std::string& directory)
 {
-    HostEntry entry;
-    try {
-        entry = locator_.locate(directories_.resolve(directory));
-    } catch (const IoError&) {
-        return {};
-    }
-    std::vector<std::string> names;
-    if (entry.kind == Kind::Directory) {
-        forEachEntry(entry.path, [&](const dirent& child) {
-            if (isSubdirectory(entry.path, child)) {
-                names.emplace_back(child.d_name);
-            }
-        });
-    }
-    std::sort(names.begin(), names.end(), lessIgnoringAsciiCase);
-    return names;
+    return entryNames(directory, true);
 }
 
 // Windows opens only files on a disk by their names in a folder; a host FIFO or device would
@@ -350,6 +335,11 @@ void SimPlatform::removeDirectory(const std::string& path)
 
 std::vector<std::string> SimPlatform::directoryEntries(const std::string& directory)
 {
+    return entryNames(directory, false);
+}
+
+std::vector<std::string> SimPlatform::entryNames(const std::string& directory, bool foldersOnly)
+{
     HostEntry entry;
     try {
         entry = locator_.locate(directories_.resolve(directory));
@@ -357,8 +347,13 @@ std::vector<std::string> SimPlatform::directoryEntries(const std::string& direct
         return {};
     }
     std::vector<std::string> names;
-    if (entry.kind == Kind::Directory)
-        forEachEntry(entry.path, [&](const dirent& child) { names.emplace_back(child.d_name); });
+    if (entry.kind == Kind::Directory) {
+        forEachEntry(entry.path, [&](const dirent& child) {
+            if (!foldersOnly || isSubdirectory(entry.path, child)) {
+                names.emplace_back(child.d_name);
+            }
+        });
+    }
     std::sort(names.begin(), names.end(), lessIgnoringAsciiCase);
     return names;
 }

@@ -68,6 +68,8 @@ private:
     // `lengthLimit` characters.
     WindowsPath resolve(const std::string& path, std::size_t lengthLimit) const;
     std::unique_ptr<File> open(const HostEntry& entry, int flags, char drive);
+    // The names in `directory`, sorted as Windows lists them; only its folders' when asked.
+    std::vector<std::string> entryNames(const std::string& directory, bool foldersOnly);
 
     SimDrives drives_;
     HostLocator locator_;

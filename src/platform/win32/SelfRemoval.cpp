@@ -149,6 +149,11 @@ std::optional<int> runAsRemovalHelper(const std::string& arguments)
     program.resize(length);
 
     WaitForSingleObject(process.get(), INFINITE);
+    // A program started by its short name ("UNINST~1.EXE") is known by that name.
+    std::string longName(MAX_PATH, '\0');
+    const DWORD longLength = GetLongPathNameA(program.c_str(), longName.data(), MAX_PATH);
+    if (longLength > 0 && longLength < MAX_PATH)
+        program = longName.substr(0, longLength);
     if (!hasRemovableName(program))
         return 1;
     deleteWithRetries(program);
