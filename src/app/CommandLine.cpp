@@ -57,8 +57,7 @@ const std::vector<Switch> switches{
     {"DIR", "directory", Value::Required, setDirectory},
     {"D", "directory", Value::Required, setDirectory},
     {"LOG", "log", Value::Optional, [](CommandLine& line, const std::string& value) { line.logFile = value; }},
-    {"UNINSTALL", "uninstall", Value::None,
-     [](CommandLine& line, const std::string&) { line.uninstall = true; }},
+    {"UNINSTALL", "uninstall", Value::None, [](CommandLine& line, const std::string&) { line.uninstall = true; }},
     {"?", "help", Value::None, [](CommandLine& line, const std::string&) { line.help = true; }},
     {"HELP", "help", Value::None, [](CommandLine& line, const std::string&) { line.help = true; }},
 };

@@ -102,8 +102,7 @@ void LoggedPlatform::writeUserRegistryString(const std::string& key, const std::
     log_.write("Registry value set: HKCU\\" + key + " " + valueName + " = " + text);
 }
 
-void LoggedPlatform::writeUserRegistryNumber(const std::string& key, const std::string& valueName,
-                                             std::uint32_t number)
+void LoggedPlatform::writeUserRegistryNumber(const std::string& key, const std::string& valueName, std::uint32_t number)
 {
     system_.writeUserRegistryNumber(key, valueName, number);
     log_.write("Registry value set: HKCU\\" + key + " " + valueName + " = " + std::to_string(number));

@@ -1,6 +1,7 @@
 #include "app/RunLog.h"
 
 #include "platform/Error.h"
+#include "platform/PaddedNumber.h"
 
 #include <string>
 
@@ -8,18 +9,10 @@ namespace setup {
 
 namespace {
 
+using platform::padded;
+
 // Enough for a good many runs a day; beyond it the folder wants tidying, not a longer search.
 constexpr int MostLogsADay = 999;
-
-// `value` in decimal with leading zeros to `width` digits. Written out rather than formatted
-// with the C library's printf family, whose code alone would cost the program a tenth of its size.
-std::string padded(int value, int width)
-{
-    std::string digits = std::to_string(value);
-    if (static_cast<int>(digits.size()) < width)
-        digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
-    return digits;
-}
 
 std::string dateText(const platform::LocalTime& time)
 {

@@ -23,7 +23,8 @@ void copyProgram(platform::Platform& platform, const std::string& source, std::u
     to.open(platform.createFile(destination));
     std::vector<char> block(BlockSize);
     for (std::uint64_t left = length; left > 0;) {
-        const std::size_t read = from->read(block.data(), static_cast<std::size_t>(std::min<std::uint64_t>(left, BlockSize)));
+        const std::size_t read =
+            from->read(block.data(), static_cast<std::size_t>(std::min<std::uint64_t>(left, BlockSize)));
         if (read == 0)
             throw platform::IoError(platform::IoError::ShortRead);
         to.write(block.data(), read);

@@ -5,23 +5,22 @@
 #include "config/FileTable.h"
 #include "install/ProgramCopy.h"
 #include "platform/AsciiCase.h"
+#include "platform/PaddedNumber.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 
 namespace install {
 
 namespace {
 
 constexpr std::size_t KeyDigits = 16;
+constexpr char UninstallKeys[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
 
 std::string installDate(const platform::LocalTime& now)
 {
-    char date[16];
-    std::snprintf(date, sizeof date, "%04d%02d%02d", now.year, now.month, now.day);
-    return date;
+    return platform::padded(now.year, 4) + platform::padded(now.month, 2) + platform::padded(now.day, 2);
 }
 
 // The bytes that the install leaves in the folder: the packed files, the saved list and the
@@ -41,14 +40,13 @@ bool isUninstallerName(const std::string& name)
     return platform::lowerAscii(name) == UninstallerName;
 }
 
-std::string uninstallKeyName(platform::Platform& platform, const std::string& programName,
-                             const std::string& installPath)
+std::string uninstallKey(platform::Platform& platform, const std::string& programName, const std::string& installPath)
 {
     // "|" cannot be part of a path, so no two pairs of names give the same text.
     const std::string names = platform::lowerAscii(programName) + "|" + platform::lowerAscii(installPath);
     const auto hash = platform.createSha256();
     hash->update(names.data(), names.size());
-    return "TaviroSetup-" + config::hexDigest(hash->finish()).substr(0, KeyDigits);
+    return UninstallKeys + ("TaviroSetup-" + config::hexDigest(hash->finish()).substr(0, KeyDigits));
 }
 
 bool hasOwnFolder(const config::ConfigList& list)
@@ -67,7 +65,7 @@ void registerUninstaller(platform::Platform& platform, const config::ConfigList&
     copyProgram(platform, *program, programBytes, uninstaller);
 
     const std::string programName = list.line(config::lines::ProgramName);
-    const std::string key = UninstallKeys + "\\" + uninstallKeyName(platform, programName, installPath);
+    const std::string key = uninstallKey(platform, programName, installPath);
     const std::string quoted = "\"" + uninstaller + "\"";
     platform.writeUserRegistryString(key, "DisplayName", programName);
     platform.writeUserRegistryString(key, "UninstallString", quoted);

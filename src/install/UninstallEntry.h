@@ -13,18 +13,16 @@ namespace install {
 
 // The uninstaller: the installer's own program, copied into the install folder under this
 // name, which a packed file may not take in any letter case.
-inline const std::string UninstallerName = "uninstall.exe";
+constexpr char UninstallerName[] = "uninstall.exe";
 bool isUninstallerName(const std::string& name);
 
-// Where Windows lists the programs installed for the current user, under HKEY_CURRENT_USER.
-inline const std::string UninstallKeys = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
-
-// The key, under UninstallKeys, of the program `programName` installed at `installPath`:
-// "TaviroSetup-" and the first 16 hexadecimal digits of the SHA-256 of both names in lower
-// case, so that a reinstall into the same folder finds its own entry again and another
-// program, or the same one elsewhere, gets one of its own.
-std::string uninstallKeyName(platform::Platform& platform, const std::string& programName,
-                             const std::string& installPath);
+// The key of the program `programName` installed at `installPath`, under the one where Windows
+// lists the programs installed for the current user
+// (Software\Microsoft\Windows\CurrentVersion\Uninstall of HKEY_CURRENT_USER): "TaviroSetup-" and
+// the first 16 hexadecimal digits of the SHA-256 of both names in lower case, so that a reinstall
+// into the same folder finds its own entry again and another program, or the same one elsewhere,
+// gets one of its own.
+std::string uninstallKey(platform::Platform& platform, const std::string& programName, const std::string& installPath);
 
 // True when the install run made `installPath` as a folder of the program's own, the only kind
 // that an uninstaller may be put into and remove: the install-folder line ends in "\" and

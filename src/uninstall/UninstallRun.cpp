@@ -38,7 +38,8 @@ public:
         auto entries = platform_.directoryEntries(folder);
         entries.erase(std::remove_if(entries.begin(), entries.end(),
                                      [&](const std::string& name) {
-                                         return !except.empty() && platform::lowerAscii(name) == platform::lowerAscii(except);
+                                         return !except.empty() &&
+                                                platform::lowerAscii(name) == platform::lowerAscii(except);
                                      }),
                       entries.end());
         if (!entries.empty())
@@ -136,8 +137,7 @@ UninstallOutcome runUninstall(platform::Platform& platform, UninstallHost& host)
     if (stopsHere())
         return UninstallOutcome::Incomplete;
 
-    const std::string key =
-        install::UninstallKeys + "\\" + install::uninstallKeyName(platform, record.programName, installPath);
+    const std::string key = install::uninstallKey(platform, record.programName, installPath);
     try {
         platform.removeUserRegistryKey(key);
     } catch (const platform::Error& error) {

@@ -19,7 +19,8 @@ const std::string SetupBytes = patternBytes(3000);
 const std::string Uninstaller = InstallFolder + "uninstall.exe";
 const std::string UninstallKey =
     "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\TaviroSetup-6f6af53f7ae4f0d9";
-const std::string ProgramsLine = "Software\\MicroSoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders\tPrograms\tsz\tC:\\Programs";
+const std::string ProgramsLine =
+    "Software\\MicroSoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders\tPrograms\tsz\tC:\\Programs";
 
 // The demo package beside a program file of its own, which the install copies as the uninstaller.
 class UninstallScenario : public ScenarioTest {
@@ -39,8 +40,7 @@ protected:
     }
 
     // Starts the installed uninstaller, spelled `program`, with `arguments` and `script`.
-    Session uninstall(const std::string& arguments, const Lines& script = {},
-                      const std::string& program = Uninstaller)
+    Session uninstall(const std::string& arguments, const Lines& script = {}, const std::string& program = Uninstaller)
     {
         settings.programFile = program;
         return arguments.empty() ? run(script) : runWith(arguments, script);
@@ -74,9 +74,11 @@ TEST_F(UninstallScenario, InstallRegistersTheProgramAndCopiesItselfAsTheUninstal
     EXPECT_THAT(events, Contains("File written: " + Uninstaller + " (3000 bytes)"));
     EXPECT_THAT(events, Contains("Registry value set: HKCU\\" + UninstallKey + " EstimatedSize = 7"));
     // Registered after the list is saved, before the closing messages.
-    const auto saved = std::find(events.begin(), events.end(), "File written: " + InstallFolder + "config.txt (108 bytes)");
+    const auto saved =
+        std::find(events.begin(), events.end(), "File written: " + InstallFolder + "config.txt (108 bytes)");
     const auto copied = std::find(events.begin(), events.end(), "File written: " + Uninstaller + " (3000 bytes)");
-    const auto closing = std::find(events.begin(), events.end(), "Message: Demo Writer has been successfully created ! ");
+    const auto closing =
+        std::find(events.begin(), events.end(), "Message: Demo Writer has been successfully created ! ");
     EXPECT_TRUE(saved < copied && copied < closing);
 }
 
@@ -95,14 +97,14 @@ TEST_F(UninstallScenario, UninstallThroughItsBoxesLeavesTheMachineAsBefore)
 
         EXPECT_THAT(session.transcript,
                     ElementsAreArray(Lines{
-                                         confirm("Are you sure you wish to remove Demo Writer and all of its components ?"),
-                                         "> yes",
-                                         info("Demo Writer has been successfully removed ! "),
-                                         "> ok",
-                                         "exit 0",
-                                         "removed after exit " + program,
-                                         "removed after exit " + InstallFolder,
-                                     }));
+                        confirm("Are you sure you wish to remove Demo Writer and all of its components ?"),
+                        "> yes",
+                        info("Demo Writer has been successfully removed ! "),
+                        "> ok",
+                        "exit 0",
+                        "removed after exit " + program,
+                        "removed after exit " + InstallFolder,
+                    }));
         EXPECT_EQ(allEntries(), entriesBefore);
         EXPECT_EQ(registryLines(), registryBefore);
     }
@@ -118,22 +120,22 @@ TEST_F(UninstallScenario, SilentUninstallRemovesEverythingAndLogsEachStep)
     EXPECT_THAT(session.transcript, ElementsAreArray(Lines{"exit 0"} + RemovedAfterExit));
     EXPECT_THAT(registryLines(), ElementsAre(ProgramsLine));
     // The group holds a folder that the install did not make, so it stays.
-    EXPECT_THAT(entriesUnder("C:\\Programs\\"), ElementsAre("C:\\Programs\\Demo Writer", "C:\\Programs\\Demo Writer\\Extras"));
-    EXPECT_THAT(logEvents("C:\\uninstall.log"),
-                ElementsAreArray(Lines{
-                    "Command line: /S /LOG=C:\\uninstall.log",
-                    std::string("Program version: ") + setup::ProgramVersion,
-                    "Confirmation: accepted by running silently",
-                    "File removed: " + InstallFolder + "demo.exe",
-                    "File removed: " + InstallFolder + "readme.txt",
-                    "File removed: C:\\Programs\\Demo Writer\\demo.lnk",
-                    "File removed: C:\\Programs\\Demo Writer\\readme.lnk",
-                    "File removed: " + InstallFolder + "config.txt",
-                    "Removed once the program has ended: " + Uninstaller,
-                    "Registry key removed: HKCU\\" + UninstallKey,
-                    "Message: Demo Writer has been successfully removed ! ",
-                    "Result: exit code 0 (removed)",
-                }));
+    EXPECT_THAT(entriesUnder("C:\\Programs\\"),
+                ElementsAre("C:\\Programs\\Demo Writer", "C:\\Programs\\Demo Writer\\Extras"));
+    EXPECT_THAT(logEvents("C:\\uninstall.log"), ElementsAreArray(Lines{
+                                                    "Command line: /S /LOG=C:\\uninstall.log",
+                                                    std::string("Program version: ") + setup::ProgramVersion,
+                                                    "Confirmation: accepted by running silently",
+                                                    "File removed: " + InstallFolder + "demo.exe",
+                                                    "File removed: " + InstallFolder + "readme.txt",
+                                                    "File removed: C:\\Programs\\Demo Writer\\demo.lnk",
+                                                    "File removed: C:\\Programs\\Demo Writer\\readme.lnk",
+                                                    "File removed: " + InstallFolder + "config.txt",
+                                                    "Removed once the program has ended: " + Uninstaller,
+                                                    "Registry key removed: HKCU\\" + UninstallKey,
+                                                    "Message: Demo Writer has been successfully removed ! ",
+                                                    "Result: exit code 0 (removed)",
+                                                }));
 }
 
 TEST_F(UninstallScenario, UserFilesInTheFolderSurviveAndKeepIt)
@@ -184,8 +186,9 @@ TEST_F(UninstallScenario, AFileThatCannotBeRemovedIsListedAndKeepsTheRecord)
                 ElementsAre(InstallFolder + "config.txt", InstallFolder + "readme.txt", Uninstaller));
     EXPECT_THAT(registryLines(), ElementsAreArray(Lines{ProgramsLine} + DemoEntryLines));
     const Lines events = logEvents("C:\\uninstall.log");
-    EXPECT_THAT(events, Contains(HasSubstr("Demo Writer could not be removed completely . These could not be removed :\n" +
-                                           InstallFolder + "readme.txt (File access denied)")));
+    EXPECT_THAT(events,
+                Contains(HasSubstr("Demo Writer could not be removed completely . These could not be removed :\n" +
+                                   InstallFolder + "readme.txt (File access denied)")));
     EXPECT_EQ(events.back(), "Result: exit code 4 (something could not be removed)");
 
     // Once the file can go, the uninstaller finishes the job.
@@ -203,9 +206,8 @@ TEST_F(UninstallScenario, ATamperedRecordRemovesNothing)
         std::size_t line;
         const char* text;
     } tampering[] = {
-        {8, "..\\..\\victim.txt"}, {8, "C:\\victim.txt"}, {10, "\\victim.txt"},  {8, "..\\.."},
-        {3, "..\\.."},             {4, "..\\..\\x.exe"},  {1, "..\\"},          {1, "Elsewhere\\"},
-        {7, "3"},                  {7, "two"},
+        {8, "..\\..\\victim.txt"}, {8, "C:\\victim.txt"}, {10, "\\victim.txt"}, {8, "..\\.."}, {3, "..\\.."},
+        {4, "..\\..\\x.exe"},      {1, "..\\"},           {1, "Elsewhere\\"},   {7, "3"},      {7, "two"},
     };
     install();
     const std::string saved = readFile(InstallFolder + "config.txt");
@@ -220,9 +222,8 @@ TEST_F(UninstallScenario, ATamperedRecordRemovesNothing)
         const Session session = uninstall("/S /LOG=C:\\tampered.log");
 
         EXPECT_THAT(session.transcript, ElementsAre("exit 1"));
-        EXPECT_THAT(logEvents("C:\\tampered.log"),
-                    Contains(HasSubstr("Error: The record of the installation, " + InstallFolder +
-                                       "config.txt, is damaged: ")));
+        EXPECT_THAT(logEvents("C:\\tampered.log"), Contains(HasSubstr("Error: The record of the installation, " +
+                                                                      InstallFolder + "config.txt, is damaged: ")));
         std::filesystem::remove(hostPath("C:\\tampered.log"));
         EXPECT_EQ(allEntries(), before);
         EXPECT_THAT(registryLines(), ElementsAreArray(Lines{ProgramsLine} + DemoEntryLines));
@@ -262,9 +263,10 @@ TEST_F(UninstallScenario, ReinstallUpdatesItsOneEntryAndAnotherFolderGetsItsOwn)
     const Lines lines = registryLines();
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& line) {
-                                return line.rfind("Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\TaviroSetup-"
-                                                  "af23e4b5b9ae51c9\tInstallLocation\tsz\tD:\\Apps\\DemoWriter\\",
-                                                  0) == 0;
+                                return line.rfind(
+                                           "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\TaviroSetup-"
+                                           "af23e4b5b9ae51c9\tInstallLocation\tsz\tD:\\Apps\\DemoWriter\\",
+                                           0) == 0;
                             }),
               1);
     EXPECT_EQ(lines.size(), expected.size() + DemoEntryLines.size());
@@ -289,6 +291,19 @@ TEST_F(UninstallScenario, WithoutAProgramFileNothingIsRegistered)
     EXPECT_THAT(runWith("/S").transcript, ElementsAre("exit 0"));
 
     EXPECT_FALSE(exists(Uninstaller));
+    EXPECT_THAT(registryLines(), ElementsAre(ProgramsLine));
+}
+
+TEST_F(UninstallScenario, ARegistrationThatFailsIsAnErrorOfTheRun)
+{
+    settings.programFile = "C:\\pkg\\gone.exe";
+
+    const Session session = runWith("/S /LOG=C:\\setup.log");
+
+    EXPECT_THAT(session.transcript, ElementsAre("exit 4"));
+    const Lines events = logEvents("C:\\setup.log");
+    EXPECT_THAT(events, Contains("Error: File not found"));
+    EXPECT_THAT(events, Not(Contains(HasSubstr("Message: "))));
     EXPECT_THAT(registryLines(), ElementsAre(ProgramsLine));
 }
 

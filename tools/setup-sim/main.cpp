@@ -23,8 +23,8 @@ int main(int argc, char** argv)
     }
     std::ios::sync_with_stdio(false);
     try {
-        const int status = setupsim::runSetupSim(options.settings, script, std::cout, options.arguments,
-                                                    options.registryFile);
+        const int status =
+            setupsim::runSetupSim(options.settings, script, std::cout, options.arguments, options.registryFile);
         std::cout.flush();
         return status;
     } catch (const std::exception& error) {

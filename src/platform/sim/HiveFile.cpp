@@ -67,8 +67,8 @@ RegistryData dataOf(const std::string& type, const std::string& text, const std:
 {
     if (type == "sz")
         return unescape(text, where);
-    if (type == "dword" && !text.empty() && text.size() <= 10 && text.find_first_not_of("0123456789") == std::string::npos &&
-        std::stoull(text) <= 0xFFFFFFFFull)
+    if (type == "dword" && !text.empty() && text.size() <= 10 &&
+        text.find_first_not_of("0123456789") == std::string::npos && std::stoull(text) <= 0xFFFFFFFFull)
         return static_cast<std::uint32_t>(std::stoull(text));
     throw std::runtime_error(where + ": the type is sz or dword with a number up to 4294967295");
 }

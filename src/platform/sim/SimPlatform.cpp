@@ -358,8 +358,7 @@ std::vector<std::string> SimPlatform::entryNames(const std::string& directory, b
     return names;
 }
 
-void SimPlatform::writeUserRegistryString(const std::string& key, const std::string& valueName,
-                                          const std::string& text)
+void SimPlatform::writeUserRegistryString(const std::string& key, const std::string& valueName, const std::string& text)
 {
     registry_.set({key, "", valueName, text});
 }

@@ -18,7 +18,8 @@ SimRegistry::Address SimRegistry::addressOf(const std::string& path, const std::
 void SimRegistry::set(const SimRegistryValue& value)
 {
     const std::string path = pathOf(value.key, value.subkey);
-    const auto [found, added] = values_.try_emplace(addressOf(path, value.name), SimRegistryValue{path, "", value.name, value.data});
+    const auto [found, added] =
+        values_.try_emplace(addressOf(path, value.name), SimRegistryValue{path, "", value.name, value.data});
     if (!added)
         found->second.data = value.data;
 }

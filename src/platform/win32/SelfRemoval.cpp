@@ -7,7 +7,7 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <cstdlib>
+#include <string_view>
 
 namespace platform::win32 {
 
@@ -29,8 +29,8 @@ namespace platform::win32 {
 
 namespace {
 
-const std::string HelperSwitch = "/REMOVE-AFTER-EXIT=";
-const std::string RemovableName = "uninstall.exe";
+constexpr std::string_view HelperSwitch = "/REMOVE-AFTER-EXIT=";
+constexpr std::string_view RemovableName = "uninstall.exe";
 
 constexpr DWORD HelperStartMilliseconds = 120000;
 constexpr int DeleteAttempts = 50;
@@ -87,16 +87,18 @@ void deleteWithRetries(const std::string& path)
     }
 }
 
-// The two handle numbers after the switch, "PROCESS:EVENT"; false for anything else.
-bool parseHandles(const std::string& text, HANDLE& process, HANDLE& event)
+// A handle's number as handleText wrote it; nothing for anything else.
+std::optional<HANDLE> handleFrom(std::string_view text)
 {
-    const auto colon = text.find(':');
-    if (colon == std::string::npos || colon == 0 || colon + 1 == text.size() ||
-        text.find_first_not_of("0123456789:") != std::string::npos || text.find(':', colon + 1) != std::string::npos)
-        return false;
-    process = reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(std::strtoull(text.c_str(), nullptr, 10)));
-    event = reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(std::strtoull(text.c_str() + colon + 1, nullptr, 10)));
-    return true;
+    if (text.empty() || text.size() > 20)
+        return std::nullopt;
+    std::uintptr_t value = 0;
+    for (const char digit : text) {
+        if (digit < '0' || digit > '9')
+            return std::nullopt;
+        value = value * 10 + static_cast<std::uintptr_t>(digit - '0');
+    }
+    return reinterpret_cast<HANDLE>(value);
 }
 
 }  // namespace
@@ -115,7 +117,8 @@ void startRemovalHelper(const std::string& program, const std::string& temporary
     if (!ready)
         throwLastError();
 
-    std::string commandLine = "\"" + copy + "\" " + HelperSwitch + handleText(self.get()) + ":" + handleText(ready.get());
+    std::string commandLine =
+        "\"" + copy + "\" " + std::string(HelperSwitch) + handleText(self.get()) + ":" + handleText(ready.get());
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};
@@ -131,14 +134,16 @@ void startRemovalHelper(const std::string& program, const std::string& temporary
 
 std::optional<int> runAsRemovalHelper(const std::string& arguments)
 {
-    if (arguments.compare(0, HelperSwitch.size(), HelperSwitch) != 0)
+    if (std::string_view(arguments).substr(0, HelperSwitch.size()) != HelperSwitch)
         return std::nullopt;
-    HANDLE processHandle = nullptr;
-    HANDLE eventHandle = nullptr;
-    if (!parseHandles(arguments.substr(HelperSwitch.size()), processHandle, eventHandle))
+    const std::string_view handles = std::string_view(arguments).substr(HelperSwitch.size());
+    const auto colon = handles.find(':');
+    const auto processHandle = handleFrom(handles.substr(0, colon));
+    const auto eventHandle = colon == std::string_view::npos ? std::nullopt : handleFrom(handles.substr(colon + 1));
+    if (!processHandle || !eventHandle)
         return 1;
-    const KernelHandle process(processHandle);
-    const KernelHandle ready(eventHandle);
+    const KernelHandle process(*processHandle);
+    const KernelHandle ready(*eventHandle);
 
     std::string program(MAX_PATH, '\0');
     DWORD length = MAX_PATH;

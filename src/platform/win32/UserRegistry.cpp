@@ -71,7 +71,8 @@ std::optional<std::string> readUserRegistryString(const std::string& key, const 
 // A REG_SZ value's size counts its closing NUL, which readers may rely on.
 void writeUserRegistryString(const std::string& key, const std::string& valueName, const std::string& text)
 {
-    writeValue(key, valueName, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()), static_cast<DWORD>(text.size() + 1));
+    writeValue(key, valueName, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+               static_cast<DWORD>(text.size() + 1));
 }
 
 void writeUserRegistryNumber(const std::string& key, const std::string& valueName, std::uint32_t number)

@@ -140,8 +140,9 @@ std::vector<std::string> entriesOf(const std::string& directory, Wanted wanted)
 
 std::vector<std::string> Win32Platform::subdirectories(const std::string& directory)
 {
-    return entriesOf(directory,
-                     [](const WIN32_FIND_DATAA& entry) { return (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0; });
+    return entriesOf(directory, [](const WIN32_FIND_DATAA& entry) {
+        return (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    });
 }
 
 std::vector<std::string> Win32Platform::directoryEntries(const std::string& directory)
@@ -251,8 +252,7 @@ void Win32Platform::writeUserRegistryString(const std::string& key, const std::s
     win32::writeUserRegistryString(key, valueName, text);
 }
 
-void Win32Platform::writeUserRegistryNumber(const std::string& key, const std::string& valueName,
-                                            std::uint32_t number)
+void Win32Platform::writeUserRegistryNumber(const std::string& key, const std::string& valueName, std::uint32_t number)
 {
     win32::writeUserRegistryNumber(key, valueName, number);
 }
