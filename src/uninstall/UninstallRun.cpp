@@ -30,28 +30,25 @@ public:
         }
     }
 
-    // Removes `folder` when nothing is left in it, apart from `except`; true when it is empty or gone.
-    bool removeFolderIfEmpty(const std::string& folder, const std::string& except = {})
+    // True when `folder` holds nothing, or nothing but the file `goingLater` (any letter case).
+    bool holdsNothingBut(const std::string& folder, const std::string& goingLater) const
     {
-        if (!platform_.directoryExists(folder))
-            return true;
-        auto entries = platform_.directoryEntries(folder);
-        entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                     [&](const std::string& name) {
-                                         return !except.empty() &&
-                                                platform::lowerAscii(name) == platform::lowerAscii(except);
-                                     }),
-                      entries.end());
-        if (!entries.empty())
-            return false;
-        if (!except.empty())
-            return true;
+        const auto entries = platform_.directoryEntries(folder);
+        return std::all_of(entries.begin(), entries.end(), [&](const std::string& name) {
+            return !goingLater.empty() && platform::lowerAscii(name) == platform::lowerAscii(goingLater);
+        });
+    }
+
+    // Removes `folder` when it exists and holds nothing.
+    void removeFolderIfEmpty(const std::string& folder)
+    {
+        if (!platform_.directoryExists(folder) || !holdsNothingBut(folder, {}))
+            return;
         try {
             platform_.removeDirectory(folder);
         } catch (const platform::Error& error) {
             failed(folder, error);
         }
-        return true;
     }
 
     void failed(const std::string& what, const std::exception& error)
@@ -69,11 +66,6 @@ private:
 std::string folderOf(const std::string& path)
 {
     return path.substr(0, path.rfind('\\') + 1);
-}
-
-std::string fileNameOf(const std::string& path)
-{
-    return path.substr(path.rfind('\\') + 1);
 }
 
 std::string incompleteMessage(const std::string& programName, const std::vector<std::string>& failures)
@@ -143,8 +135,13 @@ UninstallOutcome runUninstall(platform::Platform& platform, UninstallHost& host)
     } catch (const platform::Error& error) {
         removals.failed("the registry entry HKEY_CURRENT_USER\\" + key, error);
     }
-    const bool folderGoes =
-        removals.removeFolderIfEmpty(installPath, runningAsUninstaller ? fileNameOf(*program) : std::string());
+    bool folderGoes = true;
+    if (runningAsUninstaller) {
+        folderGoes = removals.holdsNothingBut(installPath, install::UninstallerName);
+    } else {
+        removals.removeFolderIfEmpty(installPath);
+        folderGoes = !platform.directoryExists(installPath);
+    }
     if (stopsHere())
         return UninstallOutcome::Incomplete;
 

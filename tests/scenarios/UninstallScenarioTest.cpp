@@ -160,6 +160,19 @@ TEST_F(UninstallScenario, UserFilesInTheFolderSurviveAndKeepIt)
     EXPECT_THAT(registryLines(), ElementsAre(ProgramsLine));
 }
 
+TEST_F(UninstallScenario, UnderAnotherNameTheUninstallerIsRemovedAtOnce)
+{
+    install();
+    const std::string renamed = InstallFolder + "remover.exe";
+    writeFile(renamed, SetupBytes);
+
+    const Session session = uninstall("/UNINSTALL /S", {}, renamed);
+
+    EXPECT_THAT(session.transcript, ElementsAre("exit 0"));
+    EXPECT_THAT(entriesUnder(InstallFolder), ElementsAre(renamed));
+    EXPECT_THAT(registryLines(), ElementsAre(ProgramsLine));
+}
+
 TEST_F(UninstallScenario, AnsweringNoRemovesNothingAndEndsWithTwo)
 {
     install();
