@@ -7,16 +7,22 @@ uninstall_keys='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 # What a QEMU-run 32-bit helper may take to start, wait for the uninstaller's end and finish.
 uninstall_helper_seconds=120
 
-# Prints the values of our entries under the uninstall key, "NAME=DATA" a line, the key's own
-# line as "KEY=NAME" first; nothing when there are none.
-uninstall_entries() {
-    prefix_wine reg query "$uninstall_keys" /s | awk '
-        /^HKEY/ {
-            ours = $0 ~ /\\TaviroSetup-[0-9a-f]+$/
-            if (ours) { sub(/^.*\\/, ""); print "KEY=" $0 }
-            next
+# Prints the values of the entry under the uninstall key whose InstallLocation is $1, "NAME=DATA"
+# a line, after a line "KEYS=N" with the number of our entries for that folder. Entries of other
+# installs (other scenarios install into other folders) are left out.
+uninstall_entry_for() {
+    prefix_wine reg query "$uninstall_keys" /s | location="InstallLocation=$1" awk '
+        /^HKEY/ { key = ($0 ~ /\\TaviroSetup-[0-9a-f]+$/) ? $0 : ""; next }
+        key != "" && / REG_/ {
+            name = $1; $1 = ""; $2 = ""; sub(/^ +/, "")
+            value[++n] = name "=" $0; owner[n] = key
+            if (value[n] == ENVIRON["location"]) ours[key] = 1
         }
-        ours && / REG_/ { name = $1; $1 = ""; $2 = ""; sub(/^ +/, ""); print name "=" $0 }'
+        END {
+            for (key in ours) count++
+            print "KEYS=" count + 0
+            for (i = 1; i <= n; i++) if (owner[i] in ours) print value[i]
+        }'
 }
 
 # True when nothing of ours is left anywhere on the prefix's C: drive: no uninstaller copy, in
@@ -39,7 +45,7 @@ uninstall_check_gone() {
     report_check "the uninstaller and its copy are gone within $uninstall_helper_seconds s" uninstall_wait_helper
     report_check "the install folder is gone" test ! -e "$installed_folder"
     report_check "the Start-menu group and its shortcuts are gone" test ! -e "$group_folder"
-    report_equal "the uninstall entry is gone" "$(uninstall_entries)" ""
+    report_equal "the uninstall entry is gone" "$(uninstall_entry_for "$uninstall_location")" "KEYS=0"
     report_check "nothing of ours in the temporary folder or anywhere on C:" uninstall_no_helper_left
 }
 
@@ -49,13 +55,15 @@ uninstall_install() {
     report_equal "installed, exit code" "$program_status" 0 || return
     local name uninstaller entries
     name=$(package_line "$1" 0)
-    uninstaller="$default_directory\\$(package_line "$1" 1)uninstall.exe"
+    uninstall_location="$default_directory\\$(package_line "$1" 1)"
+    uninstaller="${uninstall_location}uninstall.exe"
     report_check "the uninstaller is the installer's program" cmp -s "$installed_folder/uninstall.exe" "$1/setup.exe"
-    entries=$(uninstall_entries)
-    report_equal "one entry under the uninstall key" "$(printf '%s\n' "$entries" | grep -c '^KEY=')" 1
+    entries=$(uninstall_entry_for "$uninstall_location")
+    report_equal "one entry under the uninstall key for the folder" "$(head -n 1 <<<"$entries")" "KEYS=1"
     report_check "DisplayName is the program's name" grep -qxF "DisplayName=$name" <<<"$entries"
     report_check "UninstallString is the quoted uninstaller" grep -qxF "UninstallString=\"$uninstaller\"" <<<"$entries"
     report_check "QuietUninstallString adds /S" grep -qxF "QuietUninstallString=\"$uninstaller\" /S" <<<"$entries"
+    report_check "DisplayIcon is the uninstaller" grep -qxF "DisplayIcon=$uninstaller" <<<"$entries"
     report_check "NoModify and NoRepair are 1" \
         test "$(grep -cxE 'No(Modify|Repair)=0x1' <<<"$entries")" = 2
     report_check "EstimatedSize and InstallDate are set" \
