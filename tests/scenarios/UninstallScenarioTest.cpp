@@ -254,6 +254,9 @@ TEST_F(UninstallScenario, NoRecordGivesAClearMessageAndExitOne)
                                   "not found)."),
                             "> ok", "exit 1"));
     EXPECT_THAT(uninstall("/S", {}, "C:\\Apps\\uninstall.exe").transcript, ElementsAre("exit 1"));
+    // A directory is for installing; the uninstaller refuses it before it looks for anything.
+    EXPECT_THAT(uninstall("/DIR=C:\\Apps", {"ok"}, "C:\\Apps\\uninstall.exe").transcript,
+                ElementsAre(error("/DIR and /D choose where to install; an uninstall takes none."), "> ok", "exit 1"));
     // The installer's own folder holds the package's list, which names no folder of its own there.
     EXPECT_THAT(uninstall("/UNINSTALL /S", {}, SetupProgram).transcript, ElementsAre("exit 1"));
     EXPECT_TRUE(exists("C:\\pkg\\config.txt"));
