@@ -6,7 +6,7 @@ set -euo pipefail
 what=${1:-all}
 native=(cmake g++ make libgtest-dev googletest clang libclang-rt-14-dev)
 bench=(hyperfine time python3)
-windows=(g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine64 xvfb xdotool imagemagick liblnk-utils fonts-liberation x11-utils)
+windows=(g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine64 xvfb xdotool imagemagick liblnk-utils fonts-liberation x11-utils osslsigncode openssl)
 case "$what" in
   native) wanted=("${native[@]}") ;;
   windows) wanted=("${windows[@]}") ;;

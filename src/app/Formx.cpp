@@ -33,7 +33,10 @@ void TFormx::FormCreate()
     platform::Platform& platform = installer_.platform();
     StartDir = platform.currentDirectory();
     try {
-        Filelist.load(platform, "config.txt");
+        if (const auto& embedded = installer_.embeddedPackage())
+            Filelist.setText(embedded->configText);
+        else
+            Filelist.load(platform, "config.txt");
     } catch (const std::exception&) {
         application().showInformation(CorruptedPackageMessage);
     }
@@ -47,7 +50,7 @@ void TFormx::FormCreate()
 void TFormx::GoClick()
 {
     WizardHost host(installer_);
-    install::runInstall(installer_.platform(), Filelist, StartDir, host);
+    install::runInstall(installer_.platform(), Filelist, StartDir, host, installer_.embeddedPackage());
 }
 
 void TFormx::Button1Click()

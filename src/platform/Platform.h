@@ -23,6 +23,9 @@ public:
 
     // Closes the file; a failure throws. A file destroyed without close() is closed unchecked.
     virtual void close() = 0;
+
+    // The length of the open file in bytes, wherever reading stands.
+    virtual std::uint64_t size() = 0;
 };
 
 // A shell shortcut under construction. Nothing is written until save().
@@ -94,6 +97,9 @@ public:
 
     // Creates the shell's shortcut object; throws when the shell cannot provide one.
     virtual std::unique_ptr<ShellLink> createShellLink() = 0;
+
+    // The full path of the running program's own file, or nothing when there is none to read.
+    virtual std::optional<std::string> programFile() = 0;
 };
 
 }  // namespace platform

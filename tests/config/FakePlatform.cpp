@@ -47,6 +47,8 @@ public:
         }
     }
 
+    std::uint64_t size() override { return content_.size(); }
+
 private:
     FakePlatform& owner_;
     std::string path_;
@@ -94,5 +96,7 @@ std::unique_ptr<platform::ShellLink> FakePlatform::createShellLink()
 {
     notUsed("createShellLink");
 }
+
+std::optional<std::string> FakePlatform::programFile() { notUsed("programFile"); }
 
 }  // namespace config_test

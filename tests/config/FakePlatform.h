@@ -35,6 +35,7 @@ public:
                                                       const std::string& subkey,
                                                       const std::string& valueName) override;
     std::unique_ptr<platform::ShellLink> createShellLink() override;
+    std::optional<std::string> programFile() override;
 };
 
 }  // namespace config_test

@@ -38,6 +38,8 @@ public:
 
     void close() override { log_.closed = true; }
 
+    std::uint64_t size() override { return bytes_.size(); }
+
     std::size_t room = std::string::npos;
 
 private:

@@ -63,6 +63,32 @@ TEST_F(PlatformContract, ReadsAreShortOnlyAtTheEndOfTheFile)
     file->close();
 }
 
+TEST_F(PlatformContract, SizeIsTheFilesLengthWhereverReadingStands)
+{
+    under().writeFile(inScratch("data.bin"), "0123456789");
+    under().writeFile(inScratch("empty.bin"), "");
+    const auto file = platform().openForReading(inScratch("data.bin"));
+    char buffer[4];
+
+    EXPECT_EQ(file->size(), 10u);
+    file->read(buffer, 4);
+    EXPECT_EQ(file->size(), 10u);
+    file->close();
+    EXPECT_EQ(platform().openForReading(inScratch("empty.bin"))->size(), 0u);
+}
+
+TEST_F(PlatformContract, ProgramFileIsTheRunningProgramAndOpensForReading)
+{
+    const auto path = platform().programFile();
+    ASSERT_TRUE(path);
+    const auto file = platform().openForReading(*path);
+    char signature[2];
+
+    ASSERT_EQ(file->read(signature, 2), 2u);
+    EXPECT_EQ(std::string(signature, 2), "MZ");
+    file->close();
+}
+
 TEST_F(PlatformContract, CreatedFileHoldsWhatWasWritten)
 {
     const std::string bytes("binary\0\r\n\xff bytes", 17);

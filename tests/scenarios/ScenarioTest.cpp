@@ -205,12 +205,17 @@ void ScenarioTest::writeFile(const std::string& windowsPath, const std::string& 
         throw std::runtime_error("cannot write " + windowsPath);
 }
 
+std::string Package::configText() const
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + lineBreak;
+    return text;
+}
+
 void ScenarioTest::writePackage(const Package& package, const std::string& folder)
 {
-    std::string config;
-    for (const std::string& line : package.lines)
-        config += line + package.lineBreak;
-    writeFile(folder + "\\config.txt", config);
+    writeFile(folder + "\\config.txt", package.configText());
     writeFile(folder + "\\installdat.dat", package.data);
 }
 

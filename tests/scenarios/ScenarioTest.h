@@ -53,6 +53,8 @@ struct Package {
 
     // Line `index`, made if the list is shorter.
     std::string& line(std::size_t index);
+    // The text of "config.txt": every line followed by the line break.
+    std::string configText() const;
     // The bytes that the data file holds for file `file` (counted from 1).
     std::string bytesOf(std::size_t file) const;
 };

@@ -13,7 +13,9 @@ const char* const Usage =
     "  --free L=BYTES|fail    free space that drive L reports, or a failing query\n"
     "  --write-limit L=BYTES  bytes that may still be written to drive L before it is full\n"
     "  --programs PATH        the registry's Programs folder (a string value)\n"
-    "  --programs-type dword  the registry's Programs value is not a string\n";
+    "  --programs-type dword  the registry's Programs value is not a string\n"
+    "  --program PATH         the running program's own file (a Windows path), read at start-up\n"
+    "                         for a package it carries: a single-file setup\n";
 
 namespace {
 
@@ -72,6 +74,8 @@ SimOptions parseOptions(const std::vector<std::string>& arguments)
             options.settings.drives[letter].writeLimit = byteCount(option, amount);
         } else if (option == "--programs") {
             programsValue(options.settings).data = value;
+        } else if (option == "--program") {
+            options.settings.programFile = value;
         } else if (option == "--programs-type") {
             if (value != "dword")
                 throw UsageError("--programs-type takes dword");

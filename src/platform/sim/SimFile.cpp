@@ -2,6 +2,7 @@
 
 #include "platform/sim/HostErrors.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -67,6 +68,15 @@ void SimFile::close()
     if (::close(std::exchange(descriptor_, -1)) != 0) {
         throwHostError();
     }
+}
+
+std::uint64_t SimFile::size()
+{
+    struct stat status {};
+    if (::fstat(descriptor_, &status) != 0) {
+        throwHostError();
+    }
+    return static_cast<std::uint64_t>(status.st_size);
 }
 
 }  // namespace platform::sim

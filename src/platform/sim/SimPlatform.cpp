@@ -44,7 +44,8 @@ bool isSubdirectory(const std::string& folder, const dirent& entry)
 SimPlatform::SimPlatform(const SimSettings& settings)
     : drives_(settings.drives),
       locator_(drives_.hostFolders()),
-      directories_(WindowsPath{upperAscii(drives_.firstLetter()), {}})
+      directories_(WindowsPath{upperAscii(drives_.firstLetter()), {}}),
+      programFile_(settings.programFile)
 {
     for (const auto& value : settings.registry) {
         registry_.set(value);
@@ -215,6 +216,11 @@ std::string SimPlatform::hostPath(const std::string& path)
         throw IoError(IoError::PathNotFound);
     }
     return std::move(entry.path);
+}
+
+std::optional<std::string> SimPlatform::programFile()
+{
+    return programFile_;
 }
 
 }  // namespace platform::sim

@@ -32,6 +32,7 @@ public:
                                                       const std::string& subkey,
                                                       const std::string& valueName) override;
     std::unique_ptr<ShellLink> createShellLink() override;
+    std::optional<std::string> programFile() override;
 
     // Arranging the machine while it runs, for tests and the simulator's front end.
     void setRegistryValue(const SimRegistryValue& value);
@@ -51,6 +52,7 @@ private:
     HostLocator locator_;
     CurrentDirectories directories_;
     SimRegistry registry_;
+    std::optional<std::string> programFile_;
 };
 
 }  // namespace platform::sim

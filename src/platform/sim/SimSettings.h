@@ -42,6 +42,9 @@ struct SimSettings {
     std::string currentDirectory;
 
     std::vector<SimRegistryValue> registry;
+
+    // The Windows path that the machine reports as the running program's file; unset, none.
+    std::optional<std::string> programFile;
 };
 
 }  // namespace platform::sim

@@ -66,6 +66,14 @@ public:
             throwLastError();
     }
 
+    std::uint64_t size() override
+    {
+        LARGE_INTEGER length;
+        if (!GetFileSizeEx(handle_.get(), &length))
+            throwLastError();
+        return static_cast<std::uint64_t>(length.QuadPart);
+    }
+
 private:
     FileHandle handle_;
 };

@@ -152,4 +152,21 @@ std::unique_ptr<ShellLink> Win32Platform::createShellLink()
     return win32::createShellLink();
 }
 
+// GetModuleFileNameA does not say how long the path is when the buffer is too small: it fills
+// the buffer and returns its size. So the buffer doubles until the path fits with room to spare.
+std::optional<std::string> Win32Platform::programFile()
+{
+    std::string path(MAX_PATH, '\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0)
+            throwLastError();
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
 }  // namespace platform::win32

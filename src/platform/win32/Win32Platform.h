@@ -21,6 +21,7 @@ public:
                                                       const std::string& subkey,
                                                       const std::string& valueName) override;
     std::unique_ptr<ShellLink> createShellLink() override;
+    std::optional<std::string> programFile() override;
 };
 
 }  // namespace platform::win32
