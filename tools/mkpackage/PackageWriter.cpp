@@ -2,6 +2,7 @@
 
 #include "Refusal.h"
 #include "Text.h"
+#include "install/PackageHeader.h"
 
 #include <algorithm>
 #include <fstream>
@@ -104,15 +105,25 @@ SourceFile setupSource(const fs::path& setupExe)
     return SourceFile{"setup.exe", setupExe, size};
 }
 
-}  // namespace
-
-void writePackage(const PackagePlan& plan, const fs::path& outDir, const std::optional<fs::path>& setupExe)
+void makeOutDir(const fs::path& outDir)
 {
     std::error_code error;
     fs::create_directories(outDir, error);
     if (error)
         throw Refusal("cannot make OUT_DIR " + quoted(outDir.string()) + " (" + error.message() + ").");
+}
 
+void appendData(const PackagePlan& plan, std::ostream& out)
+{
+    for (const auto& file : plan.files)
+        appendFile(file, out);
+}
+
+}  // namespace
+
+void writePackage(const PackagePlan& plan, const fs::path& outDir, const std::optional<fs::path>& setupExe)
+{
+    makeOutDir(outDir);
     std::vector<std::unique_ptr<StagedFile>> staged;
     const auto stage = [&staged](const fs::path& target) -> std::ostream& {
         staged.push_back(std::make_unique<StagedFile>(target));
@@ -120,9 +131,7 @@ void writePackage(const PackagePlan& plan, const fs::path& outDir, const std::op
     };
 
     stage(outDir / "config.txt") << configText(plan.configLines);
-    std::ostream& data = stage(outDir / "installdat.dat");
-    for (const auto& file : plan.files)
-        appendFile(file, data);
+    appendData(plan, stage(outDir / "installdat.dat"));
     if (setupExe)
         appendFile(setupSource(*setupExe), stage(outDir / "setup.exe"));
 
@@ -130,6 +139,23 @@ void writePackage(const PackagePlan& plan, const fs::path& outDir, const std::op
         file->finishWriting();
     for (const auto& file : staged)
         file->commit();
+}
+
+void writeSingleFileSetup(const PackagePlan& plan, const fs::path& outDir, const fs::path& setupExe)
+{
+    makeOutDir(outDir);
+    const std::string config = configText(plan.configLines);
+    install::PackageHeader header;
+    header.configLength = static_cast<std::uint32_t>(config.size());
+    for (const auto& file : plan.files)
+        header.dataLength += file.size;
+
+    StagedFile program(outDir / "setup.exe");
+    appendFile(setupSource(setupExe), program.stream());
+    program.stream() << header.encode() << config;
+    appendData(plan, program.stream());
+    program.finishWriting();
+    program.commit();
 }
 
 }  // namespace mkpackage

@@ -14,4 +14,9 @@ namespace mkpackage {
 void writePackage(const PackagePlan& plan, const std::filesystem::path& outDir,
                   const std::optional<std::filesystem::path>& setupExe);
 
+// Writes one program, `outDir`/setup.exe: `setupExe`, which the plan has found to end with its
+// last section, then the package header, config.txt and installdat.dat. Staged as above.
+void writeSingleFileSetup(const PackagePlan& plan, const std::filesystem::path& outDir,
+                          const std::filesystem::path& setupExe);
+
 }  // namespace mkpackage
