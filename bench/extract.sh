@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Times setup-sim installing large packages against plain copies of the same bytes, and
 # measures its peak memory. Prints one line per figure.
-#   bench/extract.sh [BUILD_DIR]      (default: build/native, as scripts/test.sh builds it)
+#   bench/extract.sh [BUILD_DIR [SETUP_EXE]]   (default: build/native, as scripts/test.sh builds
+#                                                it, and build/win64/setup.exe)
+# With a setup.exe, the 1 GiB package is also installed as a single-file setup, against the
+# three-file form.
 # Needs hyperfine and GNU time: it runs scripts/deps.sh bench first.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/native}
+setup_exe=${2:-$root/build/win64/setup.exe}
 "$root/scripts/deps.sh" bench
 setup_sim=$build/tools/setup-sim/setup-sim
 mkpackage=$build/tools/mkpackage/mkpackage
@@ -50,6 +54,15 @@ echo "bench: making a package of 1 GiB in 4 files"
 mkdir -p "$work/big/src"
 for i in 1 2 3 4; do head -c 256M /dev/urandom > "$work/big/src/part$i.bin"; done
 make_machine big
+single=()
+if [ -f "$setup_exe" ]; then
+  "$mkpackage" build "$work/big/src" "$work/big/c/single" --name big --folder big --setup "$setup_exe" \
+    --single-file >/dev/null
+  single_command="$setup_sim --drive C=$work/big/c --cwd 'C:\\' --program 'C:\\single\\setup.exe' --free C=1000000000000 $script"
+  single=(-n single-file "$single_command")
+else
+  echo "bench: no $setup_exe, so no single-file figures (scripts/build-windows.sh makes it)"
+fi
 rm -rf "$work/big/src"
 
 echo "bench: making a package of 20,000 files of 0 to 2,000 bytes"
@@ -69,7 +82,7 @@ hyperfine --style none --warmup 1 --runs 5 --export-json "$work/big.json" \
   --prepare "rm -rf '$work/big/c/Program files/big' '$work/big/copy'" \
   -n setup-sim "$(install_command big)" \
   -n cat "sh -c 'cat $work/big/c/pkg/installdat.dat > $work/big/copy'" \
-  -n dd "dd if=$work/big/c/pkg/installdat.dat of=$work/big/copy bs=128K status=none" >/dev/null
+  -n dd "dd if=$work/big/c/pkg/installdat.dat of=$work/big/copy bs=128K status=none" "${single[@]}" >/dev/null
 hyperfine --style none --warmup 1 --runs 5 --export-json "$work/many.json" \
   --prepare "rm -rf '$work/many/c/Program files/many' '$work/many/out' && mkdir -p '$work/many/out'" \
   -n setup-sim "$(install_command many)" \
@@ -80,7 +93,17 @@ hyperfine --style none --warmup 1 --runs 5 --export-json "$work/many.json" \
 report "1 GiB in 4 files" "$work/big.json" cat 1.25
 report "1 GiB in 4 files" "$work/big.json" dd 1.25
 report "20,000 files of 0-2,000 B" "$work/many.json" tar 1.5
+if [ ${#single[@]} -gt 0 ]; then
+  python3 -c 'import sys; s,t=float(sys.argv[1]),float(sys.argv[2]); print("%-28s single-file %7.3f s   three files %7.3f s   ratio %5.2f   (target: within noise)" % ("1 GiB in 4 files", s, t, s/t))' \
+    "$(median_of "$work/big.json" single-file)" "$(median_of "$work/big.json" setup-sim)"
+fi
 
-rm -rf "$work/big/c/Program files/big"
-peak=$(/usr/bin/time -f '%M' sh -c "exec $(install_command big)" 2>&1 >/dev/null | tail -n 1)
-echo "peak memory of setup-sim, 1 GiB case: $((peak / 1024)) MiB (target <= 16 MiB)"
+# peak_memory FORM COMMAND
+peak_memory() {
+  rm -rf "$work/big/c/Program files/big"
+  local peak
+  peak=$(/usr/bin/time -f '%M' sh -c "exec $2" 2>&1 >/dev/null | tail -n 1)
+  echo "peak memory of setup-sim, 1 GiB case$1: $((peak / 1024)) MiB (target <= 16 MiB)"
+}
+peak_memory "" "$(install_command big)"
+[ ${#single[@]} -eq 0 ] || peak_memory ", single file" "$single_command"

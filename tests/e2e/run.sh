@@ -6,8 +6,9 @@
 #   tests/e2e/run.sh SETUP_BUILD NATIVE_BUILD [--scenario NAME]... [--package DIR SOURCE] [--keep DIR]
 #
 # SETUP_BUILD holds the 64-bit setup.exe (at its top or in src/app/win32); NATIVE_BUILD holds
-# tools/mkpackage/mkpackage, which makes the test's package. Scenarios, in the order they run:
-# cancel-on-welcome, missing-data, questions, whole-install (default: all). --package installs
+# tools/mkpackage/mkpackage, which makes the test's package, and tools/setup-sim/setup-sim.
+# Scenarios, in the order they run: cancel-on-welcome, missing-data, questions, whole-install,
+# single-file (the package as one signed program; default: all). --package installs
 # the package in DIR, made from the files in SOURCE, instead of the test's own. --keep DIR keeps
 # the Wine prefix, with what was installed into it, in DIR.
 #
@@ -19,7 +20,7 @@ set -u -o pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../wine-env.sh"
-for part in layout report x11 program prefix package steps scenarios; do
+for part in layout report x11 program prefix package steps scenarios signing; do
     . "$here/$part.sh"
 done
 
@@ -44,10 +45,10 @@ while [ $# -gt 0 ]; do
         *) usage ;;
     esac
 done
-[ ${#scenarios[@]} -gt 0 ] || scenarios=(cancel-on-welcome missing-data questions whole-install)
+[ ${#scenarios[@]} -gt 0 ] || scenarios=(cancel-on-welcome missing-data questions whole-install single-file)
 for name in "${scenarios[@]}"; do
     case $name in
-        cancel-on-welcome | missing-data | questions | whole-install) ;;
+        cancel-on-welcome | missing-data | questions | whole-install | single-file) ;;
         *) echo "$0: no scenario $name" >&2; usage ;;
     esac
 done
@@ -57,6 +58,7 @@ program_timeout=300
 step_shots=$(realpath -m "$setup_build/e2e-shots")
 step_logs=$(realpath -m "$setup_build/e2e-logs")
 package_tool=$native_build/tools/mkpackage/mkpackage
+sim_tool=$native_build/tools/setup-sim/setup-sim
 package_setup=$setup_build/setup.exe
 layout_load "$native_build" || exit 2
 
@@ -153,6 +155,7 @@ for name in "${scenarios[@]}"; do
         missing-data) scenario_missing_data "$packages/no-data" ;;
         questions) scenario_questions "$packages/full" ;;
         whole-install) scenario_whole_install "$packages/full" "$sources" ;;
+        single-file) scenario_single_file "$packages" "$sources" ;;
     esac
     # A scenario that stopped early may leave the installer running.
     if program_running; then

@@ -39,8 +39,8 @@ std::uint64_t plainProgramEnd(const fs::path& setupExe)
     if (size != image.imageEnd)
         throw Refusal(subject + " is not a plain setup program: its sections end at byte " +
                       std::to_string(image.imageEnd) + " of " + std::to_string(size) +
-                      " (a package, or debugging data, follows them). Give the setup.exe that the Windows "
-                      "build makes.");
+                      " (a package, symbols or debugging data follow them). Give the release setup.exe that "
+                      "the Windows build makes, or strip it first.");
     return image.imageEnd;
 }
 
