@@ -1,5 +1,6 @@
 // How a setup program finds the package in its own file: through its headers and the package
 // header alone, with or without a signature after it, and how a damaged file is told apart.
+#include "CaseName.h"
 #include "HostTempFolder.h"
 #include "SyntheticProgram.h"
 #include "install/DamagedSetup.h"
@@ -160,12 +161,6 @@ INSTANTIATE_TEST_SUITE_P(
                    return image;
                },
                "neither a 32- nor a 64-bit"}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    CaseName());
 
 }  // namespace
