@@ -8,7 +8,9 @@
 
 namespace setup {
 
-Installer::Installer(ui::Backend& backend, platform::Platform& platform) : application_(backend, platform) {}
+Installer::Installer(ui::Backend& backend, platform::Platform& platform) : application_(backend, platform)
+{
+}
 
 int Installer::run()
 {

@@ -91,8 +91,7 @@ public:
     // Reads a string value under the current user's registry hive. `key` is opened, and created
     // if missing; the value is looked up in its subkey `subkey`. Returns nothing when the subkey
     // or the value is missing; throws Error("Invalid data type for 'NAME'") for a non-string.
-    virtual std::optional<std::string> readUserRegistryString(const std::string& key,
-                                                              const std::string& subkey,
+    virtual std::optional<std::string> readUserRegistryString(const std::string& key, const std::string& subkey,
                                                               const std::string& valueName) = 0;
 
     // Creates the shell's shortcut object; throws when the shell cannot provide one.

@@ -76,18 +76,35 @@ std::unique_ptr<platform::File> FakePlatform::createFile(const std::string& path
     return std::make_unique<FakeFile>(*this, path, std::string());
 }
 
-std::string FakePlatform::currentDirectory() { notUsed("currentDirectory"); }
-void FakePlatform::setCurrentDirectory(const std::string&) { notUsed("setCurrentDirectory"); }
-void FakePlatform::createDirectory(const std::string&) { notUsed("createDirectory"); }
-std::optional<std::uint32_t> FakePlatform::attributes(const std::string&) { notUsed("attributes"); }
-std::optional<std::uint64_t> FakePlatform::freeSpace(const std::string&) { notUsed("freeSpace"); }
-std::vector<char> FakePlatform::drives() { notUsed("drives"); }
+std::string FakePlatform::currentDirectory()
+{
+    notUsed("currentDirectory");
+}
+void FakePlatform::setCurrentDirectory(const std::string&)
+{
+    notUsed("setCurrentDirectory");
+}
+void FakePlatform::createDirectory(const std::string&)
+{
+    notUsed("createDirectory");
+}
+std::optional<std::uint32_t> FakePlatform::attributes(const std::string&)
+{
+    notUsed("attributes");
+}
+std::optional<std::uint64_t> FakePlatform::freeSpace(const std::string&)
+{
+    notUsed("freeSpace");
+}
+std::vector<char> FakePlatform::drives()
+{
+    notUsed("drives");
+}
 std::vector<std::string> FakePlatform::subdirectories(const std::string&)
 {
     notUsed("subdirectories");
 }
-std::optional<std::string> FakePlatform::readUserRegistryString(const std::string&,
-                                                                const std::string&,
+std::optional<std::string> FakePlatform::readUserRegistryString(const std::string&, const std::string&,
                                                                 const std::string&)
 {
     notUsed("readUserRegistryString");
@@ -97,6 +114,9 @@ std::unique_ptr<platform::ShellLink> FakePlatform::createShellLink()
     notUsed("createShellLink");
 }
 
-std::optional<std::string> FakePlatform::programFile() { notUsed("programFile"); }
+std::optional<std::string> FakePlatform::programFile()
+{
+    notUsed("programFile");
+}
 
 }  // namespace config_test

@@ -31,8 +31,7 @@ public:
     std::optional<std::uint64_t> freeSpace(const std::string& directory) override;
     std::vector<char> drives() override;
     std::vector<std::string> subdirectories(const std::string& directory) override;
-    std::optional<std::string> readUserRegistryString(const std::string& key,
-                                                      const std::string& subkey,
+    std::optional<std::string> readUserRegistryString(const std::string& key, const std::string& subkey,
                                                       const std::string& valueName) override;
     std::unique_ptr<platform::ShellLink> createShellLink() override;
     std::optional<std::string> programFile() override;

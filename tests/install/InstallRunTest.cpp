@@ -70,8 +70,8 @@ public:
     }
 
     // Lines of a package with two files, "a.txt" (1,500 bytes) and "b.txt" (3), and a shortcut.
-    std::vector<std::string> lines{"Demo", "Demo\\", "", "Demo Group", "a.txt", "", "", "2",
-                                   "a.txt", "1500", "b.txt", "3"};
+    std::vector<std::string> lines{"Demo", "Demo\\", "",      "Demo Group", "a.txt", "",
+                                   "",     "2",      "a.txt", "1500",       "b.txt", "3"};
     std::string data = std::string(1500, 'a') + "bbb";
     bool dataFileThere = true;
 
@@ -168,19 +168,26 @@ const std::vector<std::string> UpToProgress{"agree", "choose", "progress"};
 
 INSTANTIATE_TEST_SUITE_P(
     EachStage, InstallRunRefusalTest,
-    ::testing::Values(
-        Refusal{"data file missing", [](InstallRunTest& t) { t.dataFileThere = false; }, {}, "File not found",
-                false, false},
-        Refusal{"install folder escapes", [](InstallRunTest& t) { t.lines[1] = "..\\"; }, {"agree", "choose"},
-                "Invalid filename", false, false},
-        Refusal{"file count not a number", [](InstallRunTest& t) { t.lines[7] = "two"; }, UpToProgress,
-                "'two' is not a valid integer value", true, false},
-        Refusal{"data file short", [](InstallRunTest& t) { t.data.pop_back(); }, UpToProgress,
-                "Read beyond end of file", true, true},
-        Refusal{"file name escapes", [](InstallRunTest& t) { t.lines[10] = "..\\b.txt"; }, UpToProgress,
-                "Invalid filename", true, true},
-        Refusal{"shortcut group escapes", [](InstallRunTest& t) { t.lines[3] = "..\\Up"; }, UpToProgress,
-                "Invalid filename", true, true}),
+    ::testing::Values(Refusal{"data file missing",
+                              [](InstallRunTest& t) { t.dataFileThere = false; },
+                              {},
+                              "File not found",
+                              false,
+                              false},
+                      Refusal{"install folder escapes",
+                              [](InstallRunTest& t) { t.lines[1] = "..\\"; },
+                              {"agree", "choose"},
+                              "Invalid filename",
+                              false,
+                              false},
+                      Refusal{"file count not a number", [](InstallRunTest& t) { t.lines[7] = "two"; }, UpToProgress,
+                              "'two' is not a valid integer value", true, false},
+                      Refusal{"data file short", [](InstallRunTest& t) { t.data.pop_back(); }, UpToProgress,
+                              "Read beyond end of file", true, true},
+                      Refusal{"file name escapes", [](InstallRunTest& t) { t.lines[10] = "..\\b.txt"; }, UpToProgress,
+                              "Invalid filename", true, true},
+                      Refusal{"shortcut group escapes", [](InstallRunTest& t) { t.lines[3] = "..\\Up"; }, UpToProgress,
+                              "Invalid filename", true, true}),
     CaseName());
 
 }  // namespace

@@ -10,8 +10,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> GoodOptions{"--name", "Demo Writer", "--folder", "DemoWriter", "--shortcut",
-                                           "readme.txt"};
+const std::vector<std::string> GoodOptions{"--name",     "Demo Writer", "--folder",
+                                           "DemoWriter", "--shortcut",  "readme.txt"};
 
 class SingleFile : public ToolTest {
 protected:
@@ -119,13 +119,12 @@ TEST_P(SingleFileRefusal, NamesTheReasonAndWritesNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Causes, SingleFileRefusal,
-    testing::Values(
-        Refused{"NoSetupGiven", [] { return std::string(); }, "--single-file needs --setup"},
-        Refused{"NotAProgram", [] { return std::string("#!/bin/sh\n"); }, "is not a Windows program"},
-        Refused{"SignedProgram", [] { return synthetic::signedWith(synthetic::program()); }, "is signed"},
-        Refused{"ProgramCarryingAPackage",
-                [] { return synthetic::withPackage(synthetic::program(), "config", "data"); },
-                "its sections end at byte 1536 of 1570"}),
+    testing::Values(Refused{"NoSetupGiven", [] { return std::string(); }, "--single-file needs --setup"},
+                    Refused{"NotAProgram", [] { return std::string("#!/bin/sh\n"); }, "is not a Windows program"},
+                    Refused{"SignedProgram", [] { return synthetic::signedWith(synthetic::program()); }, "is signed"},
+                    Refused{"ProgramCarryingAPackage",
+                            [] { return synthetic::withPackage(synthetic::program(), "config", "data"); },
+                            "its sections end at byte 1536 of 1570"}),
     [](const testing::TestParamInfo<Refused>& info) { return info.param.name; });
 
 }  // namespace

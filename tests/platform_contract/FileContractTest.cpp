@@ -22,12 +22,10 @@ TEST_F(PlatformContract, OpeningWhatIsNotThereFailsWithTheSystemsCode)
         std::function<void()> open;
         std::string error;
     } cases[] = {
-        {"missing file", [&] { platform().openForReading(inScratch("missing.dat")); },
-         "2 File not found"},
-        {"missing folder", [&] { platform().openForReading(inScratch("Missing\\file.dat")); },
+        {"missing file", [&] { platform().openForReading(inScratch("missing.dat")); }, "2 File not found"},
+        {"missing folder", [&] { platform().openForReading(inScratch("Missing\\file.dat")); }, "3 Invalid filename"},
+        {"created in a missing folder", [&] { platform().createFile(inScratch("Missing\\file.dat")); },
          "3 Invalid filename"},
-        {"created in a missing folder",
-         [&] { platform().createFile(inScratch("Missing\\file.dat")); }, "3 Invalid filename"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -40,8 +38,7 @@ TEST_F(PlatformContract, ReadOnlyFileCannotBeCreatedButOpensForReading)
     under().writeFile(inScratch("locked.txt"), "kept");
     under().makeReadOnly(inScratch("locked.txt"));
 
-    EXPECT_EQ(ioErrorOf([&] { platform().createFile(inScratch("locked.txt")); }),
-              "5 File access denied");
+    EXPECT_EQ(ioErrorOf([&] { platform().createFile(inScratch("locked.txt")); }), "5 File access denied");
 
     const auto file = platform().openForReading(inScratch("locked.txt"));
     EXPECT_EQ(readAll(*file), "kept");

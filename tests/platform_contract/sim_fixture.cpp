@@ -54,9 +54,8 @@ public:
         }
     }
 
-    void setRegistryValue(const std::string& key, const std::string& subkey,
-                          const std::string& valueName, std::optional<std::string> text,
-                          std::optional<unsigned> number) override
+    void setRegistryValue(const std::string& key, const std::string& subkey, const std::string& valueName,
+                          std::optional<std::string> text, std::optional<unsigned> number) override
     {
         if (text) {
             platform_.setRegistryValue({key, subkey, valueName, *text});

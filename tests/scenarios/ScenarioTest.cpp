@@ -57,7 +57,8 @@ Lines elidingLongTexts(const Lines& transcript)
 {
     Lines result;
     for (const std::string& line : transcript) {
-        const bool longText = line.rfind("Formx.Introductions = ", 0) == 0 || line.rfind("ULAform.Agreement = ", 0) == 0;
+        const bool longText =
+            line.rfind("Formx.Introductions = ", 0) == 0 || line.rfind("ULAform.Agreement = ", 0) == 0;
         result.push_back(longText ? line.substr(0, line.find(" = ") + 3) + "..." : line);
     }
     return result;
@@ -119,7 +120,8 @@ std::string Package::bytesOf(std::size_t file) const
 {
     std::size_t offset = 0;
     for (std::size_t i = 1;; ++i) {
-        const std::size_t size = static_cast<std::size_t>(std::max<std::int64_t>(0, std::stoll(lines.at(9 + 2 * (i - 1)))));
+        const std::size_t size =
+            static_cast<std::size_t>(std::max<std::int64_t>(0, std::stoll(lines.at(9 + 2 * (i - 1)))));
         if (i == file)
             return data.substr(std::min(offset, data.size()), size);
         offset += size;

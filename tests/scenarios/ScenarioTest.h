@@ -115,25 +115,16 @@ Lines demoStartup(const std::string& kilobytesFree = "100000", const std::string
 // The user's way from Start to the progress window, taking every offer; and what it shows.
 inline const Lines GoAgreeContinue{"click Formx.Go", "click ULAform.Agree", "click InstallDirectory.Continue"};
 inline const Lines ReachingTheProgressWindow{
-    "> click Formx.Go",
-    "show ULAform",
-    "> click ULAform.Agree",
-    "hide ULAform",
-    "show InstallDirectory",
-    "> click InstallDirectory.Continue",
-    "hide InstallDirectory",
-    "show Gaugeform",
+    "> click Formx.Go",      "show ULAform",          "> click ULAform.Agree",
+    "hide ULAform",          "show InstallDirectory", "> click InstallDirectory.Continue",
+    "hide InstallDirectory", "show Gaugeform",
 };
 
 // The bars while the demo package is copied: the overall bar takes each file's share when the
 // file begins; the file bar moves per 1,024-byte block and is not reset between files.
 inline const Lines DemoCopyProgress{
-    "progress Gaugeform.Progress 50",
-    "text Gaugeform.Working highspeed",
-    "progress Gaugeform.ProgressBar 100",
-    "progress Gaugeform.Progress 100",
-    "progress Gaugeform.ProgressBar 50",
-    "progress Gaugeform.ProgressBar 100",
+    "progress Gaugeform.Progress 50",  "text Gaugeform.Working highspeed",  "progress Gaugeform.ProgressBar 100",
+    "progress Gaugeform.Progress 100", "progress Gaugeform.ProgressBar 50", "progress Gaugeform.ProgressBar 100",
 };
 
 // The two closing boxes of a successful run, each answered, and the program's end.

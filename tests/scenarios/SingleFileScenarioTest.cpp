@@ -43,8 +43,8 @@ TEST_F(SingleFileScenario, InstallsWhatItCarriesAsTheThreeFilePackageWouldAndIgn
     const Session session = run(GoAgreeContinue + Lines{"ok", "ok"});
 
     EXPECT_EQ(session.status, 0);
-    EXPECT_THAT(session.transcript, ElementsAreArray(demoStartup() + ReachingTheProgressWindow + DemoCopyProgress +
-                                                     closingBoxes()));
+    EXPECT_THAT(session.transcript,
+                ElementsAreArray(demoStartup() + ReachingTheProgressWindow + DemoCopyProgress + closingBoxes()));
     EXPECT_EQ(readFile(InstallFolder + "demo.exe"), package.bytesOf(1));
     EXPECT_EQ(readFile(InstallFolder + "readme.txt"), package.bytesOf(2));
     EXPECT_EQ(readFile(InstallFolder + "config.txt"), package.configText());
@@ -59,8 +59,8 @@ TEST_F(SingleFileScenario, PlainProgramInstallsFromTheCurrentFolderAsBefore)
 
     const Session session = run(GoAgreeContinue + Lines{"ok", "ok"});
 
-    EXPECT_THAT(session.transcript, ElementsAreArray(demoStartup() + ReachingTheProgressWindow + DemoCopyProgress +
-                                                     closingBoxes()));
+    EXPECT_THAT(session.transcript,
+                ElementsAreArray(demoStartup() + ReachingTheProgressWindow + DemoCopyProgress + closingBoxes()));
     EXPECT_EQ(readFile(InstallFolder + "readme.txt"), package.bytesOf(2));
 }
 
@@ -82,9 +82,9 @@ TEST_F(SingleFileScenario, DamagedSetupSaysSoAndEndsBeforeAnyWindowCreatingNothi
 
         const Session session = run({"ok"});
 
-        EXPECT_THAT(session.transcript,
-                    ElementsAreArray(Lines{error("This setup file is damaged. Please download it again."), "> ok",
-                                      "exit 1"}));
+        EXPECT_THAT(
+            session.transcript,
+            ElementsAreArray(Lines{error("This setup file is damaged. Please download it again."), "> ok", "exit 1"}));
         EXPECT_EQ(allEntries(), before);
     }
 }

@@ -33,7 +33,8 @@ public:
         if (bad != std::string::npos) {
             add(subject + " " + quoted(text) + ": the byte " + byteName(text[bad]) +
                 " is not printable ASCII; the installer reads config.txt in the 8-bit code page of the Windows it "
-                "runs on, so mkpackage writes only printable ASCII. " + advice);
+                "runs on, so mkpackage writes only printable ASCII. " +
+                advice);
             return false;
         }
         if (text.size() > config::ConfigList::MaxLineRead) {

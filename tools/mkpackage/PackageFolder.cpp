@@ -56,12 +56,14 @@ PackageFolder::PackageFolder(const fs::path& folder, const std::optional<fs::pat
     try {
         embedded_ = install::readEmbeddedPackage(platform_, *program);
     } catch (const install::DamagedSetup& damaged) {
-        throw Refusal(subject + " is damaged: " + damaged.reason() + "; the installer would say \"" +
-                      damaged.what() + "\" and install nothing. " + advice);
+        throw Refusal(subject + " is damaged: " + damaged.reason() + "; the installer would say \"" + damaged.what() +
+                      "\" and install nothing. " + advice);
     }
     if (!embedded_)
-        throw Refusal(subject + " carries no package; run as it is, it would install from config.txt and "
-                                "installdat.dat in its current folder. " + advice);
+        throw Refusal(subject +
+                      " carries no package; run as it is, it would install from config.txt and "
+                      "installdat.dat in its current folder. " +
+                      advice);
 }
 
 config::ConfigList PackageFolder::loadConfig()

@@ -6,16 +6,15 @@
 
 namespace setupsim {
 
-const char* const Usage =
-    "usage: setup-sim [options] SCRIPT\n"
-    "  --drive L=HOSTDIR      map drive letter L to a host folder (repeatable; at least one)\n"
-    "  --cwd PATH             current directory at start (default C:\\)\n"
-    "  --free L=BYTES|fail    free space that drive L reports, or a failing query\n"
-    "  --write-limit L=BYTES  bytes that may still be written to drive L before it is full\n"
-    "  --programs PATH        the registry's Programs folder (a string value)\n"
-    "  --programs-type dword  the registry's Programs value is not a string\n"
-    "  --program PATH         the running program's own file (a Windows path), read at start-up\n"
-    "                         for a package it carries: a single-file setup\n";
+const char* const Usage = "usage: setup-sim [options] SCRIPT\n"
+                          "  --drive L=HOSTDIR      map drive letter L to a host folder (repeatable; at least one)\n"
+                          "  --cwd PATH             current directory at start (default C:\\)\n"
+                          "  --free L=BYTES|fail    free space that drive L reports, or a failing query\n"
+                          "  --write-limit L=BYTES  bytes that may still be written to drive L before it is full\n"
+                          "  --programs PATH        the registry's Programs folder (a string value)\n"
+                          "  --programs-type dword  the registry's Programs value is not a string\n"
+                          "  --program PATH         the running program's own file (a Windows path), read at start-up\n"
+                          "                         for a package it carries: a single-file setup\n";
 
 namespace {
 
@@ -37,7 +36,8 @@ std::uint64_t byteCount(const std::string& option, const std::string& text)
 platform::sim::SimRegistryValue& programsValue(platform::sim::SimSettings& settings)
 {
     if (settings.registry.empty())
-        settings.registry.push_back({install::ExplorerKey, install::ShellFoldersKey, install::ProgramsValue, std::string()});
+        settings.registry.push_back(
+            {install::ExplorerKey, install::ShellFoldersKey, install::ProgramsValue, std::string()});
     return settings.registry.front();
 }
 

@@ -181,8 +181,7 @@ std::unique_ptr<File> SimPlatform::createFile(const std::string& path)
     return file;
 }
 
-std::optional<std::string> SimPlatform::readUserRegistryString(const std::string& key,
-                                                               const std::string& subkey,
+std::optional<std::string> SimPlatform::readUserRegistryString(const std::string& key, const std::string& subkey,
                                                                const std::string& valueName)
 {
     return registry_.readString(key, subkey, valueName);
@@ -198,8 +197,7 @@ void SimPlatform::setRegistryValue(const SimRegistryValue& value)
     registry_.set(value);
 }
 
-void SimPlatform::removeRegistryValue(const std::string& key, const std::string& subkey,
-                                      const std::string& name)
+void SimPlatform::removeRegistryValue(const std::string& key, const std::string& subkey, const std::string& name)
 {
     registry_.remove(key, subkey, name);
 }

@@ -28,16 +28,14 @@ public:
     std::vector<std::string> subdirectories(const std::string& directory) override;
     std::unique_ptr<File> openForReading(const std::string& path) override;
     std::unique_ptr<File> createFile(const std::string& path) override;
-    std::optional<std::string> readUserRegistryString(const std::string& key,
-                                                      const std::string& subkey,
+    std::optional<std::string> readUserRegistryString(const std::string& key, const std::string& subkey,
                                                       const std::string& valueName) override;
     std::unique_ptr<ShellLink> createShellLink() override;
     std::optional<std::string> programFile() override;
 
     // Arranging the machine while it runs, for tests and the simulator's front end.
     void setRegistryValue(const SimRegistryValue& value);
-    void removeRegistryValue(const std::string& key, const std::string& subkey,
-                             const std::string& name);
+    void removeRegistryValue(const std::string& key, const std::string& subkey, const std::string& name);
     // From now on, at most `bytes` more are written to files on the mapped drive `drive`.
     void limitWritableBytes(char drive, std::uint64_t bytes);
 

@@ -45,8 +45,7 @@ public:
         std::size_t done = 0;
         while (done < size) {
             DWORD moved = 0;
-            const BOOL written =
-                WriteFile(handle_.get(), data + done, chunkOf(size - done), &moved, nullptr);
+            const BOOL written = WriteFile(handle_.get(), data + done, chunkOf(size - done), &moved, nullptr);
             done += moved;
             if (!written) {
                 const DWORD error = GetLastError();
@@ -82,8 +81,8 @@ private:
 
 std::unique_ptr<File> openFile(const std::string& path, DWORD access, DWORD disposition)
 {
-    FileHandle handle(CreateFileA(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                  disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
+    FileHandle handle(CreateFileA(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, disposition,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!handle)
         throwLastError();
     return std::make_unique<Win32File>(std::move(handle));

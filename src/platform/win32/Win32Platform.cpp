@@ -20,8 +20,7 @@ namespace {
 
 bool startsWithDrive(const std::string& path)
 {
-    return path.size() >= 2 && lowerAscii(path[0]) >= 'a' && lowerAscii(path[0]) <= 'z' &&
-           path[1] == ':';
+    return path.size() >= 2 && lowerAscii(path[0]) >= 'a' && lowerAscii(path[0]) <= 'z' && path[1] == ':';
 }
 
 // How Windows keeps a current directory per drive:
@@ -44,8 +43,7 @@ void rememberDriveDirectory(const std::string& directory)
 // names it; every other directory needs a "\" before the wildcard.
 std::string everythingIn(const std::string& directory)
 {
-    const bool ready = !directory.empty() &&
-                       std::string_view("\\/:").find(directory.back()) != std::string_view::npos;
+    const bool ready = !directory.empty() && std::string_view("\\/:").find(directory.back()) != std::string_view::npos;
     return directory + (ready ? "*" : "\\*");
 }
 
@@ -58,8 +56,7 @@ bool isDotEntry(const char* name)
 
 std::string Win32Platform::currentDirectory()
 {
-    const auto directory = systemString(
-        [](char* buffer, DWORD size) { return GetCurrentDirectoryA(size, buffer); });
+    const auto directory = systemString([](char* buffer, DWORD size) { return GetCurrentDirectoryA(size, buffer); });
     if (!directory)
         throwLastError();
     return *directory;
@@ -140,8 +137,7 @@ std::unique_ptr<File> Win32Platform::createFile(const std::string& path)
     return openFile(path, GENERIC_READ | GENERIC_WRITE, CREATE_ALWAYS);
 }
 
-std::optional<std::string> Win32Platform::readUserRegistryString(const std::string& key,
-                                                                 const std::string& subkey,
+std::optional<std::string> Win32Platform::readUserRegistryString(const std::string& key, const std::string& subkey,
                                                                  const std::string& valueName)
 {
     return win32::readUserRegistryString(key, subkey, valueName);

@@ -17,8 +17,7 @@ public:
     std::vector<std::string> subdirectories(const std::string& directory) override;
     std::unique_ptr<File> openForReading(const std::string& path) override;
     std::unique_ptr<File> createFile(const std::string& path) override;
-    std::optional<std::string> readUserRegistryString(const std::string& key,
-                                                      const std::string& subkey,
+    std::optional<std::string> readUserRegistryString(const std::string& key, const std::string& subkey,
                                                       const std::string& valueName) override;
     std::unique_ptr<ShellLink> createShellLink() override;
     std::optional<std::string> programFile() override;
