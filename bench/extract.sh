@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Times setup-sim installing large packages against plain copies of the same bytes, and
-# measures its peak memory. Prints one line per figure.
+# Times setup-sim installing large packages against plain copies of the same bytes, and the
+# 1 GiB package with its checksum list against the same package without it; measures peak
+# memory. Prints one line per figure.
 #   bench/extract.sh [BUILD_DIR [SETUP_EXE]]   (default: build/native, as scripts/test.sh builds
 #                                                it, and build/win64/setup.exe)
 # With a setup.exe, the 1 GiB package is also installed as a single-file setup, against the
@@ -42,15 +43,15 @@ median_of() {
   python3 -c 'import json,sys; r=[x for x in json.load(open(sys.argv[1]))["results"] if x["command"]==sys.argv[2]][0]; print("%.3f" % r["median"])' "$1" "$2"
 }
 
-report() {  # report CASE JSON BASELINE_NAME TARGET
+report() {  # report CASE JSON OURS_NAME BASELINE_NAME TARGET
   local ours base
-  ours=$(median_of "$2" setup-sim)
-  base=$(median_of "$2" "$3")
-  python3 -c 'import sys; o,b=float(sys.argv[1]),float(sys.argv[2]); print("%-28s setup-sim %7.3f s   %-8s %7.3f s   ratio %5.2f   (target <= %s)" % (sys.argv[3], o, sys.argv[4], b, o/b, sys.argv[5]))' \
-    "$ours" "$base" "$1" "$3" "$4"
+  ours=$(median_of "$2" "$3")
+  base=$(median_of "$2" "$4")
+  python3 -c 'import sys; o,b=float(sys.argv[1]),float(sys.argv[2]); print("%-28s %-18s %7.3f s   %-9s %7.3f s   ratio %5.2f   (target <= %s)" % (sys.argv[3], sys.argv[4], o, sys.argv[5], b, o/b, sys.argv[6]))' \
+    "$ours" "$base" "$1" "$3" "$4" "$5"
 }
 
-echo "bench: making a package of 1 GiB in 4 files"
+echo "bench: making a package of 1 GiB in 4 files, with its checksum list and without"
 mkdir -p "$work/big/src"
 for i in 1 2 3 4; do head -c 256M /dev/urandom > "$work/big/src/part$i.bin"; done
 make_machine big
@@ -58,12 +59,15 @@ single=()
 if [ -f "$setup_exe" ]; then
   "$mkpackage" build "$work/big/src" "$work/big/c/single" --name big --folder big --setup "$setup_exe" \
     --single-file >/dev/null
-  single_command="$setup_sim --drive C=$work/big/c --cwd 'C:\\' --program 'C:\\single\\setup.exe' --free C=1000000000000 $script"
-  single=(-n single-file "$single_command")
+  single=(-n single-file "$setup_sim --drive C=$work/big/c --cwd 'C:\\' --program 'C:\\single\\setup.exe' --free C=1000000000000 $script")
 else
   echo "bench: no $setup_exe, so no single-file figures (scripts/build-windows.sh makes it)"
 fi
 rm -rf "$work/big/src"
+# The same package as an earlier mkpackage made it: the table alone, the same data file.
+mkdir -p "$work/unverified/c/pkg" "$work/unverified/c/Program files"
+sed '/^#taviro-sha256-v1/,$d' "$work/big/c/pkg/config.txt" > "$work/unverified/c/pkg/config.txt"
+ln "$work/big/c/pkg/installdat.dat" "$work/unverified/c/pkg/installdat.dat"
 
 echo "bench: making a package of 20,000 files of 0 to 2,000 bytes"
 mkdir -p "$work/many/src"
@@ -77,33 +81,60 @@ PY
 make_machine many
 tar -cf "$work/many/files.tar" -C "$work/many/src" .
 
-echo "bench: timing (median of 5 runs after a warm-up)"
+echo "bench: timing (median of 5 runs after a warm-up; 7 alternating runs for the checksum list)"
+# Each 1 GiB run starts after the last one's writes have reached the disk, so that no run pays
+# for the writing of the one before it.
 hyperfine --style none --warmup 1 --runs 5 --export-json "$work/big.json" \
-  --prepare "rm -rf '$work/big/c/Program files/big' '$work/big/copy'" \
-  -n setup-sim "$(install_command big)" \
+  --prepare "rm -rf '$work/unverified/c/Program files/big' '$work/big/copy' && sync" \
+  -n setup-sim "$(install_command unverified)" \
   -n cat "sh -c 'cat $work/big/c/pkg/installdat.dat > $work/big/copy'" \
-  -n dd "dd if=$work/big/c/pkg/installdat.dat of=$work/big/copy bs=128K status=none" "${single[@]}" >/dev/null
+  -n dd "dd if=$work/big/c/pkg/installdat.dat of=$work/big/copy bs=128K status=none" >/dev/null
 hyperfine --style none --warmup 1 --runs 5 --export-json "$work/many.json" \
   --prepare "rm -rf '$work/many/c/Program files/many' '$work/many/out' && mkdir -p '$work/many/out'" \
   -n setup-sim "$(install_command many)" \
   -n tar "tar -xf $work/many/files.tar -C $work/many/out" >/dev/null
+# Verified against unverified (and the single file) in alternating single runs, so that a change
+# in the machine's load between them does not pass for a difference of theirs.
+for round in 1 2 3 4 5 6 7; do
+  hyperfine --style none --runs 1 --export-json "$work/pair$round.json" \
+    --prepare "rm -rf '$work/big/c/Program files/big' '$work/unverified/c/Program files/big' && sync" \
+    -n unverified "$(install_command unverified)" \
+    -n verified "$(install_command big)" "${single[@]}" >/dev/null
+done
 
 # GNU cat copies inside the kernel (copy_file_range) where it can; dd with 128 KiB blocks is
 # the plain read/write loop, the same system calls as the installer's buffered copy.
-report "1 GiB in 4 files" "$work/big.json" cat 1.25
-report "1 GiB in 4 files" "$work/big.json" dd 1.25
-report "20,000 files of 0-2,000 B" "$work/many.json" tar 1.5
-if [ ${#single[@]} -gt 0 ]; then
-  python3 -c 'import sys; s,t=float(sys.argv[1]),float(sys.argv[2]); print("%-28s single-file %7.3f s   three files %7.3f s   ratio %5.2f   (target: within noise)" % ("1 GiB in 4 files", s, t, s/t))' \
-    "$(median_of "$work/big.json" single-file)" "$(median_of "$work/big.json" setup-sim)"
-fi
+report "1 GiB in 4 files" "$work/big.json" setup-sim cat 1.25
+report "1 GiB in 4 files" "$work/big.json" setup-sim dd 1.25
+report "20,000 files, verified" "$work/many.json" setup-sim tar 1.5
+# CPU time (user + system) is printed too: the machine's other work hardly changes it.
+python3 - "$work" <<'PY'
+import glob, json, statistics, sys
+runs = {"unverified": [], "verified": [], "single-file": []}
+for path in glob.glob(sys.argv[1] + "/pair*.json"):
+    for result in json.load(open(path))["results"]:
+        runs[result["command"]].append((result["times"][0], result["user"] + result["system"]))
+elapsed = {name: statistics.median(t for t, _ in values) for name, values in runs.items()}
+cpu = {name: statistics.median(c for _, c in values) for name, values in runs.items()}
+print("%-28s %-18s %7.3f s   %-9s %7.3f s   ratio %5.2f   (target <= 1.3; median of %d alternating runs)"
+      % ("1 GiB in 4 files", "setup-sim verified", elapsed["verified"], "unverified", elapsed["unverified"],
+         elapsed["verified"] / elapsed["unverified"], len(runs["verified"])))
+print("%-28s %-18s %7.3f s   %-9s %7.3f s   ratio %5.2f   (CPU time, user + system)"
+      % ("1 GiB in 4 files", "setup-sim verified", cpu["verified"], "unverified", cpu["unverified"],
+         cpu["verified"] / cpu["unverified"]))
+if runs["single-file"]:
+    print("%-28s %-18s %7.3f s   %-9s %7.3f s   ratio %5.2f   (target: within noise; median of %d alternating runs)"
+          % ("1 GiB in 4 files", "single-file", elapsed["single-file"], "3 files", elapsed["verified"],
+             elapsed["single-file"] / elapsed["verified"], len(runs["single-file"])))
+PY
 
-# peak_memory FORM COMMAND
+# peak_memory LABEL COMMAND
 peak_memory() {
-  rm -rf "$work/big/c/Program files/big"
+  rm -rf "$work/big/c/Program files/big" "$work/unverified/c/Program files/big"
   local peak
   peak=$(/usr/bin/time -f '%M' sh -c "exec $2" 2>&1 >/dev/null | tail -n 1)
-  echo "peak memory of setup-sim, 1 GiB case$1: $((peak / 1024)) MiB (target <= 16 MiB)"
+  echo "peak memory of setup-sim, 1 GiB case, $1: $((peak / 1024)) MiB (target <= 16 MiB)"
 }
-peak_memory "" "$(install_command big)"
-[ ${#single[@]} -eq 0 ] || peak_memory ", single file" "$single_command"
+peak_memory unverified "$(install_command unverified)"
+peak_memory verified "$(install_command big)"
+[ ${#single[@]} -eq 0 ] || peak_memory "single file" "${single[1]}"

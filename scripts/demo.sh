@@ -29,7 +29,7 @@ say "building the native tools and the demo package (build/native)"
 cmake -S . -B build/native -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/native -j2 --target mkpackage demo-package
 package=build/native/demo
-# 32-bit programs cannot run under this machine's Wine; the 64-bit build is the same program.
+# The 64-bit build is the same program and starts faster: Wine runs it without QEMU.
 cp build/win64/setup.exe "$package/setup.exe"
 echo "demo: the package is $package: $(ls "$package" | tr '\n' ' ')"
 
@@ -67,7 +67,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export WINEDEBUG=-all
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     say "making the Wine prefix $WINEPREFIX (once)"
-    "$loader" wineboot -i
+    "$(wine_prefix_loader "$loader")" wineboot -i
     "$loader" regedit /S "$("$loader" winepath -w tests/e2e/fonts.reg | tr -d '\r')"
 fi
 say "running setup.exe on $DISPLAY: click through it"

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, whatever the build and the tests need and is not there yet.
+# Installs, from Debian's packages, whatever the build and the tests need and is not there yet;
+# for the Windows programs also the 32-bit Wine (scripts/wine32.sh).
 # Usage: scripts/deps.sh [native|windows|bench|all]   (default: all)
 set -euo pipefail
 
+here=$(cd "$(dirname "$0")" && pwd)
+
 what=${1:-all}
-native=(cmake g++ make libgtest-dev googletest clang libclang-rt-14-dev)
+native=(cmake g++ make libgtest-dev googletest clang libclang-rt-14-dev libssl-dev)
 bench=(hyperfine time python3)
-windows=(g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine64 xvfb xdotool imagemagick liblnk-utils fonts-liberation x11-utils osslsigncode openssl)
+windows=(g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine64 xvfb xdotool imagemagick liblnk-utils fonts-liberation x11-utils
+  llvm xxd osslsigncode openssl)
 case "$what" in
   native) wanted=("${native[@]}") ;;
   windows) wanted=("${windows[@]}") ;;
@@ -21,12 +25,15 @@ for package in "${wanted[@]}"; do
 done
 if [ ${#missing[@]} -eq 0 ]; then
   echo "deps: everything needed is installed"
-  exit 0
+else
+  echo "deps: installing ${missing[*]}"
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
+  echo "deps: done"
 fi
 
-echo "deps: installing ${missing[*]}"
-sudo_cmd=()
-[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-"${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
-echo "deps: done"
+case "$what" in
+  windows | all) "$here/wine32.sh" ;;
+esac

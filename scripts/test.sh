@@ -2,10 +2,12 @@
 # The test command: installs what is missing, builds everything and runs every test.
 #   1. native build: unit, scenario and platform-contract tests (ctest)
 #   2. the same under AddressSanitizer and UBSan
-#   3. a short fuzzing run of the configuration reader
-#   4. the Windows programs, 64- and 32-bit, with their imports checked; the 64-bit platform
-#      contract tests and the end-to-end tests run under Wine (32-bit programs cannot run here)
-# Set SETUP_FUZZ_SECONDS to fuzz longer (default 20).
+#   3. a short fuzzing run of each fuzz target: the configuration reader, the name check, the
+#      whole install run
+#   4. the Windows programs, 64- and 32-bit, each with its imports checked and its platform
+#      contract tests and end-to-end tests run under Wine (the 32-bit ones through QEMU, see
+#      scripts/wine32.sh)
+# Set SETUP_FUZZ_SECONDS to fuzz each target longer (default 20 s each).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -26,18 +28,18 @@ cmake --build build/asan -j2
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/asan --output-on-failure -j2
 
-step "fuzzing the configuration reader for ${SETUP_FUZZ_SECONDS:-20} s"
+step "fuzzing each target for ${SETUP_FUZZ_SECONDS:-20} s"
 tests/fuzz/run.sh "${SETUP_FUZZ_SECONDS:-20}"
 
 step "Windows programs"
 scripts/build-windows.sh
 
-step "Windows programs' imports, and the platform contract under Wine (64-bit)"
-ctest --test-dir build/win64 --output-on-failure
-ctest --test-dir build/win32 --output-on-failure
-
-step "end-to-end tests under Wine"
-tests/e2e/run.sh build/win64 build/native
+for build in build/win64 build/win32; do
+  step "$build: imports, and the platform contract under Wine"
+  ctest --test-dir "$build" --output-on-failure
+  step "$build: end-to-end tests under Wine"
+  tests/e2e/run.sh "$build" build/native
+done
 
 echo
 echo "all tests passed"

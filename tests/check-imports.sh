@@ -1,12 +1,15 @@
 #!/bin/sh
 # Checks that Windows programs import only DLLs that come with Windows itself, so that they
-# run on a bare machine without the compiler's runtime DLLs:
+# run on a bare machine without the compiler's runtime DLLs, and only those of them that Windows
+# always takes from its own folder (its KnownDLLs, with what they import): imports are loaded
+# before the program can narrow the DLL search, from the program's own folder first.
 #   tests/check-imports.sh PROGRAM.exe...
 # Lists every other import and exits with 1 when there is one.
 set -u
 
-# uuid is absent on purpose: it is a static library, never a DLL.
-allowed=" kernel32.dll user32.dll gdi32.dll comctl32.dll ole32.dll oleaut32.dll shell32.dll advapi32.dll "
+# uuid is absent on purpose: it is a static library, never a DLL. comctl32 is no KnownDLL; it is
+# loaded once the search is narrowed.
+allowed=" kernel32.dll user32.dll gdi32.dll ole32.dll oleaut32.dll shell32.dll advapi32.dll "
 allowed="$allowed msvcrt.dll comdlg32.dll "
 
 if [ $# -eq 0 ]; then
@@ -25,7 +28,7 @@ for program in "$@"; do
     for dll in $imports; do
         case $allowed in
             *" $dll "*) ;;
-            *) echo "$program: imports $dll, which Windows does not provide"; status=1 ;;
+            *) echo "$program: imports $dll, which is not one of the DLLs that Windows takes from its own folder"; status=1 ;;
         esac
     done
 done

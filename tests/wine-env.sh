@@ -2,6 +2,7 @@
 # their own. Sourced, not run; POSIX sh. Every name it defines starts with "wine_".
 #
 #   wine_loader_for PROGRAM.exe   prints the Wine loader that runs PROGRAM (by its PE machine type)
+#   wine_prefix_loader LOADER     prints the loader that makes a prefix for LOADER's programs
 #   wine_choose_user              decides who runs Wine (see below); sets wine_as_nobody
 #   wine_exec_as_user CMD...      replaces the calling (sub)shell by CMD, run as that user
 #   wine_make_workspace NAME      makes the run's folder ($wine_work) and points HOME, TMPDIR and
@@ -10,23 +11,33 @@
 #   wine_end                      ends every process of the prefix and waits until they are gone
 
 wine_wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+# The folder that scripts/wine32.sh prepares for 32-bit programs.
+wine_i386_root=/opt/wine-i386
 
 wine_loader_for() {
     # The machine type in the program's PE header: 8664 for 64-bit programs, 014c for 32-bit ones.
     wine_pe_header=$(od -An -j60 -N4 -tu4 "$1" | tr -d ' ')
     wine_machine=$(od -An -j$((wine_pe_header + 4)) -N2 -tx2 "$1" | tr -d ' ')
-    # A 32-bit program needs Debian's 32-bit loader (package wine32): the 64-bit one alone fails
-    # to start it and still exits with 0.
+    # A 32-bit program needs a 32-bit loader: the 64-bit one alone fails to start it and still
+    # exits with 0. Debian's runs only where the kernel starts 32-bit Linux programs, so the one
+    # that scripts/wine32.sh prepares, which runs it under QEMU, is used everywhere.
     case $wine_machine in
         8664) wine_loader=$(command -v wine64 || echo /usr/lib/wine/wine64) ;;
-        014c) wine_loader=/usr/lib/wine/wine ;;
+        014c) wine_loader=$wine_i386_root/lib/wine/wine ;;
         *) echo "$1 is not a Windows x86 program (machine $wine_machine)" >&2; return 2 ;;
     esac
     if [ ! -x "$wine_loader" ]; then
-        echo "$1 needs the Wine loader $wine_loader, which is missing" >&2
+        echo "$1 needs the Wine loader $wine_loader, which is missing (scripts/deps.sh windows makes it)" >&2
         return 2
     fi
     echo "$wine_loader"
+}
+
+# A prefix is made by the 64-bit loader from the folder of the loader that will run in it: only
+# then does it get its 32-bit half too. A 32-bit loader cannot make one ("could not load
+# kernel32.dll"), and Debian's wine64 would make that half with Debian's 32-bit loader.
+wine_prefix_loader() {
+    echo "${1%/*}/wine64"
 }
 
 # Wine marks a file read-only by taking away its write permission, which does not stop root;

@@ -1,11 +1,14 @@
 #include "app/Formx.h"
 
 #include "windows/ConfirmExit.h"
+#include "app/ExitCode.h"
 #include "app/Installer.h"
 #include "app/WizardHost.h"
 #include "config/FileTable.h"
 #include "install/CreateLink.h"
 #include "install/InstallRun.h"
+#include "install/SetupImage.h"
+#include "install/UserLeft.h"
 #include "platform/Platform.h"
 #include "ui/Application.h"
 
@@ -19,8 +22,6 @@ const std::vector<ui::Binding<TFormx>> bindings{
     {"Button1", ui::Event::Click, &TFormx::Button1Click},
 };
 
-const char* const CorruptedPackageMessage = "Config.txt is corrupted . Please use a good copy of this package ";
-
 }  // namespace
 
 TFormx::TFormx(Installer& installer) : Form(installer.application(), formxLayout()), installer_(installer)
@@ -33,10 +34,7 @@ void TFormx::FormCreate()
     platform::Platform& platform = installer_.platform();
     StartDir = platform.currentDirectory();
     try {
-        if (const auto& embedded = installer_.embeddedPackage())
-            Filelist.setText(embedded->configText);
-        else
-            Filelist.load(platform, "config.txt");
+        install::loadPackageConfig(Filelist, platform, installer_.embeddedPackage());
     } catch (const std::exception&) {
         application().showInformation(CorruptedPackageMessage);
     }
@@ -50,7 +48,15 @@ void TFormx::FormCreate()
 void TFormx::GoClick()
 {
     WizardHost host(installer_);
-    install::runInstall(installer_.platform(), Filelist, StartDir, host, installer_.embeddedPackage());
+    try {
+        install::runInstall(installer_.platform(), Filelist, StartDir, host, installer_.embeddedPackage());
+    } catch (const install::UserLeft&) {
+        // The copy has cleaned up after itself; leaving now ends the program as any "Yes" to
+        // the exit question does, with its own exit code when switches ask for codes.
+        if (installer_.usesExitCodes())
+            application().setHaltExitCode(CancelledWhileCopying);
+        application().halt();
+    }
 }
 
 void TFormx::Button1Click()

@@ -10,6 +10,8 @@ namespace setup {
 
 class Installer;
 
+inline const char* const CorruptedPackageMessage = "Config.txt is corrupted . Please use a good copy of this package ";
+
 // The welcome window: the program's name, the Start and Cancel buttons, and the configuration
 // list that every other window reads.
 class TFormx : public ui::Form {

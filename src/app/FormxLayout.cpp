@@ -6,10 +6,9 @@ namespace {
 
 const ui::Font TitleFont{"Times New Roman", 24, true, true};
 
-const char* const IntroductionText =
-    "This program installs the application on your computer.\n"
-    "\n"
-    "Press Start to begin the installation, or Cancel to exit without installing.";
+const char* const IntroductionText = "This program installs the application on your computer.\n"
+                                     "\n"
+                                     "Press Start to begin the installation, or Cancel to exit without installing.";
 
 }  // namespace
 

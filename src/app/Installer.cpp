@@ -1,5 +1,6 @@
 #include "app/Installer.h"
 
+#include "app/ExitCode.h"
 #include "app/Formx.h"
 #include "platform/Error.h"
 #include "windows/Progressor.h"
@@ -18,11 +19,10 @@ int Installer::run()
     // Before any window: a single-file setup's configuration comes from its own file, and a
     // damaged one must not go on to install from whatever lies in the current folder.
     try {
-        if (const auto program = platform().programFile())
-            embeddedPackage_ = install::readEmbeddedPackage(platform(), *program);
+        embeddedPackage_ = install::readOwnPackage(platform());
     } catch (const platform::Error& error) {
         application_.showError(error);
-        return 1;
+        return CouldNotStart;
     }
     // The order is fixed: the welcome window records the start directory and loads the
     // configuration before the install-directory window moves the current directory, and the
@@ -30,10 +30,18 @@ int Installer::run()
     formx_ = &application_.createForm(std::make_unique<TFormx>(*this));
     const config::ConfigList& list = formx_->Filelist;
     installDirectory_ = &application_.createForm(std::make_unique<TInstallDirectory>(application_, list));
+    if (presetDirectory_)
+        application_.dispatch([this] { installDirectory_->dircombo.setDirectory(*presetDirectory_); });
     gaugeform_ = &application_.createForm(std::make_unique<TGaugeform>(application_, list));
     ulaform_ = &application_.createForm(std::make_unique<TULAform>(application_, list));
     application_.run();
     return 0;
+}
+
+void Installer::useExitCodes()
+{
+    usesExitCodes_ = true;
+    application_.setHaltExitCode(Cancelled);
 }
 
 }  // namespace setup

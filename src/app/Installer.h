@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/RunLog.h"
 #include "install/SetupImage.h"
 #include "ui/Application.h"
 
 #include <optional>
+#include <string>
 
 namespace platform {
 class Platform;
@@ -29,6 +31,17 @@ public:
     // or 1 when the program's own file cannot be read or is damaged, which the error box says.
     int run();
 
+    // The directory that the install-directory window starts in, instead of its own default.
+    void presetDirectory(const std::string& directory) { presetDirectory_ = directory; }
+
+    // The log that the run writes to; none unless one is given.
+    void setLog(RunLog& log) { log_ = &log; }
+    // Switches were given: leaving ends the program with the exit codes that deployment tools
+    // read, instead of 0 as a plain run does.
+    void useExitCodes();
+    bool usesExitCodes() const { return usesExitCodes_; }
+    RunLog& log() { return *log_; }
+
     ui::Application& application() { return application_; }
     platform::Platform& platform() { return application_.platform(); }
 
@@ -48,6 +61,10 @@ private:
     TInstallDirectory* installDirectory_ = nullptr;
     TGaugeform* gaugeform_ = nullptr;
     TULAform* ulaform_ = nullptr;
+    std::optional<std::string> presetDirectory_;
+    RunLog noLog_;
+    RunLog* log_ = &noLog_;
+    bool usesExitCodes_ = false;
 };
 
 }  // namespace setup

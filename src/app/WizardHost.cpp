@@ -1,6 +1,8 @@
 #include "app/WizardHost.h"
 
+#include "app/Formx.h"
 #include "app/Installer.h"
+#include "app/LogLines.h"
 #include "windows/Progressor.h"
 #include "windows/Ula.h"
 #include "windows/installto.h"
@@ -16,7 +18,11 @@ install::InstallTarget WizardHost::chooseDirectory()
 {
     TInstallDirectory& chooser = installer_.InstallDirectory();
     chooser.showModal();
-    return {chooser.Drivecombo.drive(), chooser.dircombo.directory()};
+    const std::string directory = chooser.dircombo.directory();
+    installer_.log().write(directoryLine(directory));
+    installer_.log().write(
+        spaceLine(install::checkSpace(installer_.platform(), installer_.Formx().Filelist, directory)));
+    return {chooser.Drivecombo.drive(), directory};
 }
 
 install::ProgressView& WizardHost::showProgress()

@@ -11,32 +11,6 @@ namespace {
 constexpr std::size_t ReadChunkBytes = 64 * 1024;
 const char* const LineBreak = "\r\n";
 
-// Each of CR LF, a lone CR and a lone LF ends a line; text after the last break is a line of
-// its own, but a break at the very end does not start an empty one.
-std::vector<std::string> splitLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const char c = text[i];
-        if (c != '\r' && c != '\n') {
-            ++i;
-            continue;
-        }
-        lines.push_back(text.substr(start, i - start));
-        ++i;
-        if (c == '\r' && i < text.size() && text[i] == '\n') {
-            ++i;
-        }
-        start = i;
-    }
-    if (start < text.size()) {
-        lines.push_back(text.substr(start));
-    }
-    return lines;
-}
-
 // Reads the whole file in chunks so that an oversized file is refused after at most one chunk
 // beyond the limit, instead of being held in full.
 std::string readWholeFile(platform::Platform& platform, const std::string& path)
@@ -59,24 +33,40 @@ std::string readWholeFile(platform::Platform& platform, const std::string& path)
 
 }  // namespace
 
-ConfigList::ConfigList() : lines_(InitialLines) {}
+ConfigList::ConfigList()
+{
+    std::string emptyLines;
+    for (std::size_t line = 0; line < InitialLines; ++line) {
+        emptyLines += LineBreak;
+    }
+    adopt(std::move(emptyLines));
+}
 
 void ConfigList::load(platform::Platform& platform, const std::string& path)
 {
-    setText(readWholeFile(platform, path));
+    adopt(readWholeFile(platform, path));
 }
 
 void ConfigList::setText(const std::string& text)
 {
-    lines_ = splitLines(text);
+    adopt(text);
+}
+
+// The index is made before anything is replaced, so that a failure leaves the list as it was.
+void ConfigList::adopt(std::string text)
+{
+    LineIndex index(text);
+    text_ = std::move(text);
+    index_ = std::move(index);
 }
 
 std::string ConfigList::line(std::size_t index) const
 {
-    if (index >= lines_.size()) {
+    if (index >= index_.count()) {
         return std::string();
     }
-    return lines_[index].substr(0, MaxLineRead);
+    const std::size_t start = index_.start(text_, index);
+    return text_.substr(start, LineIndex::lineEnd(text_, start, MaxLineRead) - start);
 }
 
 std::int32_t ConfigList::integer(std::size_t index) const
@@ -87,10 +77,11 @@ std::int32_t ConfigList::integer(std::size_t index) const
 std::string ConfigList::text() const
 {
     std::string result;
-    for (const auto& entry : lines_) {
-        result += entry;
+    result.reserve(text_.size() + index_.count());
+    LineIndex::forEachLine(text_, [&](std::size_t start, std::size_t end) {
+        result.append(text_, start, end - start);
         result += LineBreak;
-    }
+    });
     return result;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "config/LineIndex.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace platform {
 class Platform;
@@ -11,7 +12,9 @@ class Platform;
 
 namespace config {
 
-// The text of "config.txt", addressed by line number. One entry per line of the file.
+// The text of "config.txt", addressed by line number. One entry per line of the file. The text
+// is kept as it was read, breaks and all, and a line is cut out of it when it is read, so that
+// the largest file accepted costs little more than its own size.
 class ConfigList {
 public:
     static constexpr std::size_t InitialLines = 15;
@@ -35,7 +38,7 @@ public:
     // The integer on line `index`, parsed afresh; throws config::ConversionError.
     std::int32_t integer(std::size_t index) const;
 
-    std::size_t count() const { return lines_.size(); }
+    std::size_t count() const { return index_.count(); }
 
     // Every line followed by CR LF.
     std::string text() const;
@@ -45,7 +48,10 @@ public:
     void save(platform::Platform& platform, const std::string& path) const;
 
 private:
-    std::vector<std::string> lines_;
+    void adopt(std::string text);
+
+    std::string text_;
+    LineIndex index_;
 };
 
 }  // namespace config

@@ -17,8 +17,14 @@ constexpr std::size_t LastShortcut = 6;
 constexpr std::size_t FileCount = 7;
 
 // File i (counted from 1) is named on line 8 + 2(i-1), with its size on the line after.
-constexpr std::size_t fileName(std::int64_t file) { return static_cast<std::size_t>(8 + 2 * (file - 1)); }
-constexpr std::size_t fileSize(std::int64_t file) { return fileName(file) + 1; }
+constexpr std::size_t fileName(std::int64_t file)
+{
+    return static_cast<std::size_t>(8 + 2 * (file - 1));
+}
+constexpr std::size_t fileSize(std::int64_t file)
+{
+    return fileName(file) + 1;
+}
 }  // namespace lines
 
 // The space the packed files take once installed, in thousands of bytes rounded up; a size of

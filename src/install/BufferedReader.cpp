@@ -2,7 +2,9 @@
 
 namespace install {
 
-BufferedReader::BufferedReader(platform::File& file, std::size_t capacity) : file_(file), buffer_(capacity) {}
+BufferedReader::BufferedReader(platform::File& file, std::size_t capacity) : file_(file), buffer_(capacity)
+{
+}
 
 std::size_t BufferedReader::readAcrossRefills(char* destination, std::size_t size)
 {

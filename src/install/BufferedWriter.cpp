@@ -6,12 +6,16 @@
 
 namespace install {
 
-BufferedWriter::BufferedWriter(std::size_t capacity) : buffer_(capacity) {}
+BufferedWriter::BufferedWriter(std::size_t capacity) : buffer_(capacity)
+{
+}
 
 BufferedWriter::~BufferedWriter()
 {
     if (!file_)
         return;
+    // The file stays incomplete, so its hash is of no use, and may already be gone.
+    hash_ = nullptr;
     try {
         flush();
     } catch (const std::exception&) {
@@ -19,9 +23,10 @@ BufferedWriter::~BufferedWriter()
     }
 }
 
-void BufferedWriter::open(std::unique_ptr<platform::File> file)
+void BufferedWriter::open(std::unique_ptr<platform::File> file, platform::Sha256* hash)
 {
     file_ = std::move(file);
+    hash_ = hash;
     used_ = 0;
 }
 
@@ -29,8 +34,7 @@ void BufferedWriter::write(const char* data, std::size_t size)
 {
     if (size >= buffer_.size()) {
         flush();
-        if (file_->write(data, size) != size)
-            throw platform::IoError(platform::IoError::ShortWrite);
+        writeThrough(data, size);
         return;
     }
     if (used_ + size > buffer_.size())
@@ -42,8 +46,20 @@ void BufferedWriter::write(const char* data, std::size_t size)
 void BufferedWriter::close()
 {
     flush();
+    hash_ = nullptr;
     auto file = std::move(file_);
     file->close();
+}
+
+void BufferedWriter::abandon()
+{
+    used_ = 0;
+    auto file = std::move(file_);
+    try {
+        file->close();
+    } catch (const std::exception&) {
+        // Nothing of it is kept, so there is nothing to report.
+    }
 }
 
 void BufferedWriter::flush()
@@ -52,7 +68,14 @@ void BufferedWriter::flush()
         return;
     const std::size_t pending = used_;
     used_ = 0;
-    if (file_->write(buffer_.data(), pending) != pending)
+    writeThrough(buffer_.data(), pending);
+}
+
+void BufferedWriter::writeThrough(const char* data, std::size_t size)
+{
+    if (hash_)
+        hash_->update(data, size);
+    if (file_->write(data, size) != size)
         throw platform::IoError(platform::IoError::ShortWrite);
 }
 

@@ -22,8 +22,10 @@ public:
     BufferedWriter(const BufferedWriter&) = delete;
     BufferedWriter& operator=(const BufferedWriter&) = delete;
 
-    // Starts writing `file`; the previous file must have been closed.
-    void open(std::unique_ptr<platform::File> file);
+    // Starts writing `file`; the previous file must have been closed. Given `hash`, every byte
+    // is also given to it as it goes to the file, so that the copy is hashed without reading it
+    // again.
+    void open(std::unique_ptr<platform::File> file, platform::Sha256* hash = nullptr);
 
     void write(const char* data, std::size_t size);
     void writeByte(char byte)
@@ -35,11 +37,15 @@ public:
 
     // Writes what is buffered and closes the file, both checked.
     void close();
+    // Drops what is buffered and closes the file unchecked: its bytes are about to be deleted.
+    void abandon();
 
 private:
     void flush();
+    void writeThrough(const char* data, std::size_t size);
 
     std::unique_ptr<platform::File> file_;
+    platform::Sha256* hash_ = nullptr;
     std::vector<char> buffer_;
     std::size_t used_ = 0;
 };

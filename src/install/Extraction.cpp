@@ -4,11 +4,15 @@
 #include "config/FileTable.h"
 #include "install/BufferedReader.h"
 #include "install/BufferedWriter.h"
+#include "install/OwnFiles.h"
+#include "install/PackageCheck.h"
 #include "install/ProgressView.h"
 #include "install/SafeName.h"
+#include "install/UserLeft.h"
 #include "platform/Error.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace install {
 
@@ -25,8 +29,9 @@ int percent(std::int64_t step, std::int64_t steps)
 
 class FileCopy {
 public:
-    FileCopy(BufferedReader& data, const config::ConfigList& list, ProgressView& view)
-        : data_(data), list_(list), view_(view)
+    FileCopy(BufferedReader& data, const OwnFiles& ownFiles, const config::ConfigList& list, ProgressView& view,
+             std::optional<config::ChecksumList> checksums)
+        : data_(data), ownFiles_(ownFiles), list_(list), view_(view), checksums_(std::move(checksums))
     {
     }
 
@@ -34,8 +39,39 @@ public:
     {
         const std::string name = list_.line(config::lines::fileName(file));
         requireSafeName(name, NameUse::File);
-        destination_.open(platform.createFile(installPath + name));
+        // Before the file is made, so that a user who leaves here leaves nothing half-written.
+        view_.keepAlive(copied_);
+        const std::string path = installPath + name;
+        ownFiles_.requireOther(path);
+        // Hashed on this thread as the bytes are written: a second thread, measured on the
+        // 1 GiB benchmark on a busy machine, made the install slower, not faster.
+        const auto hash = checksums_ ? platform.createSha256() : nullptr;
+        destination_.open(platform.createFile(path), hash.get());
+        try {
+            copyContents(file);
+        } catch (const UserLeft&) {
+            destination_.abandon();
+            try {
+                platform.removeFile(path);
+            } catch (const std::exception&) {
+                // The user is leaving; an error box now would only keep them.
+            }
+            throw;
+        }
+        // A damaged file must not stay where the user would take it for the real one.
+        if (hash) {
+            const platform::Sha256Digest& expected = checksums_->digests.at(static_cast<std::size_t>(file - 1));
+            const platform::Sha256Digest found = hash->finish();
+            if (found != expected) {
+                platform.removeFile(path);
+                throw DamagedFile(list_, name, config::hexDigest(expected), config::hexDigest(found));
+            }
+        }
+    }
 
+private:
+    void copyContents(std::int64_t file)
+    {
         showOverall(file);
         view_.paintWindow();
         view_.paintOverallBar();
@@ -53,12 +89,15 @@ public:
             if (!bytes)
                 throw platform::IoError(platform::IoError::ShortRead);
             destination_.write(bytes, BlockSize);
+            copied_ += BlockSize;
+            view_.keepAlive(copied_);
         }
         for (std::int64_t rest = size - blocks * BlockSize; rest > 0; --rest) {
             char byte;
             if (data_.read(&byte, 1) != 1)
                 throw platform::IoError(platform::IoError::ShortRead);
             destination_.writeByte(byte);
+            ++copied_;
         }
 
         view_.paintWindow();
@@ -66,16 +105,30 @@ public:
         destination_.close();
     }
 
-private:
     void showOverall(std::int64_t file)
     {
         view_.setOverallPosition(percent(file, list_.integer(config::lines::FileCount)));
     }
 
     BufferedReader& data_;
+    const OwnFiles& ownFiles_;
     const config::ConfigList& list_;
     ProgressView& view_;
+    std::optional<config::ChecksumList> checksums_;
     BufferedWriter destination_;
+    std::int64_t copied_ = 0;
+};
+
+// Only the view takes input while the copy runs, however the copy ends.
+class CopyInProgress {
+public:
+    explicit CopyInProgress(ProgressView& view) : view_(view) { view_.copyBegins(); }
+    ~CopyInProgress() { view_.copyEnds(); }
+    CopyInProgress(const CopyInProgress&) = delete;
+    CopyInProgress& operator=(const CopyInProgress&) = delete;
+
+private:
+    ProgressView& view_;
 };
 
 }  // namespace
@@ -83,8 +136,10 @@ private:
 void extractFiles(platform::File& data, const std::string& installPath, const config::ConfigList& list,
                   platform::Platform& platform, ProgressView& view)
 {
+    const OwnFiles ownFiles(platform, data);
     BufferedReader reader(data);
-    FileCopy copy(reader, list, view);
+    FileCopy copy(reader, ownFiles, list, view, packageChecksums(list));
+    const CopyInProgress running(view);
     for (std::int64_t file = 1; file <= list.integer(config::lines::FileCount); ++file)
         copy.copy(file, platform, installPath);
 }

@@ -19,6 +19,8 @@ public:
     std::size_t write(const char* data, std::size_t size) override;
     void close() override;
     std::uint64_t size() override { return length_; }
+    // The file that holds the window: what must not be written over while it is read.
+    platform::FileIdentity identity() override { return file_->identity(); }
 
 private:
     std::unique_ptr<platform::File> file_;

@@ -4,6 +4,7 @@
 #include "config/FileTable.h"
 #include "install/Extraction.h"
 #include "install/InstallPath.h"
+#include "install/PackageCheck.h"
 #include "install/RunHost.h"
 #include "install/Shortcuts.h"
 #include "platform/Platform.h"
@@ -16,6 +17,7 @@ void runInstall(platform::Platform& platform, const config::ConfigList& list, co
     platform.setCurrentDirectory(startDirectory);
     // Read only: packages on read-only media or with read-only files must still install.
     const auto data = embedded ? openEmbeddedData(platform, *embedded) : platform.openForReading("installdat.dat");
+    checkPackageBeforeCopying(list, *data);
 
     host.agree();
     const InstallTarget target = host.chooseDirectory();

@@ -1,37 +1,40 @@
 #include "install/SafeName.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/Error.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace install {
 
 namespace {
 
-std::string upper(std::string text)
+// The digits that make COM and LPT port names: 0 to 9, and the Western code page's superscripts
+// one, two and three, which Windows reads as digits too.
+bool isPortDigit(char c)
 {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte >= '0' && byte <= '9') || byte == 0xB9 || byte == 0xB2 || byte == 0xB3;
 }
 
-// Windows maps these names to devices in every folder, with any extension.
+// Windows sends a name to a device, in every folder, when its part before the first dot, with
+// the blanks that Windows drops from its end, is a device's name: "NUL .txt" is the NUL device.
 bool isDeviceName(const std::string& component)
 {
     static const std::array<std::string, 6> plain{"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
-    const std::string stem = upper(component.substr(0, component.find('.')));
+    std::string stem = platform::upperAscii(component.substr(0, component.find('.')));
+    stem.erase(stem.find_last_not_of(' ') + 1);
     if (std::find(plain.begin(), plain.end(), stem) != plain.end())
         return true;
     return stem.size() == 4 && (stem.compare(0, 3, "COM") == 0 || stem.compare(0, 3, "LPT") == 0) &&
-           stem[3] >= '1' && stem[3] <= '9';
+           isPortDigit(stem[3]);
 }
 
 bool isForbiddenCharacter(unsigned char c)
 {
-    return c < 0x20 || c == 0x7f || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' ||
-           c == '|' || c == '/';
+    return c < 0x20 || c == 0x7f || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|' ||
+           c == '/';
 }
 
 bool isSafeComponent(const std::string& component)
@@ -52,7 +55,8 @@ bool isSafeName(const std::string& name, NameUse use)
         path.pop_back();
     if (path.empty())
         return use == NameUse::InstallFolder || use == NameUse::Group;
-    if (std::any_of(path.begin(), path.end(), [](char c) { return isForbiddenCharacter(static_cast<unsigned char>(c)); }))
+    if (std::any_of(path.begin(), path.end(),
+                    [](char c) { return isForbiddenCharacter(static_cast<unsigned char>(c)); }))
         return false;
     // Splitting on "\" also refuses a leading "\" (rooted, or "\\server\share") as an empty
     // first component; a drive ("C:") was already refused for its ":".

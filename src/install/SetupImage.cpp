@@ -73,11 +73,20 @@ std::optional<EmbeddedPackage> readEmbeddedPackage(platform::Platform& platform,
 
     EmbeddedPackage package;
     package.programFile = path;
+    package.programEnd = image.imageEnd;
     package.configText = reader.read(header.configLength);
     package.dataOffset = reader.position();
     package.dataLength = header.dataLength;
     file->close();
     return package;
+}
+
+std::optional<EmbeddedPackage> readOwnPackage(platform::Platform& platform)
+{
+    const auto program = platform.programFile();
+    if (!program)
+        return std::nullopt;
+    return readEmbeddedPackage(platform, *program);
 }
 
 std::unique_ptr<platform::File> openEmbeddedData(platform::Platform& platform, const EmbeddedPackage& package)
@@ -86,6 +95,25 @@ std::unique_ptr<platform::File> openEmbeddedData(platform::Platform& platform, c
     if (!ForwardReader(*file).skipTo(package.dataOffset))
         throw DamagedSetup("the file has become shorter since the installer started");
     return std::make_unique<FileWindow>(std::move(file), package.dataLength);
+}
+
+void loadPackageConfig(config::ConfigList& list, platform::Platform& platform,
+                       const std::optional<EmbeddedPackage>& embedded)
+{
+    if (embedded)
+        list.setText(embedded->configText);
+    else
+        list.load(platform, "config.txt");
+}
+
+std::uint64_t programImageLength(platform::Platform& platform, const std::string& path)
+{
+    if (const auto package = readEmbeddedPackage(platform, path))
+        return package->programEnd;
+    const auto file = platform.openForReading(path);
+    const std::uint64_t size = file->size();
+    file->close();
+    return size;
 }
 
 }  // namespace install

@@ -7,11 +7,17 @@
 #include <optional>
 #include <string>
 
+namespace config {
+class ConfigList;
+}
+
 namespace install {
 
 // The package that a single-file setup carries inside its own program file.
 struct EmbeddedPackage {
     std::string programFile;
+    // Where the program proper ends and the package header starts.
+    std::uint64_t programEnd = 0;
     std::string configText;
     std::uint64_t dataOffset = 0;
     std::uint64_t dataLength = 0;
@@ -29,7 +35,22 @@ struct EmbeddedPackage {
 // cannot be read.
 std::optional<EmbeddedPackage> readEmbeddedPackage(platform::Platform& platform, const std::string& path);
 
+// The package that the running program carries, as above; nothing when the platform reports no
+// program file or the program carries none.
+std::optional<EmbeddedPackage> readOwnPackage(platform::Platform& platform);
+
 // The package's installdat.dat, opened for reading as a file of its own.
 std::unique_ptr<platform::File> openEmbeddedData(platform::Platform& platform, const EmbeddedPackage& package);
+
+// Loads the package's config.txt into `list`: the one that `embedded` carries, or else
+// config.txt of the current directory. Throws as ConfigList::load does.
+void loadPackageConfig(config::ConfigList& list, platform::Platform& platform,
+                       const std::optional<EmbeddedPackage>& embedded);
+
+// How many bytes at the start of the program file at `path` are the program proper: up to the
+// package header when it carries a package, else the whole file. Those bytes are the program
+// without its package (and without a signature, which covered the package too). Throws as
+// readEmbeddedPackage does.
+std::uint64_t programImageLength(platform::Platform& platform, const std::string& path);
 
 }  // namespace install

@@ -4,7 +4,7 @@
 
 namespace install {
 
-// A view without a window: nothing to paint and no status line to show.
+// A view without a window: nothing to paint, no status line to show, no user to listen to.
 class WindowlessProgress : public ProgressView {
 public:
     void setStatus(const std::string&) override {}
@@ -13,6 +13,9 @@ public:
     void paintOverallBar() override {}
     void redrawWindow() override {}
     void paintWindow() override {}
+    void copyBegins() override {}
+    void copyEnds() override {}
+    void keepAlive(std::int64_t) override {}
 };
 
 // Shows nothing at all: for runs whose progress nobody watches.

@@ -2,7 +2,9 @@
 
 namespace platform {
 
-IoError::IoError(int code) : Error(messageFor(code)), code_(code) {}
+IoError::IoError(int code) : Error(messageFor(code)), code_(code)
+{
+}
 
 std::string IoError::messageFor(int code)
 {

@@ -19,6 +19,7 @@ public:
     static constexpr int PathNotFound = 3;
     static constexpr int TooManyOpenFiles = 4;
     static constexpr int AccessDenied = 5;
+    static constexpr int FileExists = 80;
     static constexpr int ShortRead = 100;
     static constexpr int ShortWrite = 101;
     static constexpr int InvalidNumericInput = 106;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -8,6 +9,16 @@
 #include <vector>
 
 namespace platform {
+
+// Which file a path or an open file is, whatever the spelling that reached it: letter case,
+// short names, ".." and links all lead to the same identity. Equal identities are one file.
+struct FileIdentity {
+    std::uint64_t volume = 0;
+    std::uint64_t index = 0;
+
+    bool operator==(const FileIdentity& other) const { return volume == other.volume && index == other.index; }
+    bool operator!=(const FileIdentity& other) const { return !(*this == other); }
+};
 
 // An open file. Every call is checked: failures throw IoError with the system's code.
 class File {
@@ -21,11 +32,28 @@ public:
     // full disk reported as an error by the system is returned as a short count too.
     virtual std::size_t write(const char* data, std::size_t size) = 0;
 
+    // The file's length in bytes as it stands now. Throws IoError.
+    virtual std::uint64_t size() = 0;
+
     // Closes the file; a failure throws. A file destroyed without close() is closed unchecked.
     virtual void close() = 0;
 
-    // The length of the open file in bytes, wherever reading stands.
-    virtual std::uint64_t size() = 0;
+    // Which file this is; throws IoError when the system cannot tell.
+    virtual FileIdentity identity() = 0;
+};
+
+using Sha256Digest = std::array<std::uint8_t, 32>;
+
+// A SHA-256 computed by the system's own cryptography, fed in pieces. Failures of the system's
+// calls throw Error.
+class Sha256 {
+public:
+    virtual ~Sha256() = default;
+
+    virtual void update(const char* data, std::size_t size) = 0;
+
+    // The digest of every byte given. Call it once; the object is used up afterwards.
+    virtual Sha256Digest finish() = 0;
 };
 
 // A shell shortcut under construction. Nothing is written until save().
@@ -40,6 +68,17 @@ public:
 
     // Writes the shortcut file; throws IoError with the system's code on failure.
     virtual void save(const std::string& linkPath) = 0;
+};
+
+// A moment of the local clock, as the system's calendar gives it.
+struct LocalTime {
+    int year;
+    int month;
+    int day;
+    int hour;
+    int minute;
+    int second;
+    int millisecond;
 };
 
 // The operating-system services that the installer uses. Paths are Windows paths in the
@@ -81,12 +120,36 @@ public:
     // cannot be read.
     virtual std::vector<std::string> subdirectories(const std::string& directory) = 0;
 
-    // Opens an existing file for reading, shared for reading and writing with others.
+    // Opens an existing file for reading, shared for reading and writing with others. Anything
+    // but a file on a disk (a pipe, a device) is refused with IoError AccessDenied.
     virtual std::unique_ptr<File> openForReading(const std::string& path) = 0;
 
+    // Which file or folder `path` names; nothing when it names none.
+    virtual std::optional<FileIdentity> identity(const std::string& path) = 0;
+
+    // The path of the running program's own file; nothing when it has none.
+    virtual std::optional<std::string> programFile() = 0;
+
     // Creates a file, or empties an existing one, for reading and writing, shared for reading
-    // and writing. Folders on the path are not created.
+    // and writing. Folders on the path are not created. Refuses what is not a file on a disk as
+    // openForReading does.
     virtual std::unique_ptr<File> createFile(const std::string& path) = 0;
+
+    // Creates a file that does not exist yet, for writing, shared for reading; an existing file
+    // is left as it is and the call throws IoError(IoError::FileExists).
+    virtual std::unique_ptr<File> createNewFile(const std::string& path) = 0;
+
+    // The current user's folder for temporary files, ending in "\".
+    virtual std::string temporaryDirectory() = 0;
+
+    virtual LocalTime localTime() = 0;
+
+    // Deletes a file, which must not be open. A missing file is "File not found"; a read-only
+    // one "File access denied".
+    virtual void removeFile(const std::string& path) = 0;
+
+    // A fresh SHA-256 computation; throws Error when the system offers none.
+    virtual std::unique_ptr<Sha256> createSha256() = 0;
 
     // Reads a string value under the current user's registry hive. `key` is opened, and created
     // if missing; the value is looked up in its subkey `subkey`. Returns nothing when the subkey
@@ -96,9 +159,6 @@ public:
 
     // Creates the shell's shortcut object; throws when the shell cannot provide one.
     virtual std::unique_ptr<ShellLink> createShellLink() = 0;
-
-    // The full path of the running program's own file, or nothing when there is none to read.
-    virtual std::optional<std::string> programFile() = 0;
 };
 
 }  // namespace platform

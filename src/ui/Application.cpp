@@ -4,8 +4,7 @@
 
 namespace ui {
 
-Application::Application(Backend& backend, platform::Platform& platform)
-    : backend_(backend), platform_(platform)
+Application::Application(Backend& backend, platform::Platform& platform) : backend_(backend), platform_(platform)
 {
 }
 
@@ -52,7 +51,7 @@ void Application::run()
 
 void Application::halt()
 {
-    backend_.halt(0);
+    backend_.halt(haltExitCode_);
     // Backends end the process or unwind; a compiler cannot see that through the virtual call.
     std::abort();
 }

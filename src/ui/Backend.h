@@ -2,6 +2,7 @@
 
 #include "ui/Style.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -61,6 +62,11 @@ public:
     // Waits for the user's next action and carries it out. `waitingIn` is the window whose
     // loop is waiting: the main window's, or a modal window's.
     virtual void waitForInput(Application& application, Form& waitingIn) = 0;
+
+    // Lets the user reach window `busy` while a long job runs inside a handler: takes the
+    // messages that are waiting, if it is time to. The job calls it often and cheaply;
+    // `progress` counts the work done so far, for users who act on it (a script).
+    virtual void keepAlive(Application& application, Form& busy, std::int64_t progress) = 0;
 
     // Shows a modal message box and returns the button pressed.
     virtual BoxAnswer messageBox(BoxKind kind, const std::string& caption, const std::string& text) = 0;

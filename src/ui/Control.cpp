@@ -60,8 +60,7 @@ void Control::changed(Change what)
         peer_->changed(what);
 }
 
-TextControl::TextControl(Form& form, const ControlLayout& layout)
-    : Control(form, layout), text_(layout.text)
+TextControl::TextControl(Form& form, const ControlLayout& layout) : Control(form, layout), text_(layout.text)
 {
 }
 

@@ -55,8 +55,8 @@ std::vector<DirectoryEntry> DirectoryList::entries() const
         if (next == std::string::npos)
             next = directory_.size();
         ++depth;
-        result.push_back({directory_.substr(0, next), directory_.substr(start, next - start), depth,
-                          next == directory_.size()});
+        result.push_back(
+            {directory_.substr(0, next), directory_.substr(start, next - start), depth, next == directory_.size()});
         start = next + 1;
     }
 

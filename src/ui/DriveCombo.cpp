@@ -5,13 +5,11 @@
 #include "ui/Application.h"
 #include "ui/Form.h"
 
-
 namespace ui {
 
 // The selector starts on the drive of the current directory, as the system reports it.
 DriveCombo::DriveCombo(Form& form, const ControlLayout& layout)
-    : Control(form, layout),
-      drive_(platform::lowerAscii(form.application().platform().currentDirectory().front()))
+    : Control(form, layout), drive_(platform::lowerAscii(form.application().platform().currentDirectory().front()))
 {
 }
 

@@ -4,6 +4,7 @@
 #include "ui/DirectoryList.h"
 #include "ui/DriveCombo.h"
 #include "ui/Memo.h"
+#include "ui/OtherFormsDisabled.h"
 #include "ui/ProgressBar.h"
 
 namespace ui {
@@ -130,22 +131,7 @@ void Form::hide()
 
 void Form::showModal()
 {
-    std::vector<Form*> disabled;
-    for (Form* other : application_.forms()) {
-        if (other != this && other->enabled()) {
-            other->setEnabled(false);
-            disabled.push_back(other);
-        }
-    }
-    struct Reenable {
-        std::vector<Form*>& forms;
-        ~Reenable()
-        {
-            for (Form* form : forms)
-                form->setEnabled(true);
-        }
-    } reenable{disabled};
-
+    const OtherFormsDisabled others(*this);
     show();
     while (visible_ && !application_.terminated())
         application_.backend().waitForInput(application_, *this);
@@ -153,7 +139,11 @@ void Form::showModal()
 
 void Form::closeBox()
 {
-    if (hasCloseBox() && visible_ && enabled_)
+    if (!visible_ || !enabled_)
+        return;
+    if (OnCloseRequest)
+        application_.dispatch(OnCloseRequest);
+    else if (hasCloseBox())
         close();
 }
 

@@ -47,7 +47,9 @@ public:
     void showModal();
 
     bool hasCloseBox() const { return layout_.icons == BorderIcons::Standard; }
-    // A user's click on the close box. Ignored unless the window has one and takes input.
+    // A user's click on the close box, or the system's request to close (Alt+F4). Runs
+    // OnCloseRequest where one is set; otherwise hides a window that has a close box. Ignored
+    // unless the window takes input.
     void closeBox();
 
     // Draws the window and every control whose state changed since it was last painted, now.
@@ -75,6 +77,7 @@ public:
     }
 
     std::function<void()> OnCreate;
+    std::function<void()> OnCloseRequest;
 
 protected:
     template <class F>

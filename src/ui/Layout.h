@@ -27,9 +27,9 @@ enum class ControlKind {
 struct ControlLayout {
     std::string name;
     ControlKind kind = ControlKind::Label;
-    std::string parent = {};  // empty: the window itself
-    Rect bounds = {};         // a label's width and height of 0 mean "as wide and high as its text"
-    std::string text = {};    // caption; a text box's lines separated by "\n"
+    std::string parent = {};                  // empty: the window itself
+    Rect bounds = {};                         // a label's width and height of 0 mean "as wide and high as its text"
+    std::string text = {};                    // caption; a text box's lines separated by "\n"
     std::optional<Font> font = std::nullopt;  // the window's font when empty
     unsigned style = 0;
     Color background = Color::Default;
@@ -151,15 +151,42 @@ inline ControlLayout control(std::string name, ControlKind kind)
     made.kind = kind;
     return made;
 }
-inline ControlLayout label(std::string name) { return control(std::move(name), ControlKind::Label); }
-inline ControlLayout button(std::string name) { return control(std::move(name), ControlKind::Button); }
-inline ControlLayout memo(std::string name) { return control(std::move(name), ControlKind::Memo); }
-inline ControlLayout bevel(std::string name) { return control(std::move(name), ControlKind::Bevel); }
-inline ControlLayout panel(std::string name) { return control(std::move(name), ControlKind::Panel); }
-inline ControlLayout groupBox(std::string name) { return control(std::move(name), ControlKind::GroupBox); }
-inline ControlLayout progressBar(std::string name) { return control(std::move(name), ControlKind::ProgressBar); }
-inline ControlLayout driveCombo(std::string name) { return control(std::move(name), ControlKind::DriveCombo); }
-inline ControlLayout directoryList(std::string name) { return control(std::move(name), ControlKind::DirectoryList); }
+inline ControlLayout label(std::string name)
+{
+    return control(std::move(name), ControlKind::Label);
+}
+inline ControlLayout button(std::string name)
+{
+    return control(std::move(name), ControlKind::Button);
+}
+inline ControlLayout memo(std::string name)
+{
+    return control(std::move(name), ControlKind::Memo);
+}
+inline ControlLayout bevel(std::string name)
+{
+    return control(std::move(name), ControlKind::Bevel);
+}
+inline ControlLayout panel(std::string name)
+{
+    return control(std::move(name), ControlKind::Panel);
+}
+inline ControlLayout groupBox(std::string name)
+{
+    return control(std::move(name), ControlKind::GroupBox);
+}
+inline ControlLayout progressBar(std::string name)
+{
+    return control(std::move(name), ControlKind::ProgressBar);
+}
+inline ControlLayout driveCombo(std::string name)
+{
+    return control(std::move(name), ControlKind::DriveCombo);
+}
+inline ControlLayout directoryList(std::string name)
+{
+    return control(std::move(name), ControlKind::DirectoryList);
+}
 }  // namespace layout
 
 enum class Event { Create, Click, Change, Enter };

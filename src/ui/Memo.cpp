@@ -22,8 +22,7 @@ std::vector<std::string> splitLines(const std::string& text)
 
 }  // namespace
 
-Memo::Memo(Form& form, const ControlLayout& layout)
-    : Control(form, layout), lines_(splitLines(layout.text))
+Memo::Memo(Form& form, const ControlLayout& layout) : Control(form, layout), lines_(splitLines(layout.text))
 {
 }
 

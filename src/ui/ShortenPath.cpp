@@ -10,8 +10,7 @@ const std::string Ellipsis = "...";
 
 }  // namespace
 
-std::string shortenPath(const std::string& path, int maxWidth,
-                        const std::function<int(const std::string&)>& width)
+std::string shortenPath(const std::string& path, int maxWidth, const std::function<int(const std::string&)>& width)
 {
     if (width(path) <= maxWidth)
         return path;

@@ -32,9 +32,9 @@ constexpr unsigned VerticalScrollBar = 1u << 2;
 constexpr unsigned NoBorder = 1u << 3;
 constexpr unsigned CentredText = 1u << 4;
 constexpr unsigned Transparent = 1u << 5;
-constexpr unsigned BevelFrame = 1u << 6;   // a bevel drawn as a box
-constexpr unsigned BevelLine = 1u << 7;    // a bevel drawn as a horizontal line
-constexpr unsigned LoweredInner = 1u << 8; // a panel's lowered inner bevel
+constexpr unsigned BevelFrame = 1u << 6;    // a bevel drawn as a box
+constexpr unsigned BevelLine = 1u << 7;     // a bevel drawn as a horizontal line
+constexpr unsigned LoweredInner = 1u << 8;  // a panel's lowered inner bevel
 constexpr unsigned SingleBorder = 1u << 9;
 constexpr unsigned ReadOnly = 1u << 10;
 }  // namespace style

@@ -8,8 +8,7 @@ class Application;
 
 namespace setup {
 
-inline const std::string IncompleteInstallQuestion =
-    "The installation is incomplete . Are you sure you wish to exit ?";
+inline const std::string IncompleteInstallQuestion = "The installation is incomplete . Are you sure you wish to exit ?";
 
 // Asks whether to leave the installer. "Yes" ends the program at once; "No" returns with
 // nothing changed.

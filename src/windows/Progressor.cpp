@@ -3,6 +3,8 @@
 #include "windows/ConfirmExit.h"
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
+#include "install/UserLeft.h"
+#include "ui/Application.h"
 
 namespace setup {
 
@@ -30,7 +32,34 @@ void TGaugeform::FormCreate()
 
 void TGaugeform::CancelClick()
 {
-    ConfirmExit(application());
+    if (!copying_) {
+        ConfirmExit(application());
+        return;
+    }
+    // The copy waits inside keepAlive() while the question is open; ending the program here
+    // would leave the file being written half-done, so the copy is told to stop instead.
+    leaving_ = application().confirm(IncompleteInstallQuestion);
+}
+
+void TGaugeform::copyBegins()
+{
+    copying_ = std::make_unique<ui::OtherFormsDisabled>(*this);
+    leaving_ = false;
+    // The window has no close box, but the system's request to close (Alt+F4) reaches it.
+    OnCloseRequest = [this] { CancelClick(); };
+}
+
+void TGaugeform::copyEnds()
+{
+    OnCloseRequest = nullptr;
+    copying_.reset();
+}
+
+void TGaugeform::keepAlive(std::int64_t copiedBytes)
+{
+    application().backend().keepAlive(application(), *this, copiedBytes);
+    if (leaving_)
+        throw install::UserLeft{};
 }
 
 void TGaugeform::showNow()

@@ -2,14 +2,16 @@
 
 #include "install/ProgressView.h"
 #include "ui/Form.h"
+#include "ui/OtherFormsDisabled.h"
 #include "ui/ProgressBar.h"
+
+#include <memory>
 
 namespace config {
 class ConfigList;
 }
 
 namespace setup {
-
 
 // The progress window: the program's name as a shadowed title, a bar for the whole install and
 // one for the file being copied.
@@ -42,8 +44,16 @@ public:
     void redrawWindow() override { repaint(); }
     void paintWindow() override { update(); }
 
+    void copyBegins() override;
+    void copyEnds() override;
+    void keepAlive(std::int64_t copiedBytes) override;
+
 private:
     const config::ConfigList& list_;
+    // While the copy runs: the other windows kept out of reach, and the user's answer to the
+    // exit question, acted on once the copy has control again.
+    std::unique_ptr<ui::OtherFormsDisabled> copying_;
+    bool leaving_ = false;
 };
 
 const ui::FormLayout& gaugeformLayout();

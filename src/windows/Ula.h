@@ -9,7 +9,6 @@ class ConfigList;
 
 namespace setup {
 
-
 // The agreement window: the end-user agreement, agreed to or left.
 class TULAform : public ui::Form {
 public:

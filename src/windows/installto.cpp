@@ -3,6 +3,7 @@
 #include "windows/ConfirmExit.h"
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
+#include "install/SpaceCheck.h"
 #include "platform/Platform.h"
 #include "ui/Application.h"
 
@@ -20,10 +21,6 @@ const std::vector<ui::Binding<TInstallDirectory>> bindings{
     {"Continue", ui::Event::Click, &TInstallDirectory::ContinueClick},
     {"Cancel", ui::Event::Click, &TInstallDirectory::CancelClick},
 };
-
-const char* const DefaultDirectory = "C:\\Program files\\";
-const char* const FallbackDirectory = "C:\\";
-const char* const NotEnoughSpaceMessage = "Sorry , there is not enough space on this drive ";
 
 }  // namespace
 
@@ -49,35 +46,24 @@ void TInstallDirectory::DrivecomboChange()
 
 void TInstallDirectory::dircomboChange()
 {
-    const std::int64_t free = freeKilobytes();
+    // The free space shows even when the package's sizes cannot be read.
+    const std::int64_t free = install::freeKilobytes(application().platform(), dircombo.directory());
     spacethere.setText(std::to_string(free) + " Kilobytes ");
-    available.setText(std::to_string(free - neededKilobytes()) + " Kilobytes");
+    const install::SpaceCheck space{free, config::installedKilobytes(list_)};
+    available.setText(std::to_string(space.leftKilobytes()) + " Kilobytes");
 }
 
 void TInstallDirectory::ContinueClick()
 {
-    if (freeKilobytes() - neededKilobytes() > 0)
+    if (install::checkSpace(application().platform(), list_, dircombo.directory()).enough())
         close();
     else
-        application().showInformation(NotEnoughSpaceMessage);
+        application().showInformation(install::NotEnoughSpaceMessage);
 }
 
 void TInstallDirectory::CancelClick()
 {
     ConfirmExit(application());
-}
-
-std::int64_t TInstallDirectory::freeKilobytes()
-{
-    // The drive of the listed directory counts, not that of the process's current directory:
-    // the install run moves the latter back to the package's folder before this window shows.
-    const auto bytes = application().platform().freeSpace(dircombo.directory());
-    return bytes ? static_cast<std::int64_t>(*bytes / 1000) : 0;
-}
-
-std::int64_t TInstallDirectory::neededKilobytes()
-{
-    return config::installedKilobytes(list_);
 }
 
 }  // namespace setup

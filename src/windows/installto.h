@@ -4,14 +4,15 @@
 #include "ui/DriveCombo.h"
 #include "ui/Form.h"
 
-#include <cstdint>
-
 namespace config {
 class ConfigList;
 }
 
 namespace setup {
 
+// Where the window starts: the first of these that exists.
+inline const char* const DefaultDirectory = "C:\\Program files\\";
+inline const char* const FallbackDirectory = "C:\\";
 
 // The install-directory window: the directory under which the install folder is made, and the
 // free space of its drive.
@@ -41,12 +42,6 @@ public:
     void CancelClick();
 
 private:
-    // Free space of the listed directory's drive in thousands of bytes; 0 when the system
-    // cannot tell.
-    std::int64_t freeKilobytes();
-    // What the installation takes, in the same unit.
-    std::int64_t neededKilobytes();
-
     const config::ConfigList& list_;
 };
 

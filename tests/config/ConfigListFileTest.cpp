@@ -31,8 +31,7 @@ TEST_F(ConfigListFile, LoadsLineFeedsAndSavesCrLf)
     EXPECT_EQ(list.line(4), "demo.exe");
 
     list.save(platform, SavePath);
-    EXPECT_EQ(platform.files[SavePath],
-              "Demo Writer\r\nDemoWriter\\\r\n\r\nDemo Writer\r\ndemo.exe\r\n");
+    EXPECT_EQ(platform.files[SavePath], "Demo Writer\r\nDemoWriter\\\r\n\r\nDemo Writer\r\ndemo.exe\r\n");
 }
 
 TEST_F(ConfigListFile, SaveReplacesAnExistingFile)
@@ -79,13 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
     Causes, ConfigListLoadFailure,
     testing::Values(
         LoadFailure{"Missing", [](FakePlatform& p) { p.files.clear(); }},
-        LoadFailure{"ReadFails",
-                    [](FakePlatform& p) { p.readErrorCode = platform::IoError::AccessDenied; }},
+        LoadFailure{"ReadFails", [](FakePlatform& p) { p.readErrorCode = platform::IoError::AccessDenied; }},
         LoadFailure{"CloseFails", [](FakePlatform& p) { p.failClose = true; }},
         LoadFailure{"TooLarge",
-                    [](FakePlatform& p) {
-                        p.files[ConfigPath] = std::string(ConfigList::MaxFileBytes + 1, '1');
-                    }}),
+                    [](FakePlatform& p) { p.files[ConfigPath] = std::string(ConfigList::MaxFileBytes + 1, '1'); }}),
     [](const testing::TestParamInfo<LoadFailure>& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigListFile, SaveThatCannotCreateNamesThePath)

@@ -71,13 +71,12 @@ TEST_P(LineSplitting, HoldsEachLineAndSavesItWithCrLf)
     EXPECT_EQ(list.text(), withCrLf);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Breaks, LineSplitting,
-    testing::Values(Split{"a\r\nb\r\n", {"a", "b"}}, Split{"a\nb\n", {"a", "b"}},
-                    Split{"a\rb\r", {"a", "b"}}, Split{"a\r\nb\rc\nd", {"a", "b", "c", "d"}},
-                    Split{"a", {"a"}}, Split{"a\r\n", {"a"}}, Split{"", {}},
-                    Split{"\r\n", {""}}, Split{"\n\r", {"", ""}}, Split{"\r\r\n", {"", ""}},
-                    Split{"a\n\nb", {"a", "", "b"}}, Split{" x \r\n\r\n", {" x ", ""}}));
+INSTANTIATE_TEST_SUITE_P(Breaks, LineSplitting,
+                         testing::Values(Split{"a\r\nb\r\n", {"a", "b"}}, Split{"a\nb\n", {"a", "b"}},
+                                         Split{"a\rb\r", {"a", "b"}}, Split{"a\r\nb\rc\nd", {"a", "b", "c", "d"}},
+                                         Split{"a", {"a"}}, Split{"a\r\n", {"a"}}, Split{"", {}}, Split{"\r\n", {""}},
+                                         Split{"\n\r", {"", ""}}, Split{"\r\r\n", {"", ""}},
+                                         Split{"a\n\nb", {"a", "", "b"}}, Split{" x \r\n\r\n", {" x ", ""}}));
 
 TEST(ConfigList, ReadsAtMost4096CharactersOfALineButKeepsItWhole)
 {

@@ -40,6 +40,8 @@ public:
         return count;
     }
 
+    std::uint64_t size() override { return content_.size(); }
+
     void close() override
     {
         if (owner_.failClose) {
@@ -47,7 +49,7 @@ public:
         }
     }
 
-    std::uint64_t size() override { return content_.size(); }
+    platform::FileIdentity identity() override { notUsed("a file's identity"); }
 
 private:
     FakePlatform& owner_;
@@ -76,6 +78,13 @@ std::unique_ptr<platform::File> FakePlatform::createFile(const std::string& path
     return std::make_unique<FakeFile>(*this, path, std::string());
 }
 
+void FakePlatform::removeFile(const std::string& path)
+{
+    if (files.erase(path) == 0) {
+        throw platform::IoError(platform::IoError::FileNotFound);
+    }
+}
+
 std::string FakePlatform::currentDirectory()
 {
     notUsed("currentDirectory");
@@ -87,6 +96,10 @@ void FakePlatform::setCurrentDirectory(const std::string&)
 void FakePlatform::createDirectory(const std::string&)
 {
     notUsed("createDirectory");
+}
+std::unique_ptr<platform::Sha256> FakePlatform::createSha256()
+{
+    notUsed("createSha256");
 }
 std::optional<std::uint32_t> FakePlatform::attributes(const std::string&)
 {
@@ -104,6 +117,14 @@ std::vector<std::string> FakePlatform::subdirectories(const std::string&)
 {
     notUsed("subdirectories");
 }
+std::optional<platform::FileIdentity> FakePlatform::identity(const std::string&)
+{
+    notUsed("identity");
+}
+std::optional<std::string> FakePlatform::programFile()
+{
+    notUsed("programFile");
+}
 std::optional<std::string> FakePlatform::readUserRegistryString(const std::string&, const std::string&,
                                                                 const std::string&)
 {
@@ -114,9 +135,19 @@ std::unique_ptr<platform::ShellLink> FakePlatform::createShellLink()
     notUsed("createShellLink");
 }
 
-std::optional<std::string> FakePlatform::programFile()
+std::unique_ptr<platform::File> FakePlatform::createNewFile(const std::string&)
 {
-    notUsed("programFile");
+    notUsed("createNewFile");
+}
+
+std::string FakePlatform::temporaryDirectory()
+{
+    notUsed("temporaryDirectory");
+}
+
+platform::LocalTime FakePlatform::localTime()
+{
+    notUsed("localTime");
 }
 
 }  // namespace config_test

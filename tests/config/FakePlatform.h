@@ -23,6 +23,7 @@ public:
 
     std::unique_ptr<platform::File> openForReading(const std::string& path) override;
     std::unique_ptr<platform::File> createFile(const std::string& path) override;
+    void removeFile(const std::string& path) override;
 
     std::string currentDirectory() override;
     void setCurrentDirectory(const std::string& path) override;
@@ -31,10 +32,15 @@ public:
     std::optional<std::uint64_t> freeSpace(const std::string& directory) override;
     std::vector<char> drives() override;
     std::vector<std::string> subdirectories(const std::string& directory) override;
+    std::optional<platform::FileIdentity> identity(const std::string& path) override;
+    std::optional<std::string> programFile() override;
     std::optional<std::string> readUserRegistryString(const std::string& key, const std::string& subkey,
                                                       const std::string& valueName) override;
     std::unique_ptr<platform::ShellLink> createShellLink() override;
-    std::optional<std::string> programFile() override;
+    std::unique_ptr<platform::File> createNewFile(const std::string& path) override;
+    std::string temporaryDirectory() override;
+    platform::LocalTime localTime() override;
+    std::unique_ptr<platform::Sha256> createSha256() override;
 };
 
 }  // namespace config_test

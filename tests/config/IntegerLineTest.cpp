@@ -30,21 +30,17 @@ TEST_P(IntegerAccepted, ParsesToItsValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(Decimal, IntegerAccepted,
-                         testing::Values(Accepted{"0", 0}, Accepted{"-0", 0}, Accepted{"+0", 0},
-                                         Accepted{"2048", 2048}, Accepted{" 2048", 2048},
-                                         Accepted{"   -17", -17}, Accepted{"+5", 5},
+                         testing::Values(Accepted{"0", 0}, Accepted{"-0", 0}, Accepted{"+0", 0}, Accepted{"2048", 2048},
+                                         Accepted{" 2048", 2048}, Accepted{"   -17", -17}, Accepted{"+5", 5},
                                          Accepted{"007", 7}, Accepted{"2147483647", Largest},
                                          Accepted{"-2147483647", -Largest},
                                          Accepted{"000000000002147483647", Largest}));
 
 INSTANTIATE_TEST_SUITE_P(Hexadecimal, IntegerAccepted,
-                         testing::Values(Accepted{"$800", 2048}, Accepted{" $800", 2048},
-                                         Accepted{"$ff", 255}, Accepted{"$FF", 255},
-                                         Accepted{"$aBc", 0xABC}, Accepted{"$0", 0},
-                                         Accepted{"$00000001", 1},
-                                         Accepted{"$7FFFFFFF", Largest},
-                                         Accepted{"$80000000", Smallest},
-                                         Accepted{"$FFFFFFFF", -1}));
+                         testing::Values(Accepted{"$800", 2048}, Accepted{" $800", 2048}, Accepted{"$ff", 255},
+                                         Accepted{"$FF", 255}, Accepted{"$aBc", 0xABC}, Accepted{"$0", 0},
+                                         Accepted{"$00000001", 1}, Accepted{"$7FFFFFFF", Largest},
+                                         Accepted{"$80000000", Smallest}, Accepted{"$FFFFFFFF", -1}));
 
 class IntegerRejected : public testing::TestWithParam<std::string> {};
 
@@ -60,15 +56,14 @@ TEST_P(IntegerRejected, FailsNamingTheText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shape, IntegerRejected,
-                         testing::Values("", " ", "2048 ", " 2048 ", "\t2048", "2048\t", "1 2",
-                                         "1a", "0x10", "1.0", "--1", "+-1", "- 1", "+", "-"));
+                         testing::Values("", " ", "2048 ", " 2048 ", "\t2048", "2048\t", "1 2", "1a", "0x10", "1.0",
+                                         "--1", "+-1", "- 1", "+", "-"));
 
 INSTANTIATE_TEST_SUITE_P(Hexadecimal, IntegerRejected,
-                         testing::Values("$", "$-1", "-$1", "+$1", "$G", "$8 ", "$$1",
-                                         "$123456789", "$000000001"));
+                         testing::Values("$", "$-1", "-$1", "+$1", "$G", "$8 ", "$$1", "$123456789", "$000000001"));
 
 INSTANTIATE_TEST_SUITE_P(OutOfRange, IntegerRejected,
-                         testing::Values("2147483648", "-2147483648", "+2147483648",
-                                         "4294967297", "99999999999999999999999"));
+                         testing::Values("2147483648", "-2147483648", "+2147483648", "4294967297",
+                                         "99999999999999999999999"));
 
 }  // namespace

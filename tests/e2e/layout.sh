@@ -18,3 +18,17 @@ layout_load() {
         done < <(printf '%s\n' "$assignments" | grep "^layout_${form}_")
     done
 }
+
+# Prints a client size ("width height") or a control ("left top width height") of the tables
+# above as the program lays it out at $1 dots per inch: each edge scaled from 96 and rounded,
+# halves away from zero, as the program does.
+layout_scaled() {
+    local dpi=$1
+    set -- $2
+    if [ $# -eq 2 ]; then
+        echo "$((($1 * dpi + 48) / 96)) $((($2 * dpi + 48) / 96))"
+        return
+    fi
+    local left=$((($1 * dpi + 48) / 96)) top=$((($2 * dpi + 48) / 96))
+    echo "$left $top $(((($1 + $3) * dpi + 48) / 96 - left)) $(((($2 + $4) * dpi + 48) / 96 - top))"
+}

@@ -26,3 +26,34 @@ package_make() {
 package_line() {
     sed -n "$(($2 + 1)){s/\r\$//;p;}" "$1/config.txt"
 }
+
+# Makes the files of a package whose copy takes seconds in folder $1: four files of $2 MiB each,
+# random bytes, so that a byte copied from the wrong place shows.
+package_make_long_sources() {
+    mkdir -p "$1" || return
+    local part
+    for part in 1 2 3 4; do
+        head -c "$(($2 * 1024 * 1024))" /dev/urandom >"$1/part$part.bin" || return
+    done
+}
+
+# Flips one bit in the middle of the bytes of the last file of package $1 that has any, and
+# prints that file's name.
+package_damage_last_file() {
+    local package=$1 count file size offset=0 name= at=
+    count=$(package_line "$package" 7)
+    for ((file = 1; file <= count; file++)); do
+        size=$(package_line "$package" $((9 + 2 * (file - 1))))
+        if [ "$size" -gt 0 ]; then
+            name=$(package_line "$package" $((8 + 2 * (file - 1))))
+            at=$((offset + size / 2))
+            offset=$((offset + size))
+        fi
+    done
+    [ -n "$name" ] || return 1
+    local byte
+    byte=$(od -An -tu1 -j "$at" -N1 "$package/installdat.dat" | tr -d ' ')
+    printf "$(printf '\\%03o' $((byte ^ 1)))" |
+        dd of="$package/installdat.dat" bs=1 seek="$at" conv=notrunc status=none || return 1
+    echo "$name"
+}

@@ -1,7 +1,8 @@
 # The Windows machine that the tests run on: a Wine prefix made once per run, with fonts for
 # the names that the installer asks for, a virtual desktop, and optionally a drive with little
 # free space. Sourced by run.sh after tests/wine-env.sh; every name starts with "prefix_".
-# Needs prefix_loader (the Wine loader) and prefix_settings (the folder of the .reg files).
+# Needs prefix_loader (the Wine loader that makes the prefix, see wine_prefix_loader) and
+# prefix_settings (the folder of the .reg files).
 
 # Runs a Wine command as the Wine user and prints its output without carriage returns. The
 # output goes through a file: the services that the first command starts keep a pipe open.
@@ -30,6 +31,14 @@ prefix_create() {
         cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/" &&
             wine_give_to_user "$WINEPREFIX/drive_c/windows/Fonts/marlett.ttf"
     fi
+}
+
+# Sets the screen's density to $1 dots per inch (LogPixels). Wine reads it when its processes
+# start, so the prefix's processes, the virtual desktop among them, are started again.
+prefix_set_dpi() {
+    prefix_wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null || return 1
+    wine_end
+    (wine_exec_as_user "$wine_wineserver" -p) >>"$wine_work/wine-commands.log" 2>&1
 }
 
 # Maps drive $1 to a new tmpfs of $2 KiB. Fails where mounting is not allowed.

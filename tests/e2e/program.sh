@@ -2,13 +2,15 @@
 # ended. Sourced by run.sh after tests/wine-env.sh; every name starts with "program_".
 # Needs program_loader (the Wine loader) and program_timeout (seconds a run may take at most).
 
-# Starts setup.exe in folder $1, writing Wine's output to $2. Wine logs the text of every message
-# box that it opens ("trace:msgbox:MSGBOX_OnInit L"..."), which is how the tests read them.
+# Starts setup.exe in folder $1, writing Wine's output to $2; the arguments after them are its
+# command line. Wine logs the text of every message box that it opens
+# ("trace:msgbox:MSGBOX_OnInit L"..."), which is how the tests read them; program_more_debug adds
+# Wine's other channels.
 program_start() {
     program_log=$2
     program_status=
-    (cd "$1" && export WINEDEBUG=fixme-all,trace+msgbox &&
-        wine_exec_as_user timeout --kill-after=5 "$program_timeout" "$program_loader" setup.exe) >"$2" 2>&1 &
+    (cd "$1" && export WINEDEBUG=fixme-all,trace+msgbox${program_more_debug:+,$program_more_debug} &&
+        wine_exec_as_user timeout --kill-after=5 "$program_timeout" "$program_loader" setup.exe "${@:3}") >"$2" 2>&1 &
     program_pid=$!
 }
 

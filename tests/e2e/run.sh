@@ -5,10 +5,11 @@
 #
 #   tests/e2e/run.sh SETUP_BUILD NATIVE_BUILD [--scenario NAME]... [--package DIR SOURCE] [--keep DIR]
 #
-# SETUP_BUILD holds the 64-bit setup.exe (at its top or in src/app/win32); NATIVE_BUILD holds
+# SETUP_BUILD holds setup.exe at its top, a 64- or a 32-bit one; NATIVE_BUILD holds
 # tools/mkpackage/mkpackage, which makes the test's package, and tools/setup-sim/setup-sim.
 # Scenarios, in the order they run: cancel-on-welcome, missing-data, questions, whole-install,
-# single-file (the package as one signed program; default: all). --package installs
+# unattended-verysilent, unattended-silent, unattended-error, long-copy, damaged-file, high-dpi,
+# planted-dlls, single-file (the package as one signed program; default: all). --package installs
 # the package in DIR, made from the files in SOURCE, instead of the test's own. --keep DIR keeps
 # the Wine prefix, with what was installed into it, in DIR.
 #
@@ -20,7 +21,7 @@ set -u -o pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../wine-env.sh"
-for part in layout report x11 program prefix package steps scenarios signing; do
+for part in layout report x11 program prefix package steps scenarios unattended signing; do
     . "$here/$part.sh"
 done
 
@@ -45,10 +46,13 @@ while [ $# -gt 0 ]; do
         *) usage ;;
     esac
 done
-[ ${#scenarios[@]} -gt 0 ] || scenarios=(cancel-on-welcome missing-data questions whole-install single-file)
+[ ${#scenarios[@]} -gt 0 ] ||
+    scenarios=(cancel-on-welcome missing-data questions whole-install unattended-verysilent unattended-silent
+        unattended-error long-copy damaged-file high-dpi planted-dlls single-file)
 for name in "${scenarios[@]}"; do
     case $name in
-        cancel-on-welcome | missing-data | questions | whole-install | single-file) ;;
+        cancel-on-welcome | missing-data | questions | whole-install | long-copy | damaged-file) ;;
+        unattended-verysilent | unattended-silent | unattended-error | high-dpi | planted-dlls | single-file) ;;
         *) echo "$0: no scenario $name" >&2; usage ;;
     esac
 done
@@ -61,6 +65,7 @@ package_tool=$native_build/tools/mkpackage/mkpackage
 sim_tool=$native_build/tools/setup-sim/setup-sim
 package_setup=$setup_build/setup.exe
 layout_load "$native_build" || exit 2
+planted_marker=$setup_build/planted-marker.dll
 
 # Ends everything that this script started, in the order that frees each part: the installer,
 # the prefix's processes, the small drive, the display; then keeps or removes the run's folder.
@@ -101,8 +106,9 @@ prepare() {
     fi
     [ -f "$package_setup" ] || { report_not_ok "no setup.exe in $setup_build"; return 1; }
     [ -x "$package_tool" ] || { report_not_ok "no $package_tool; build the native tree first"; return 1; }
+    [ -f "$planted_marker" ] || { report_not_ok "no $planted_marker; build the Windows tree first"; return 1; }
     program_loader=$(wine_loader_for "$package_setup") || { report_not_ok "cannot run $package_setup"; return 1; }
-    prefix_loader=$program_loader
+    prefix_loader=$(wine_prefix_loader "$program_loader")
     prefix_settings=$here
     mkdir -p "$step_shots" "$step_logs" && rm -f "$step_shots"/*.png "$step_logs"/*.log
 
@@ -132,8 +138,11 @@ prepare() {
                 --group "Sample Tools" --shortcut app.exe --shortcut readme.txt --shortcut LICENSE
     fi || { report_not_ok "cannot make the package"; return 1; }
     report_ok "package ready"
-    # The same package without its data file.
+    # The same package without its data file, and with one file damaged after packing.
     mkdir -p "$packages/no-data" && cp "$packages/full/config.txt" "$packages/full/setup.exe" "$packages/no-data/"
+    mkdir -p "$packages/damaged" && cp "$packages/full/"{config.txt,installdat.dat,setup.exe} "$packages/damaged/" &&
+        damaged_file=$(package_damage_last_file "$packages/damaged") ||
+        { report_not_ok "cannot damage a copy of the package"; return 1; }
     wine_give_to_user "$packages"
 
     default_directory='C:\Program files'
@@ -147,6 +156,19 @@ prepare() {
     }
 }
 
+# The package whose copy takes seconds, made when a scenario needs it: E2E_LONG_MIB MiB in each
+# of its four files (unless set, 256; 32 for a 32-bit program, which copies several times slower
+# under QEMU, see scripts/wine32.sh).
+prepare_long_package() {
+    local default=256
+    case $program_loader in */wine-i386/*) default=32 ;; esac
+    long_sources=$wine_work/long-sources
+    package_make_long_sources "$long_sources" "${E2E_LONG_MIB:-$default}" &&
+        package_make "$long_sources" "$packages/long" --name "Sample Writer" --folder SampleWriter \
+            --group "Sample Tools" --shortcut part1.bin &&
+        wine_give_to_user "$packages/long"
+}
+
 prepare || finish
 for name in "${scenarios[@]}"; do
     report_scenario=$name
@@ -155,6 +177,19 @@ for name in "${scenarios[@]}"; do
         missing-data) scenario_missing_data "$packages/no-data" ;;
         questions) scenario_questions "$packages/full" ;;
         whole-install) scenario_whole_install "$packages/full" "$sources" ;;
+        unattended-verysilent) scenario_unattended_verysilent "$packages/full" "$sources" ;;
+        unattended-silent) scenario_unattended_silent "$packages/full" "$sources" ;;
+        unattended-error) scenario_unattended_error "$packages/no-data" "$packages/full" ;;
+        long-copy)
+            if prepare_long_package; then
+                scenario_long_copy "$packages/long" "$long_sources"
+            else
+                report_not_ok "cannot make the long package"
+            fi
+            ;;
+        damaged-file) scenario_damaged_file "$packages/damaged" "$damaged_file" "$sources" ;;
+        high-dpi) scenario_high_dpi "$packages/full" "$sources" ;;
+        planted-dlls) scenario_planted_dlls "$packages/full" "$sources" ;;
         single-file) scenario_single_file "$packages" "$sources" ;;
     esac
     # A scenario that stopped early may leave the installer running.

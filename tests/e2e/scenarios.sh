@@ -113,7 +113,7 @@ scenario_whole_install() {
     step_press "$step_window" "$layout_client_directory" "$layout_directory_Continue" Continue || return
     step_window "Application Installation" "$layout_client_progress" || return
     # The bars move while the files are copied: the picture is taken as it is.
-    x11_shot_window_now "$step_window" "$step_shots/progress.png"
+    x11_shot_window_now "$step_window" "$(step_shot progress)"
     step_box "$step_box_caption_title" "$name can be found on your startbar under $group . " box-startbar || return
     step_answer Return || return
     step_box "$step_box_caption_title" "$name has been successfully created ! " box-success || return
@@ -171,6 +171,197 @@ scenario_check_installed() {
     done
     report_equal "the group folder holds these shortcuts alone" \
         "$(ls -A "$group_folder" 2>&1 | sort)" "$(printf '%s\n' "${links[@]}" | sort)"
+}
+
+# Start, I Agree, Continue in package $1, up to the progress window, which it leaves in
+# step_window.
+scenario_reach_progress() {
+    step_start "$1"
+    step_window "$(scenario_welcome_caption "$1")" "$layout_client_welcome" || return
+    step_press "$step_window" "$layout_client_welcome" "$layout_welcome_Go" Start || return
+    step_window Agreement "$layout_client_agreement" || return
+    step_press "$step_window" "$layout_client_agreement" "$layout_agreement_Agree" "I Agree" || return
+    step_window "Installation Directory" "$layout_client_directory" || return
+    step_press "$step_window" "$layout_client_directory" "$layout_directory_Continue" Continue || return
+    step_window "Application Installation" "$layout_client_progress"
+}
+
+# Drags window $1 by its title bar by 120 and 60 pixels and checks that it followed.
+scenario_drag() {
+    x11_frame "$1" || return
+    local left=$x11_left top=$x11_top x=$((x11_left + x11_width / 2)) y=$((x11_top + 8))
+    xdotool mousemove --sync "$x" "$y" mousedown 1 sleep 0.3 mousemove --sync $((x + 60)) $((y + 30)) \
+        sleep 0.3 mousemove --sync $((x + 120)) $((y + 60)) sleep 0.3 mouseup 1
+    sleep 0.5
+    x11_frame "$1" || return
+    report_equal "the progress window moves when dragged during the copy" \
+        "$((x11_left - left)) $((x11_top - top))" "120 60"
+}
+
+# A copy of several seconds (package $1, packed from folder $2): the window is moved while it
+# runs, two pictures some time apart show the bars moving, Cancel then "No" lets the copy go on
+# to a whole install; a second run, Cancel then "Yes", ends the program with every file that is
+# there complete. Each run starts without what earlier scenarios installed.
+scenario_long_copy() {
+    # The waits here include the rest of a long copy.
+    local step_timeout=$((step_timeout * 4))
+    rm -rf "$installed_folder" "$group_folder"
+    scenario_reach_progress "$1" || return
+    local progress=$step_window
+    x11_shot_window_now "$progress" "$step_shots/long-copy-early.png"
+    sleep 1
+    x11_shot_window_now "$progress" "$step_shots/long-copy-later.png"
+    report_check "the progress window's picture changes while the copy runs" \
+        scenario_pictures_differ "$step_shots/long-copy-early.png" "$step_shots/long-copy-later.png"
+    scenario_drag "$progress"
+    step_press "$progress" "$layout_client_progress" "$layout_progress_Cancel" Cancel || return
+    step_box "$step_box_caption_confirm" "$scenario_exit_question" box-exit-during-copy || return
+    step_answer n || return
+    step_box "$step_box_caption_title" "$(package_line "$1" 0) can be found on your startbar under $(package_line "$1" 3) . " ||
+        return
+    step_answer Return || return
+    step_box "$step_box_caption_title" "$(package_line "$1" 0) has been successfully created ! " || return
+    step_answer Return || return
+    step_end || return
+    scenario_check_installed "$1" "$2"
+
+    rm -rf "$installed_folder" "$group_folder"
+    scenario_reach_progress "$1" || return
+    local second
+    second=$(package_line "$1" 10)
+    # Once the second file is begun the first is complete: it must stay.
+    if ! scenario_wait_file "$installed_folder/$second"; then
+        step_timed_out "the copy did not reach $second"
+        return 1
+    fi
+    step_press "$step_window" "$layout_client_progress" "$layout_progress_Cancel" Cancel || return
+    step_box "$step_box_caption_confirm" "$scenario_exit_question" || return
+    step_answer y || return
+    step_end || return
+    scenario_check_left_early "$1" "$2"
+}
+
+# Waits up to step_timeout seconds for file $1 to appear.
+scenario_wait_file() {
+    local deadline=$((SECONDS + step_timeout))
+    until [ -e "$1" ]; do
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.1
+    done
+}
+
+# True when the pictures $1 and $2 differ in at least one pixel.
+scenario_pictures_differ() {
+    local pixels
+    pixels=$(compare -metric AE "$1" "$2" null: 2>&1)
+    [ "${pixels%% *}" != 0 ]
+}
+
+# After leaving during the copy of package $1 (packed from $2): each file is there byte for byte
+# or not at all, at least the last one is missing, and nothing after the copy was made.
+scenario_check_left_early() {
+    local count file name there=0
+    count=$(package_line "$1" 7)
+    for ((file = 1; file <= count; file++)); do
+        name=$(package_line "$1" $((8 + 2 * (file - 1))))
+        [ -e "$installed_folder/$name" ] || continue
+        there=$((there + 1))
+        report_equal "$name, left behind, is complete (SHA-256)" \
+            "$(scenario_sha256 "$installed_folder/$name")" "$(scenario_sha256 "$2/$name")"
+    done
+    report_check "the copy stopped before the last file ($there of $count there)" test "$there" -lt "$count"
+    report_check "the first file, complete before Cancel, is kept" test -e "$installed_folder/$(package_line "$1" 8)"
+    report_check "no config.txt saved" test ! -e "$installed_folder/config.txt"
+    report_check "no Start-menu group made" test ! -e "$group_folder"
+}
+
+# A package whose file $2 was damaged after packing, installed with the default answers: the
+# copy stops at that file with the error box, the file is not left in the install folder, the
+# files before it are; then the progress window's Cancel ends the program. $3 is the folder of
+# the files that were packed.
+scenario_damaged_file() {
+    local name count file entry
+    name=$(package_line "$1" 0)
+    # What an earlier scenario installed must not pass for what this one left.
+    rm -rf "$installed_folder"
+    scenario_reach_progress "$1" || return
+    local progress=$step_window
+    step_box "$step_box_caption_title" \
+        "The file $2 of $name is damaged: its bytes in installdat.dat do not match its SHA-256. Please obtain the package again." \
+        box-damaged-file || return
+    step_answer Return || return
+    step_still_open "$progress" "Application Installation"
+    report_check "the damaged $2 is not left in the install folder" test ! -e "$installed_folder/$2"
+    report_check "config.txt is not saved" test ! -e "$installed_folder/config.txt"
+    count=$(package_line "$1" 7)
+    for ((file = 1; file <= count; file++)); do
+        entry=$(package_line "$1" $((8 + 2 * (file - 1))))
+        [ "$entry" != "$2" ] || break
+        report_equal "$entry, before the damaged file, installed byte for byte (SHA-256)" \
+            "$(scenario_sha256 "$installed_folder/$entry")" "$(scenario_sha256 "$3/$entry")"
+    done
+    step_press "$progress" "$layout_client_progress" "$layout_progress_Cancel" Cancel || return
+    step_box "$step_box_caption_confirm" "$scenario_exit_question" || return
+    step_answer y || return
+    step_end
+}
+
+# DLLs that setup.exe and the system's modules load by name, planted beside setup.exe as the
+# marker DLL (which leaves NAME.dll.ran when it runs), with Wine told to prefer a DLL found there.
+scenario_planted_names=(bcrypt uxtheme dwmapi cryptbase propsys profapi userenv winmm comctl32 msimg32 windows.storage
+    linkinfo ntshrui cscapi srvcli netutils sspicli oleacc apphelp shfolder)
+# Wine knows no KnownDLLs: its user32 imports these and loads them, through the program's folder,
+# before the program's first instruction runs. On Windows user32 and what it imports always come
+# from the system folder, so nothing that a program does could matter here.
+scenario_planted_before_start=(version imm32)
+
+# A whole install from a folder with the planted DLLs: none of them runs, and every DLL that
+# the program loaded came from the system. Checks first that the marker leaves its mark when
+# loaded, so that a missing mark means something.
+scenario_planted_dlls() {
+    local planted=$packages/planted name
+    mkdir -p "$planted" && cp "$1/config.txt" "$1/installdat.dat" "$1/setup.exe" "$planted/" &&
+        cp "$planted_marker" "$planted/control.dll" || { report_not_ok "cannot make the folder"; return 1; }
+    for name in "${scenario_planted_names[@]}"; do
+        cp "$planted_marker" "$planted/$name.dll"
+    done
+    wine_give_to_user "$planted"
+    # Through the program's own loader: a 32-bit marker needs the 32-bit rundll32.
+    local control
+    control=$(prefix_wine winepath -w "$planted/control.dll")
+    (cd "$wine_work" && wine_exec_as_user "$program_loader" rundll32 "$control",Mark) >/dev/null 2>&1
+    report_check "the marker DLL leaves its mark when loaded" test -e "$planted/control.dll.ran" || return
+    for name in "${scenario_planted_before_start[@]}"; do
+        report_skip "$name.dll: Wine's user32 loads it before the program starts"
+    done
+
+    local overrides=$WINEDLLOVERRIDES
+    export WINEDLLOVERRIDES="$overrides;$(IFS=,; echo "${scenario_planted_names[*]}")=n,b"
+    program_more_debug=+loaddll
+    scenario_whole_install "$planted" "$2"
+    program_more_debug=
+    export WINEDLLOVERRIDES=$overrides
+
+    for name in "${scenario_planted_names[@]}"; do
+        report_check "$name.dll beside setup.exe did not run" test ! -e "$planted/$name.dll.ran"
+    done
+    # Wine logs each load with its path: Loaded L"Z:\\...\\planted\\setup.exe" at ...
+    local foreign
+    foreign=$(grep -o 'Loaded L"[^"]*"' "$program_log" | grep -iv '^Loaded L"C:\\\\windows\\\\' |
+        grep -iv '\\\\setup\.exe"$' | sort -u)
+    report_equal "every DLL that setup.exe loaded came from the system" "$foreign" ""
+}
+
+# The whole install on a screen of 144 dots per inch (150%): each window's client area and
+# controls at 1.5 times the layout tables' size, the clicks at the scaled places, screenshots
+# named NAME-144dpi.png. The prefix returns to 96 DPI afterwards.
+scenario_high_dpi() {
+    prefix_set_dpi 144 || { report_not_ok "cannot set the prefix to 144 DPI"; return 1; }
+    step_dpi=144
+    step_frame_extra=
+    scenario_whole_install "$1" "$2"
+    step_dpi=96
+    prefix_set_dpi 96 || report_not_ok "cannot set the prefix back to 96 DPI"
 }
 
 # The package of folder $1/full as one signed program, alone in its folder: checked by its

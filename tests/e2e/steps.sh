@@ -4,6 +4,9 @@
 # Needs step_timeout (seconds to wait for what the user waits for) and step_shots (the folder
 # of the screenshots).
 
+# The screen's density in dots per inch, which the windows scale their layout to.
+step_dpi=96
+
 step_box_caption_title="Taviro Shareware Setup Program"
 step_box_caption_confirm="Confirm"
 
@@ -14,8 +17,20 @@ step_timed_out() {
     report_not_ok "$1 within $step_timeout s (screen: $shot)"
 }
 
-# Waits for the window captioned $1, whose client area is "$2" ("width height"), checks where it
-# stands and, given a name $3, saves a screenshot of it. Sets step_window.
+# The screenshot file for name $1: NAME.png, or NAME-144dpi.png on a screen of 144 DPI.
+step_shot() {
+    if [ "$step_dpi" = 96 ]; then
+        echo "$step_shots/$1.png"
+    else
+        echo "$step_shots/$1-${step_dpi}dpi.png"
+    fi
+}
+
+# Waits for the window captioned $1, whose client area in the layout tables is "$2" ("width
+# height"), checks where it stands and, given a name $3, saves a screenshot of it. Sets
+# step_window. Above 96 DPI it also checks the size of the client area: the frame fits around
+# the scaled one, and the frame's own width and height beyond it are those of the first window
+# of the run (step_frame_extra), which a window of another size would not share.
 step_window() {
     if ! x11_wait_window "$1" "$step_timeout"; then
         step_timed_out "window \"$1\" did not appear"
@@ -24,15 +39,25 @@ step_window() {
     step_window=$x11_window
     report_ok "window \"$1\" shown"
     report_check "window \"$1\" centred on the screen" x11_is_centred "$step_window"
+    if [ "$step_dpi" != 96 ]; then
+        local client
+        client=$(layout_scaled "$step_dpi" "$2")
+        report_check "window \"$1\" has a client area of $client at $step_dpi DPI" \
+            x11_client_origin "$step_window" "$client"
+        set -- "$1" "$2" "${3:-}" $client
+        local extra="$((x11_width - $4)) $((x11_height - $5))"
+        report_equal "window \"$1\" has the frame of the others" "$extra" "${step_frame_extra:=$extra}"
+    fi
     if [ -n "${3:-}" ]; then
-        x11_shot_window "$step_window" "$step_shots/$3.png"
+        x11_shot_window "$step_window" "$(step_shot "$3")"
     fi
 }
 
-# Clicks control $3 (its layout) of window $1 (client area "$2"); $4 names it for the report.
+# Clicks control $3 (its layout) of window $1 (client area "$2" in the layout tables), both
+# scaled to the screen's density; $4 names it for the report.
 step_press() {
-    x11_click "$1" "$2" "$3" && return 0
-    report_not_ok "could not press $4: the window's frame does not fit a client area of $2"
+    x11_click "$1" "$(layout_scaled "$step_dpi" "$2")" "$(layout_scaled "$step_dpi" "$3")" && return 0
+    report_not_ok "could not press $4: the window's frame does not fit a client area of $2 at $step_dpi DPI"
     return 1
 }
 
@@ -51,7 +76,7 @@ step_box() {
         sleep 0.1
     done
     if [ -n "${3:-}" ]; then
-        x11_shot_window "$step_box" "$step_shots/$3.png"
+        x11_shot_window "$step_box" "$(step_shot "$3")"
     fi
     # Another box than the one expected means that the program went another way.
     report_equal "box \"$1\" says \"$2\"" "$(program_box_text $step_boxes_seen)" "$2"

@@ -1,12 +1,15 @@
-// Feeds arbitrary bytes to the configuration list and to the integer parser, and aborts when an
-// invariant that the rest of the installer relies on does not hold.
+// Feeds arbitrary bytes to the configuration list, its checksum list and the integer parser, and
+// aborts when an invariant that the rest of the installer relies on does not hold.
+#include "config/ChecksumList.h"
 #include "config/ConfigList.h"
 #include "config/IntegerLine.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace {
@@ -103,6 +106,26 @@ void checkInteger(const std::string& text)
     }
 }
 
+// A checksum list that is accepted holds one digest per file of the table, each line spelled as
+// the list is written; anything else is no list or a damaged one.
+void checkChecksumList(const config::ConfigList& list)
+{
+    std::optional<config::ChecksumList> checksums;
+    try {
+        checksums = config::readChecksumList(list);
+    } catch (const config::DamagedChecksumList& damage) {
+        require(damage.line() < list.count());
+        return;
+    }
+    if (!checksums) {
+        return;
+    }
+    require(checksums->digests.size() == static_cast<std::size_t>(std::max<std::int32_t>(list.integer(7), 0)));
+    for (std::size_t i = 0; i < checksums->digests.size(); ++i) {
+        require(config::hexDigest(checksums->digests[i]) == list.line(checksums->markerLine + 1 + i));
+    }
+}
+
 void checkList(const std::string& text)
 {
     config::ConfigList list;
@@ -118,6 +141,7 @@ void checkList(const std::string& text)
         }
     }
     require(list.line(list.count()).empty());
+    checkChecksumList(list);
 
     // Saving normalizes the breaks once; loading the saved text must give the same list.
     const std::string saved = list.text();

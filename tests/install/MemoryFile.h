@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 // What happened to a MemoryFile, kept by the test: the file itself belongs to whoever
@@ -36,9 +37,12 @@ public:
         return count;
     }
 
+    std::uint64_t size() override { return bytes_.size(); }
+
     void close() override { log_.closed = true; }
 
-    std::uint64_t size() override { return bytes_.size(); }
+    // The buffered streams never ask which file they work on.
+    platform::FileIdentity identity() override { throw std::logic_error("a memory file has no identity"); }
 
     std::size_t room = std::string::npos;
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using install::NameUse;
@@ -12,6 +14,11 @@ struct Case {
     bool installFolder;  // as the install folder's name
     bool group;          // as the Start-menu group
 };
+
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << '"' << c.name << '"';
+}
 
 class SafeNameTest : public ::testing::TestWithParam<Case> {};
 
@@ -29,26 +36,39 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Plain names, and names in a subfolder: they stay inside.
         Case{"demo.exe", true, true, true}, Case{"Demo Writer", true, true, true},
-        Case{"bin\\tool.exe", true, true, true}, Case{"com0.txt", true, true, true},
-        Case{"lpt10", true, true, true}, Case{"..hidden", true, true, true},
+        Case{"bin\\tool.exe", true, true, true}, Case{"com10.txt", true, true, true}, Case{"lpt10", true, true, true},
+        Case{"..hidden", true, true, true},
         // The install folder keeps its trailing "\"; it and the group may be empty.
         Case{"DemoWriter\\", false, true, false}, Case{"", false, true, true},
         // Rooted, drive-relative, streams, UNC.
-        Case{"\\Windows\\x", false, false, false}, Case{"C:\\x", false, false, false},
-        Case{"C:x", false, false, false}, Case{"a:b", false, false, false},
-        Case{"\\\\server\\share\\x", false, false, false},
+        Case{"\\Windows\\x", false, false, false}, Case{"C:\\x", false, false, false}, Case{"C:x", false, false, false},
+        Case{"a:b", false, false, false}, Case{"\\\\server\\share\\x", false, false, false},
         // Climbing out or names Windows would change.
         Case{"..", false, false, false}, Case{"..\\x", false, false, false}, Case{"a\\..\\..\\x", false, false, false},
         Case{".", false, false, false}, Case{"a\\.\\b", false, false, false}, Case{"x.", false, false, false},
         Case{"x ", false, false, false}, Case{"a\\\\b", false, false, false}, Case{"a\\", false, true, false},
         // Devices, with or without an extension, in any case and any folder.
-        Case{"CON", false, false, false}, Case{"nul.txt", false, false, false}, Case{"sub\\Com1.log", false, false, false},
-        Case{"LPT9", false, false, false}, Case{"conin$", false, false, false}, Case{"CONOUT$.x", false, false, false},
-        Case{"aux", false, false, false}, Case{"prn.", false, false, false},
+        Case{"CON", false, false, false}, Case{"nul.txt", false, false, false},
+        Case{"sub\\Com1.log", false, false, false}, Case{"LPT9", false, false, false},
+        Case{"conin$", false, false, false}, Case{"CONOUT$.x", false, false, false}, Case{"aux", false, false, false},
+        Case{"prn.", false, false, false},
+        // Windows drops the blanks before the dot, so these are devices too; port digits run
+        // from 0 and include the Western code page's superscripts one to three.
+        Case{"NUL .txt", false, false, false}, Case{"con  .x.y", false, false, false},
+        Case{"sub\\Aux .log", false, false, false}, Case{"NUL ", false, false, false},
+        Case{"COM0", false, false, false}, Case{"lpt0.txt", false, false, false}, Case{"COM\xB9", false, false, false},
+        Case{"lpt\xB2.log", false, false, false}, Case{"Com\xB3 .txt", false, false, false},
+        // Only blanks at the end are dropped, only those three superscripts are digits, and a
+        // port name is three letters and one digit.
+        Case{" NUL", true, true, true}, Case{"N UL.txt", true, true, true}, Case{"COM\xB4", true, true, true},
+        Case{"LPT\xB9\xB9", true, true, true}, Case{"COM1x.txt", true, true, true},
         // Characters Windows forbids in names.
         Case{"a/b", false, false, false}, Case{"a*b", false, false, false}, Case{"a?b", false, false, false},
         Case{"a\"b", false, false, false}, Case{"a<b", false, false, false}, Case{"a>b", false, false, false},
-        Case{"a|b", false, false, false}, Case{"a\tb", false, false, false}, Case{"a\x7f" "b", false, false, false}));
+        Case{"a|b", false, false, false}, Case{"a\tb", false, false, false},
+        Case{"a\x7f"
+             "b",
+             false, false, false}));
 
 TEST(SafeName, RefusalIsTheInvalidFilenameError)
 {

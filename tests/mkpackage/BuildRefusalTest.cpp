@@ -85,6 +85,22 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const fs::path& source) { addFile(source, "CON.txt"); },
                 GoodOptions,
                 {"'CON.txt'", "Invalid filename", "Rename the file."}},
+        Refused{"DeviceNameWithABlankBeforeTheDot",
+                [](const fs::path& source) { addFile(source, "NUL .txt"); },
+                GoodOptions,
+                {"'NUL .txt'", "Invalid filename", "Rename the file."}},
+        Refused{"PortNumberedZero",
+                [](const fs::path& source) { addFile(source, "com0.log"); },
+                GoodOptions,
+                {"'com0.log'", "Invalid filename"}},
+        Refused{"PackagesOwnDataFile",
+                [](const fs::path& source) { addFile(source, "InstallDat.dat"); },
+                GoodOptions,
+                {"'InstallDat.dat'", "the package's own files", "Rename the file."}},
+        Refused{"PackagesOwnProgram",
+                [](const fs::path& source) { addFile(source, "SETUP.EXE"); },
+                GoodOptions,
+                {"'SETUP.EXE'", "the package's own files", "Rename the file."}},
         Refused{"NameEndingInDot",
                 [](const fs::path& source) { addFile(source, "notes."); },
                 GoodOptions,
@@ -191,14 +207,14 @@ TEST_F(BuildOutput, OutputFolderInsideTheSourceIsRefused)
     EXPECT_FALSE(fs::exists(path("src/package")));
 }
 
-// A write that fails after others have succeeded must not leave a mixed package: here setup.exe
-// cannot be staged, once config.txt and installdat.dat already have been.
+// A write that fails after others have succeeded must not leave a mixed package: here the earlier
+// setup.exe, a folder, cannot be replaced, once all three new files have been written.
 TEST_F(BuildOutput, FailedWriteLeavesTheEarlierPackageWhole)
 {
     addSource("readme.txt", "new");
     writeFile(path("out/config.txt"), "old");
     writeFile(path("setup.exe"), "program");
-    fs::create_directory(path("out/setup.exe.part"));
+    fs::create_directory(path("out/setup.exe"));
 
     const ToolResult result = buildPackage(withGoodOptions({"--setup", text("setup.exe")}));
 

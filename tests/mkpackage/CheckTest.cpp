@@ -1,5 +1,7 @@
 #include "ToolFixture.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -11,8 +13,8 @@ namespace fs = std::filesystem;
 
 // The package every case starts from, and its config.txt line by line, so that a case changes
 // exactly the line it is about.
-const std::vector<std::string> CleanLines{"Demo Writer", "DemoWriter\\", "", "Demo Writer", "a.txt", "b.txt", "",
-                                          "3", "a.txt", "1500", "b.txt", "2048", "c.txt", "10"};
+const std::vector<std::string> CleanLines{"Demo Writer", "DemoWriter\\", "",     "Demo Writer", "a.txt", "b.txt", "",
+                                          "3",           "a.txt",        "1500", "b.txt",       "2048",  "c.txt", "10"};
 
 std::string crlfText(const std::vector<std::string>& lines)
 {
@@ -27,7 +29,11 @@ const char* const InstallerRefuses =
     "name ending in \".\" or a blank, none of : * ? \" < > | / and no control character).";
 
 const char* const StopsAtDirectory = "the installer shows this message when it works out the space the files need, "
-                                    "and cannot get past the install-directory window.";
+                                     "and cannot get past the install-directory window.";
+
+const char* const OwnFileName =
+    "it is the name of one of the package's own files; installed into the package's own folder it would stand in "
+    "their place, and the installer stops there with \"Cannot create file\" rather than write over the package.";
 
 struct Damage {
     const char* name;
@@ -49,11 +55,13 @@ protected:
         addSource("a.txt", patternBytes(1500, 1));
         addSource("b.txt", patternBytes(2048, 2));
         addSource("c.txt", patternBytes(10, 3));
-        ASSERT_EQ(buildPackage({"--name", "Demo Writer", "--folder", "DemoWriter", "--shortcut", "a.txt",
-                                "--shortcut", "b.txt"})
+        ASSERT_EQ(buildPackage(
+                      {"--name", "Demo Writer", "--folder", "DemoWriter", "--shortcut", "a.txt", "--shortcut", "b.txt"})
                       .status,
                   0);
-        ASSERT_EQ(readFile(path("out/config.txt")), crlfText(CleanLines));
+        // Each case writes the table back without the checksum list that follows it, as an
+        // earlier mkpackage made packages; the list has checks of its own.
+        ASSERT_EQ(readFile(path("out/config.txt")).substr(0, crlfText(CleanLines).size()), crlfText(CleanLines));
     }
 };
 
@@ -69,7 +77,8 @@ TEST_P(Check, ReportsWhatTheInstallerWouldMeet)
     const auto report = linesOf(result.out);
     for (const auto& expected : GetParam().reportLines)
         EXPECT_NE(std::find(report.begin(), report.end(), expected), report.end())
-            << "missing: " << expected << "\nin:\n" << result.out;
+            << "missing: " << expected << "\nin:\n"
+            << result.out;
 }
 
 void resizeData(const fs::path& package, std::uintmax_t size)
@@ -77,7 +86,22 @@ void resizeData(const fs::path& package, std::uintmax_t size)
     fs::resize_file(package / "installdat.dat", size);
 }
 
-void unchanged(const fs::path&, std::vector<std::string>&) {}
+void unchanged(const fs::path&, std::vector<std::string>&)
+{
+}
+
+const std::string InDefaultDirectory = "in the default install directory C:\\Program files\\ ";
+const std::string InTypicalProgramsFolder =
+    "in a typical user's Programs folder (83 characters: C:\\Users\\, a user name of 20 characters, "
+    "\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs) ";
+
+std::string tooLong(const std::string& what, std::size_t length, std::size_t limit, const std::string& outcome)
+{
+    return what + " would be " + std::to_string(length) + " characters long; Windows takes at most " +
+           std::to_string(limit) + ", so " + outcome + ".";
+}
+
+const std::string InstallStops = "the install would stop with \"I/O error 206\"";
 
 INSTANTIATE_TEST_SUITE_P(
     Packages, Check,
@@ -127,8 +151,14 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"NameLeavingTheFolder", [](const fs::path&, auto& lines) { lines[12] = "..\\c.txt"; }, 1,
                {"  10    3548  '..\\c.txt'",
                 "problem: config.txt line 13 (name of file 3): '..\\c.txt': " + std::string(InstallerRefuses)}},
+        Damage{"PackagesOwnFileName", [](const fs::path&, auto& lines) { lines[12] = "InstallDat.DAT"; }, 1,
+               {"problem: config.txt line 13 (name of file 3): 'InstallDat.DAT': " + std::string(OwnFileName)}},
         Damage{"DeviceName", [](const fs::path&, auto& lines) { lines[12] = "nul.txt"; }, 1,
                {"problem: config.txt line 13 (name of file 3): 'nul.txt': " + std::string(InstallerRefuses)}},
+        Damage{"DeviceNameWithABlankBeforeTheDot", [](const fs::path&, auto& lines) { lines[12] = "NUL .txt"; }, 1,
+               {"problem: config.txt line 13 (name of file 3): 'NUL .txt': " + std::string(InstallerRefuses)}},
+        Damage{"PortWithASuperscriptDigit", [](const fs::path&, auto& lines) { lines[4] = "LPT\xB9"; }, 1,
+               {"problem: config.txt line 5 (shortcut): 'LPT\\xB9': " + std::string(InstallerRefuses)}},
         Damage{"FileInSubfolder", [](const fs::path&, auto& lines) { lines[12] = "docs\\c.txt"; }, 1,
                {"problem: config.txt line 13 (name of file 3): 'docs\\c.txt': the \"\\\" makes it a file in a "
                 "subfolder; the installer does not create subfolders, so the install would stop with \"Invalid "
@@ -147,7 +177,32 @@ INSTANTIATE_TEST_SUITE_P(
                 "problem: config.txt line 2 (install folder): 'DemoWriter': it does not end in \"\\\", so the "
                 "installer would put the files beside the folder, each name run on from the folder's."}},
         Damage{"GroupWithColon", [](const fs::path&, auto& lines) { lines[3] = "a:b"; }, 1,
-               {"problem: config.txt line 4 (group): 'a:b': " + std::string(InstallerRefuses)}}),
+               {"problem: config.txt line 4 (group): 'a:b': " + std::string(InstallerRefuses)}},
+        // "C:\Program files\DemoWriter\" takes 28 of the 259 characters a file's path may have.
+        Damage{"LongestFileName", [](const fs::path&, auto& lines) { lines[12] = std::string(231, 'c'); }, 0,
+               {"The package would install cleanly."}},
+        Damage{"FileNameTooLongForTheDefaultDirectory",
+               [](const fs::path&, auto& lines) { lines[12] = std::string(232, 'c'); }, 1,
+               {"problem: config.txt line 13 (name of file 3): '" + std::string(232, 'c') + "': " +
+                InDefaultDirectory + tooLong("the file's path", 260, 259, InstallStops)}},
+        Damage{"InstallFolderTooLong", [](const fs::path&, auto& lines) { lines[1] = std::string(231, 'f') + "\\"; }, 1,
+               {"problem: config.txt line 2 (install folder): '" + std::string(231, 'f') + "\\': " +
+                InDefaultDirectory + tooLong("the install folder's path", 249, 247, InstallStops)}},
+        // The group folder is the Programs folder, "\", the group and "\": 85 characters and the group's.
+        Damage{"LongestGroup", [](const fs::path&, auto& lines) { lines[3] = std::string(162, 'g'); }, 0,
+               {"The package would install cleanly."}},
+        Damage{"GroupTooLong", [](const fs::path&, auto& lines) { lines[3] = std::string(163, 'g'); }, 1,
+               {"problem: config.txt line 4 (group): '" + std::string(163, 'g') + "': " + InTypicalProgramsFolder +
+                tooLong("the group folder's path", 248, 247, InstallStops + " after copying every file")}},
+        Damage{"ShortcutTooLong",
+               [](const fs::path&, auto& lines) {
+                   lines[12] = std::string(160, 's') + ".txt";
+                   lines[6] = lines[12];
+               },
+               1,
+               {"problem: config.txt line 7 (shortcut): '" + std::string(160, 's') + ".txt': " +
+                InTypicalProgramsFolder +
+                tooLong("the shortcut's path", 260, 259, "the shortcut would be missing without a word")}}),
     [](const testing::TestParamInfo<Damage>& info) { return info.param.name; });
 
 TEST_F(Check, MissingConfigIsTheInstallersCorruptedPackage)
@@ -166,6 +221,33 @@ TEST_F(Check, FindsFilesWhateverTheirCase)
     fs::rename(path("out/config.txt"), path("out/CONFIG.TXT"));
     fs::rename(path("out/installdat.dat"), path("out/InstallDat.DAT"));
     EXPECT_EQ(runTool({"check", text("out")}).status, 0);
+}
+
+// A FIFO would keep a reader waiting for a writer; each command that reads the file says what it
+// found instead. list reads config.txt alone.
+TEST_F(Check, CommandsRefuseWhatIsNoPlainFile)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"check", "config.txt"},     {"list", "config.txt"},        {"extract", "config.txt"},
+        {"check", "installdat.dat"}, {"extract", "installdat.dat"},
+    };
+    for (const auto& [command, file] : cases) {
+        SCOPED_TRACE(std::string(command) + " with " + file + " a FIFO");
+        const fs::path package = path(std::string("fifo-") + file);
+        fs::copy(path("out"), package);
+        fs::remove(package / file);
+        ASSERT_EQ(mkfifo((package / file).c_str(), 0666), 0);
+
+        std::vector<std::string> words{command, package.string()};
+        if (std::string(command) == "extract")
+            words.push_back(text("target"));
+        const ToolResult result = runTool(words);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find("'" + (package / file).string() + "' is not a plain file but a FIFO"),
+                  std::string::npos)
+            << result.err;
+        fs::remove_all(package);
+    }
 }
 
 TEST_F(Check, ListFailsOnATableItCannotReadWhole)

@@ -19,10 +19,9 @@ TEST(ConsoleProgress, RewritesOneLineOnATerminal)
         progress.setFilePosition(1);
         progress.setFilePosition(2);
     }
-    EXPECT_EQ(out.str(),
-              "\rmkpackage: extracting, files 50%, current file 0%"
-              "\rmkpackage: extracting, files 50%, current file 1%"
-              "\rmkpackage: extracting, files 50%, current file 2%\n");
+    EXPECT_EQ(out.str(), "\rmkpackage: extracting, files 50%, current file 0%"
+                         "\rmkpackage: extracting, files 50%, current file 1%"
+                         "\rmkpackage: extracting, files 50%, current file 2%\n");
 }
 
 TEST(ConsoleProgress, WritesALineForEachTenthElsewhere)
@@ -43,7 +42,9 @@ TEST(ConsoleProgress, WritesALineForEachTenthElsewhere)
 TEST(ConsoleProgress, SaysNothingWhenNothingMoved)
 {
     std::ostringstream out;
-    { mkpackage::ConsoleProgress progress(out, true); }
+    {
+        mkpackage::ConsoleProgress progress(out, true);
+    }
     EXPECT_EQ(out.str(), "");
 }
 

@@ -32,8 +32,8 @@ TEST_F(PlatformContract, RelativeDirectoriesStartFromTheCurrentOne)
 
 TEST_F(PlatformContract, DriveRootReadsBackWithItsLetterAsSet)
 {
-    for (const char letter : {static_cast<char>(std::tolower(scratchDrive())),
-                              static_cast<char>(std::toupper(scratchDrive()))}) {
+    for (const char letter :
+         {static_cast<char>(std::tolower(scratchDrive())), static_cast<char>(std::toupper(scratchDrive()))}) {
         const std::string root{letter, ':', '\\'};
         platform().setCurrentDirectory(root);
         EXPECT_EQ(platform().currentDirectory(), root);

@@ -15,10 +15,8 @@ TEST_F(PlatformContract, CreatesOneDirectoryLevelOnly)
     under().writeFile(inScratch("file.txt"), "x");
     const std::string alreadyExists = "183 I/O error 183";
     EXPECT_EQ(ioErrorOf([&] { platform().createDirectory(inScratch("New")); }), alreadyExists);
-    EXPECT_EQ(ioErrorOf([&] { platform().createDirectory(inScratch("file.txt")); }),
-              alreadyExists);
-    EXPECT_EQ(ioErrorOf([&] { platform().createDirectory(inScratch("Missing\\New")); }),
-              "3 Invalid filename");
+    EXPECT_EQ(ioErrorOf([&] { platform().createDirectory(inScratch("file.txt")); }), alreadyExists);
+    EXPECT_EQ(ioErrorOf([&] { platform().createDirectory(inScratch("Missing\\New")); }), "3 Invalid filename");
     EXPECT_FALSE(platform().directoryExists(inScratch("Missing")));
 }
 
@@ -68,8 +66,7 @@ TEST_F(PlatformContract, SubdirectoriesAreSortedWithoutRegardToCase)
     }
     under().writeFile(inScratch("aFile.txt"), "x");
 
-    EXPECT_EQ(platform().subdirectories(scratch()),
-              (std::vector<std::string>{"Alpha", "beta", "gamma"}));
+    EXPECT_EQ(platform().subdirectories(scratch()), (std::vector<std::string>{"Alpha", "beta", "gamma"}));
     EXPECT_TRUE(platform().subdirectories(inScratch("Missing")).empty());
 }
 

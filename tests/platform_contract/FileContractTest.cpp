@@ -60,20 +60,6 @@ TEST_F(PlatformContract, ReadsAreShortOnlyAtTheEndOfTheFile)
     file->close();
 }
 
-TEST_F(PlatformContract, SizeIsTheFilesLengthWhereverReadingStands)
-{
-    under().writeFile(inScratch("data.bin"), "0123456789");
-    under().writeFile(inScratch("empty.bin"), "");
-    const auto file = platform().openForReading(inScratch("data.bin"));
-    char buffer[4];
-
-    EXPECT_EQ(file->size(), 10u);
-    file->read(buffer, 4);
-    EXPECT_EQ(file->size(), 10u);
-    file->close();
-    EXPECT_EQ(platform().openForReading(inScratch("empty.bin"))->size(), 0u);
-}
-
 TEST_F(PlatformContract, ProgramFileIsTheRunningProgramAndOpensForReading)
 {
     const auto path = platform().programFile();
@@ -118,6 +104,86 @@ TEST_F(PlatformContract, WriteIsShortWhenTheDriveIsFull)
 
     EXPECT_LT(written, bytes.size());
     EXPECT_EQ(under().readFile(inScratch("full.bin")), bytes.substr(0, written));
+}
+
+TEST_F(PlatformContract, AnOpenFileKnowsItsLength)
+{
+    under().writeFile(inScratch("data.bin"), "0123456789");
+    const auto read = platform().openForReading(inScratch("data.bin"));
+    char buffer[4];
+    read->read(buffer, 4);
+    EXPECT_EQ(read->size(), 10u);
+    read->close();
+
+    const auto written = platform().createFile(inScratch("new.bin"));
+    EXPECT_EQ(written->size(), 0u);
+    written->write("abc", 3);
+    EXPECT_EQ(written->size(), 3u);
+    written->close();
+}
+
+TEST_F(PlatformContract, RemovedFileIsGoneAndCanBeMadeAgain)
+{
+    under().writeFile(inScratch("part.bin"), "half");
+    // Seen once, so that a sim which remembers names must forget this one.
+    EXPECT_TRUE(platform().attributes(inScratch("PART.BIN")).has_value());
+
+    platform().removeFile(inScratch("PART.BIN"));
+
+    EXPECT_EQ(under().readFile(inScratch("part.bin")), std::nullopt);
+    EXPECT_FALSE(platform().attributes(inScratch("part.bin")).has_value());
+    EXPECT_EQ(ioErrorOf([&] { platform().openForReading(inScratch("part.bin")); }), "2 File not found");
+    platform().createFile(inScratch("part.bin"))->close();
+    EXPECT_EQ(under().readFile(inScratch("part.bin")), "");
+}
+
+TEST_F(PlatformContract, RemovingWhatCannotBeRemovedFailsWithTheSystemsCode)
+{
+    under().writeFile(inScratch("locked.txt"), "kept");
+    under().makeReadOnly(inScratch("locked.txt"));
+    const struct {
+        const char* what;
+        std::string path;
+        std::string error;
+    } cases[] = {
+        {"missing file", inScratch("missing.dat"), "2 File not found"},
+        {"missing folder", inScratch("Missing\\file.dat"), "3 Invalid filename"},
+        {"read-only file", inScratch("locked.txt"), "5 File access denied"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ioErrorOf([&] { platform().removeFile(c.path); }), c.error);
+    }
+    EXPECT_EQ(under().readFile(inScratch("locked.txt")), "kept");
+}
+
+}  // namespace
+
+namespace {
+
+// A log must never replace an earlier one: creating anew refuses a taken name, whatever is in it.
+TEST_F(PlatformContract, CreatingANewFileRefusesATakenNameAndKeepsItsContents)
+{
+    under().writeFile(inScratch("earlier.log"), "kept");
+    platform().createDirectory(inScratch("Folder"));
+
+    EXPECT_EQ(ioErrorOf([&] { platform().createNewFile(inScratch("earlier.log")); }), "80 I/O error 80");
+    EXPECT_NE(ioErrorOf([&] { platform().createNewFile(inScratch("Folder")); }), "no IoError");
+    EXPECT_EQ(ioErrorOf([&] { platform().createNewFile(inScratch("Missing\\new.log")); }), "3 Invalid filename");
+    EXPECT_EQ(under().readFile(inScratch("earlier.log")), "kept");
+
+    const auto file = platform().createNewFile(inScratch("new.log"));
+    EXPECT_EQ(file->write("line\r\n", 6), 6u);
+    file->close();
+    EXPECT_EQ(under().readFile(inScratch("new.log")), "line\r\n");
+}
+
+TEST_F(PlatformContract, TemporaryFolderIsAnAbsolutePathEndingInABackslash)
+{
+    const std::string folder = platform().temporaryDirectory();
+    ASSERT_GE(folder.size(), 3u);
+    EXPECT_EQ(folder.substr(1, 2), ":\\");
+    EXPECT_EQ(folder.back(), '\\');
 }
 
 }  // namespace

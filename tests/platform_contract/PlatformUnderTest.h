@@ -29,8 +29,7 @@ public:
 
     // Arranges the registry value HKCU\<key>\<subkey>\<valueName>: a string, a number (a
     // non-string type), or missing when both are empty.
-    virtual void setRegistryValue(const std::string& key, const std::string& subkey,
-                                  const std::string& valueName,
+    virtual void setRegistryValue(const std::string& key, const std::string& subkey, const std::string& valueName,
                                   std::optional<std::string> text, std::optional<unsigned> number) = 0;
 
     // Limits what may still be written to the scratch folder's drive, when the platform under

@@ -54,8 +54,7 @@ TEST_F(PlatformContract, ShortcutInAMissingFolderIsNotSaved)
     const auto link = platform().createShellLink();
     link->setPath(inScratch("app.exe"));
 
-    EXPECT_EQ(ioErrorOf([&] { link->save(inScratch("Missing\\App.lnk")); }),
-              "3 Invalid filename");
+    EXPECT_EQ(ioErrorOf([&] { link->save(inScratch("Missing\\App.lnk")); }), "3 Invalid filename");
 }
 
 }  // namespace

@@ -49,7 +49,9 @@ TEST(SimPathResolution, RefusesNamesWindowsForbids)
 {
     const auto directories = machine();
     for (const char* path : {"C:\\a<b", "a>b", "C:\\a\\b:c", "a\"b", "a|b", "C:\\*.txt", "a?",
-                             "a\x01" "b", "1:\\x"}) {
+                             "a\x01"
+                             "b",
+                             "1:\\x"}) {
         try {
             directories.resolve(path);
             ADD_FAILURE() << path << " was accepted";

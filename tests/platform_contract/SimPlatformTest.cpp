@@ -1,4 +1,5 @@
 #include "HostTempFolder.h"
+#include "SimOutcomes.h"
 #include "platform/Error.h"
 #include "platform/sim/SimPlatform.h"
 
@@ -30,16 +31,6 @@ std::string hostContents(const fs::path& path)
 void writeHostFile(const fs::path& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
-}
-
-int ioErrorCode(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const IoError& error) {
-        return error.code();
-    }
-    return 0;
 }
 
 // Drives C and D over host folders; C holds "Data\File.TXT" with "contents".
@@ -163,11 +154,7 @@ TEST_F(SimPlatformTest, StartsInTheSettingsDirectoryOrAtTheFirstDrivesRoot)
 TEST_F(SimPlatformTest, ErrorsAreWindowsErrorNumbers)
 {
     SimPlatform sim(settings_);
-    const struct {
-        const char* what;
-        std::function<void()> action;
-        int code;
-    } cases[] = {
+    expectOutcomes({
         {"unmapped drive", [&] { sim.setCurrentDirectory("q:\\"); }, 3},
         {"unmapped bare drive", [&] { sim.setCurrentDirectory("q:"); }, 3},
         {"file on the way", [&] { sim.openForReading("C:\\Data\\File.TXT\\x"); }, 3},
@@ -175,10 +162,7 @@ TEST_F(SimPlatformTest, ErrorsAreWindowsErrorNumbers)
         {"directory opened", [&] { sim.openForReading("C:\\Data"); }, 5},
         {"directory created as a file", [&] { sim.createFile("C:\\Data"); }, 5},
         {"forbidden character", [&] { sim.createFile("C:\\Data\\a?b"); }, 123},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(ioErrorCode(c.action), c.code) << c.what;
-    }
+    });
     EXPECT_FALSE(sim.attributes("C:\\Data\\a?b").has_value());
     EXPECT_FALSE(sim.attributes("q:\\").has_value());
 }
@@ -215,8 +199,7 @@ TEST_F(SimPlatformTest, ShortcutIsATextFileOfItsThreeFields)
 
     link->save("c:\\data\\App.lnk");
 
-    EXPECT_EQ(hostContents(hostC() / "Data" / "App.lnk"),
-              "target=C:\\App\\app.exe\narguments=-x\nworkdir=C:\\App\n");
+    EXPECT_EQ(hostContents(hostC() / "Data" / "App.lnk"), "target=C:\\App\\app.exe\narguments=-x\nworkdir=C:\\App\n");
 }
 
 TEST_F(SimPlatformTest, FreeSpaceComesFromTheSettingsOrTheHost)
@@ -259,14 +242,11 @@ TEST_F(SimPlatformTest, WriteLimitIsSharedByTheDrivesFiles)
 
 TEST_F(SimPlatformTest, RegistryMatchesWithoutRegardToCase)
 {
-    settings_.registry.push_back({"Software\\MicroSoft", "Shell Folders", "Programs",
-                                  std::string("C:\\Menu")});
+    settings_.registry.push_back({"Software\\MicroSoft", "Shell Folders", "Programs", std::string("C:\\Menu")});
     SimPlatform sim(settings_);
 
-    EXPECT_EQ(sim.readUserRegistryString("SOFTWARE\\microsoft", "shell folders", "PROGRAMS"),
-              "C:\\Menu");
-    EXPECT_EQ(sim.readUserRegistryString("Software\\MicroSoft", "Shell Folders", "Other"),
-              std::nullopt);
+    EXPECT_EQ(sim.readUserRegistryString("SOFTWARE\\microsoft", "shell folders", "PROGRAMS"), "C:\\Menu");
+    EXPECT_EQ(sim.readUserRegistryString("Software\\MicroSoft", "Shell Folders", "Other"), std::nullopt);
 }
 
 // Lowers the process's limit of open files for one test and puts it back.
@@ -284,6 +264,29 @@ public:
 private:
     rlimit saved_{};
 };
+
+// Windows opens only files on a disk by their names; a host FIFO would block the program until
+// someone writes to it, and a device such as /dev/zero would never end.
+TEST_F(SimPlatformTest, WhatIsNoFileOnADiskIsRefusedWithoutWaiting)
+{
+    ASSERT_EQ(mkfifo((hostC() / "Data" / "pipe").c_str(), 0666), 0);
+    fs::create_symlink("/dev/zero", hostC() / "Data" / "zero");
+    SimPlatform sim(settings_);
+
+    for (const char* path : {"C:\\Data\\pipe", "C:\\Data\\zero"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(ioErrorCode([&] { sim.openForReading(path); }), IoError::AccessDenied);
+        EXPECT_EQ(ioErrorCode([&] { sim.createFile(path); }), IoError::AccessDenied);
+    }
+}
+
+TEST_F(SimPlatformTest, ProgramFileIsTheOneTheSettingsName)
+{
+    EXPECT_EQ(SimPlatform(settings_).programFile(), std::nullopt);
+
+    settings_.programFile = "C:\\Data\\setup.exe";
+    EXPECT_EQ(SimPlatform(settings_).programFile(), "C:\\Data\\setup.exe");
+}
 
 TEST_F(SimPlatformTest, TooManyOpenFilesIsError4)
 {

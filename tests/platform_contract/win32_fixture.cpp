@@ -40,14 +40,13 @@ void checkStatus(LSTATUS status, const char* call)
 
 std::string temporaryFolder()
 {
-    const auto folder =
-        systemString([](char* buffer, DWORD size) { return GetTempPathA(size, buffer); });
+    const auto folder = systemString([](char* buffer, DWORD size) { return GetTempPathA(size, buffer); });
     if (!folder)
         fail("GetTempPathA");
     // The temporary folder may be given in short 8.3 names ("RUNNER~1"); tests compare paths
     // with what the system reports for them, so use the long form.
-    const auto longForm = systemString(
-        [&](char* buffer, DWORD size) { return GetLongPathNameA(folder->c_str(), buffer, size); });
+    const auto longForm =
+        systemString([&](char* buffer, DWORD size) { return GetLongPathNameA(folder->c_str(), buffer, size); });
     return longForm.value_or(*folder);
 }
 
@@ -80,8 +79,7 @@ public:
     {
         const std::string parent = temporaryFolder();
         for (unsigned attempt = 0;; ++attempt) {
-            path_ = parent + "contract-" + std::to_string(GetCurrentProcessId()) + "-" +
-                    std::to_string(attempt);
+            path_ = parent + "contract-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(attempt);
             if (CreateDirectoryA(path_.c_str(), nullptr))
                 return;
             if (GetLastError() != ERROR_ALREADY_EXISTS)
@@ -104,8 +102,7 @@ class SavedDirectories {
 public:
     SavedDirectories()
     {
-        const auto current = systemString(
-            [](char* buffer, DWORD size) { return GetCurrentDirectoryA(size, buffer); });
+        const auto current = systemString([](char* buffer, DWORD size) { return GetCurrentDirectoryA(size, buffer); });
         if (!current)
             fail("GetCurrentDirectoryA");
         current_ = *current;
@@ -145,21 +142,19 @@ std::optional<StoredValue> readValue(HKEY key, const std::string& valueName)
         return std::nullopt;
     checkStatus(found, "RegQueryValueExA");
     StoredValue value{type, std::string(size, '\0')};
-    checkStatus(RegQueryValueExA(key, valueName.c_str(), nullptr, &type,
-                                 reinterpret_cast<BYTE*>(value.bytes.data()), &size),
-                "RegQueryValueExA");
+    checkStatus(
+        RegQueryValueExA(key, valueName.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(value.bytes.data()), &size),
+        "RegQueryValueExA");
     value.bytes.resize(size);
     return value;
 }
 
-void writeValue(const std::string& keyPath, const std::string& valueName,
-                const std::optional<StoredValue>& value)
+void writeValue(const std::string& keyPath, const std::string& valueName, const std::optional<StoredValue>& value)
 {
     RegistryKey key;
     if (value) {
-        checkStatus(RegCreateKeyExA(HKEY_CURRENT_USER, keyPath.c_str(), 0, nullptr,
-                                    REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr, key.receive(),
-                                    nullptr),
+        checkStatus(RegCreateKeyExA(HKEY_CURRENT_USER, keyPath.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                    KEY_SET_VALUE, nullptr, key.receive(), nullptr),
                     "RegCreateKeyExA");
         checkStatus(RegSetValueExA(key.get(), valueName.c_str(), 0, value->type,
                                    reinterpret_cast<const BYTE*>(value->bytes.data()),
@@ -167,8 +162,7 @@ void writeValue(const std::string& keyPath, const std::string& valueName,
                     "RegSetValueExA");
         return;
     }
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, keyPath.c_str(), 0, KEY_SET_VALUE, key.receive()) !=
-        ERROR_SUCCESS)
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, keyPath.c_str(), 0, KEY_SET_VALUE, key.receive()) != ERROR_SUCCESS)
         return;
     const LSTATUS deleted = RegDeleteValueA(key.get(), valueName.c_str());
     if (deleted != ERROR_FILE_NOT_FOUND)
@@ -183,8 +177,7 @@ std::optional<std::string> firstMissingKey(const std::string& keyPath)
         end = keyPath.find('\\', end + 1);
         const std::string prefix = keyPath.substr(0, end);
         RegistryKey key;
-        const LSTATUS opened =
-            RegOpenKeyExA(HKEY_CURRENT_USER, prefix.c_str(), 0, KEY_READ, key.receive());
+        const LSTATUS opened = RegOpenKeyExA(HKEY_CURRENT_USER, prefix.c_str(), 0, KEY_READ, key.receive());
         if (opened == ERROR_FILE_NOT_FOUND)
             return prefix;
         checkStatus(opened, "RegOpenKeyExA");
@@ -207,22 +200,18 @@ public:
                     RegDeleteTreeA(HKEY_CURRENT_USER, change->createdKey->c_str());
                 else
                     writeValue(change->keyPath, change->valueName, change->before);
-            }
-            catch (const std::exception&) {
+            } catch (const std::exception&) {
                 // Best effort: the scratch registry of a test run is not worth failing the run.
             }
         }
     }
 
-    void set(const std::string& keyPath, const std::string& valueName,
-             const std::optional<StoredValue>& value)
+    void set(const std::string& keyPath, const std::string& valueName, const std::optional<StoredValue>& value)
     {
         Change change{keyPath, valueName, firstMissingKey(keyPath), std::nullopt};
         if (!change.createdKey) {
             RegistryKey key;
-            checkStatus(
-                RegOpenKeyExA(HKEY_CURRENT_USER, keyPath.c_str(), 0, KEY_READ, key.receive()),
-                "RegOpenKeyExA");
+            checkStatus(RegOpenKeyExA(HKEY_CURRENT_USER, keyPath.c_str(), 0, KEY_READ, key.receive()), "RegOpenKeyExA");
             change.before = readValue(key.get(), valueName);
         }
         changes_.push_back(change);
@@ -258,23 +247,19 @@ public:
 
     void writeFile(const std::string& path, const std::string& bytes) override
     {
-        const FileHandle file(CreateFileA(path.c_str(), GENERIC_WRITE,
-                                          FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+        const FileHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                           CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!file)
             fail("CreateFileA " + path);
         DWORD written = 0;
-        check(WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written,
-                        nullptr),
-              "WriteFile");
+        check(WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr), "WriteFile");
         if (written != bytes.size())
             fail("WriteFile " + path, ERROR_DISK_FULL);
     }
 
     std::optional<std::string> readFile(const std::string& path) override
     {
-        const FileHandle file(CreateFileA(path.c_str(), GENERIC_READ,
-                                          FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+        const FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!file) {
             const DWORD error = GetLastError();
@@ -286,8 +271,7 @@ public:
         check(GetFileSizeEx(file.get(), &size), "GetFileSizeEx");
         std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
         DWORD read = 0;
-        check(ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr),
-              "ReadFile");
+        check(ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr), "ReadFile");
         bytes.resize(read);
         return bytes;
     }
@@ -297,9 +281,8 @@ public:
         check(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY), "SetFileAttributesA");
     }
 
-    void setRegistryValue(const std::string& key, const std::string& subkey,
-                          const std::string& valueName, std::optional<std::string> text,
-                          std::optional<unsigned> number) override
+    void setRegistryValue(const std::string& key, const std::string& subkey, const std::string& valueName,
+                          std::optional<std::string> text, std::optional<unsigned> number) override
     {
         std::optional<StoredValue> value;
         if (text)

@@ -32,8 +32,7 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     const ComApartment apartment;
     if (FAILED(apartment.result())) {
-        std::fprintf(stderr, "CoInitialize failed: 0x%08lX\n",
-                     static_cast<unsigned long>(apartment.result()));
+        std::fprintf(stderr, "CoInitialize failed: 0x%08lX\n", static_cast<unsigned long>(apartment.result()));
         return 1;
     }
     return RUN_ALL_TESTS();

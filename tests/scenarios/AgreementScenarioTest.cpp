@@ -24,25 +24,26 @@ TEST_F(AgreementScenario, CarriesThirtyFourLinesWithTheProgramNameInTheSecond)
 
 TEST_F(AgreementScenario, DisagreeThenNoThenAgreeGoesOnAsAgreeAlone)
 {
-    const Session session = run({"click Formx.Go", "click ULAform.Disagree", "no", "dump ULAform", "click ULAform.Agree"});
+    const Session session =
+        run({"click Formx.Go", "click ULAform.Disagree", "no", "dump ULAform", "click ULAform.Agree"});
 
     EXPECT_THAT(elidingLongTexts(after(session.transcript, "show Formx")), ElementsAreArray(Lines{
-        "> click Formx.Go",
-        "show ULAform",
-        "> click ULAform.Disagree",
-        confirm(RefusalQuestion),
-        "> no",
-        "> dump ULAform",
-        "ULAform = Agreement",
-        "ULAform.UserAg = User Agreement",
-        "ULAform.Agreement = ...",
-        "ULAform.Agree = I &Agree >",
-        "ULAform.Disagree = I &Do Not Agree",
-        "> click ULAform.Agree",
-        "hide ULAform",
-        "show InstallDirectory",
-        "idle InstallDirectory",
-    }));
+                                                                               "> click Formx.Go",
+                                                                               "show ULAform",
+                                                                               "> click ULAform.Disagree",
+                                                                               confirm(RefusalQuestion),
+                                                                               "> no",
+                                                                               "> dump ULAform",
+                                                                               "ULAform = Agreement",
+                                                                               "ULAform.UserAg = User Agreement",
+                                                                               "ULAform.Agreement = ...",
+                                                                               "ULAform.Agree = I &Agree >",
+                                                                               "ULAform.Disagree = I &Do Not Agree",
+                                                                               "> click ULAform.Agree",
+                                                                               "hide ULAform",
+                                                                               "show InstallDirectory",
+                                                                               "idle InstallDirectory",
+                                                                           }));
 }
 
 TEST_F(AgreementScenario, DisagreeThenYesEndsAtOnce)
@@ -51,13 +52,13 @@ TEST_F(AgreementScenario, DisagreeThenYesEndsAtOnce)
 
     EXPECT_EQ(session.status, 0);
     EXPECT_THAT(after(session.transcript, "show Formx"), ElementsAreArray(Lines{
-        "> click Formx.Go",
-        "show ULAform",
-        "> click ULAform.Disagree",
-        confirm(RefusalQuestion),
-        "> yes",
-        "exit 0",
-    }));
+                                                             "> click Formx.Go",
+                                                             "show ULAform",
+                                                             "> click ULAform.Disagree",
+                                                             confirm(RefusalQuestion),
+                                                             "> yes",
+                                                             "exit 0",
+                                                         }));
 }
 
 TEST_F(AgreementScenario, TheWelcomeWindowTakesNoInputWhileTheAgreementIsOpen)
@@ -66,9 +67,9 @@ TEST_F(AgreementScenario, TheWelcomeWindowTakesNoInputWhileTheAgreementIsOpen)
 
     EXPECT_EQ(session.status, 1);
     EXPECT_THAT(after(session.transcript, "show ULAform"), ElementsAreArray(Lines{
-        "> click Formx.Button1",
-        "error: window Formx is disabled",
-    }));
+                                                               "> click Formx.Button1",
+                                                               "error: window Formx is disabled",
+                                                           }));
 }
 
 }  // namespace

@@ -61,36 +61,27 @@ TEST_P(FileTableCopy, CutsEachFileOutOfTheDataFileWithTheBarsMoving)
         EXPECT_EQ(readFile(InstallFolder + GetParam().files[file - 1].name), package.bytesOf(file)) << "file " << file;
 }
 
-INSTANTIATE_TEST_SUITE_P(CopyScenario, FileTableCopy, ::testing::Values(
-    CopyCase{{{"short.bin", 1023}}, {
-        "progress Gaugeform.Progress 100",
-        "text Gaugeform.Working highspeed"}},
-    CopyCase{{{"block.bin", 1024}}, {
-        "progress Gaugeform.Progress 100",
-        "text Gaugeform.Working highspeed",
-        "progress Gaugeform.ProgressBar 100"}},
-    CopyCase{{{"three.bin", 3072}}, {
-        "progress Gaugeform.Progress 100",
-        "text Gaugeform.Working highspeed",
-        "progress Gaugeform.ProgressBar 33",
-        "progress Gaugeform.ProgressBar 66",
-        "progress Gaugeform.ProgressBar 100"}},
-    CopyCase{{{"a.bin", 1024}, {"b.bin", 1024}, {"c.bin", 1024}}, {
-        "progress Gaugeform.Progress 33",
-        "text Gaugeform.Working highspeed",
-        "progress Gaugeform.ProgressBar 100",
-        "progress Gaugeform.Progress 66",
-        "progress Gaugeform.Progress 100"}},
-    CopyCase{{{"big.bin", 1500}, {"small.bin", 1023}}, {
-        "progress Gaugeform.Progress 50",
-        "text Gaugeform.Working highspeed",
-        "progress Gaugeform.ProgressBar 100",
-        "progress Gaugeform.Progress 100"}},
-    CopyCase{{{"zero.bin", 0}, {"negative.bin", -5}, {"ten.bin", 10}}, {
-        "progress Gaugeform.Progress 33",
-        "text Gaugeform.Working highspeed",
-        "progress Gaugeform.Progress 66",
-        "progress Gaugeform.Progress 100"}}));
+INSTANTIATE_TEST_SUITE_P(
+    CopyScenario, FileTableCopy,
+    ::testing::Values(CopyCase{{{"short.bin", 1023}},
+                               {"progress Gaugeform.Progress 100", "text Gaugeform.Working highspeed"}},
+                      CopyCase{{{"block.bin", 1024}},
+                               {"progress Gaugeform.Progress 100", "text Gaugeform.Working highspeed",
+                                "progress Gaugeform.ProgressBar 100"}},
+                      CopyCase{{{"three.bin", 3072}},
+                               {"progress Gaugeform.Progress 100", "text Gaugeform.Working highspeed",
+                                "progress Gaugeform.ProgressBar 33", "progress Gaugeform.ProgressBar 66",
+                                "progress Gaugeform.ProgressBar 100"}},
+                      CopyCase{{{"a.bin", 1024}, {"b.bin", 1024}, {"c.bin", 1024}},
+                               {"progress Gaugeform.Progress 33", "text Gaugeform.Working highspeed",
+                                "progress Gaugeform.ProgressBar 100", "progress Gaugeform.Progress 66",
+                                "progress Gaugeform.Progress 100"}},
+                      CopyCase{{{"big.bin", 1500}, {"small.bin", 1023}},
+                               {"progress Gaugeform.Progress 50", "text Gaugeform.Working highspeed",
+                                "progress Gaugeform.ProgressBar 100", "progress Gaugeform.Progress 100"}},
+                      CopyCase{{{"zero.bin", 0}, {"negative.bin", -5}, {"ten.bin", 10}},
+                               {"progress Gaugeform.Progress 33", "text Gaugeform.Working highspeed",
+                                "progress Gaugeform.Progress 66", "progress Gaugeform.Progress 100"}}));
 
 TEST_F(CopyScenario, TheFileBarPassesEveryPercentForAFileOfOverAHundredBlocks)
 {
@@ -131,21 +122,22 @@ TEST_P(ShortDataFile, StopsInTheLastFileWithReadBeyondEndOfFile)
 
     const Session session = run(GoAgreeContinue + Lines{"ok"});
 
-    EXPECT_THAT(after(session.transcript, "show Gaugeform"), ElementsAreArray(copyLines(session) + Lines{
-        error("Read beyond end of file."),
-        "> ok",
-        "idle Formx",
-    }));
+    EXPECT_THAT(after(session.transcript, "show Gaugeform"),
+                ElementsAreArray(copyLines(session) + Lines{
+                                                          error("Read beyond end of file."),
+                                                          "> ok",
+                                                          "idle Formx",
+                                                      }));
     EXPECT_EQ(readFile(InstallFolder + GetParam().files[last - 1].name),
               package.bytesOf(last).substr(0, GetParam().lastFileHolds));
     EXPECT_FALSE(exists(InstallFolder + "config.txt"));
 }
 
-INSTANTIATE_TEST_SUITE_P(CopyScenario, ShortDataFile, ::testing::Values(
-    ShortDataCase{{{"demo.exe", 1500}, {"readme.txt", 2048}}, 1024},
-    ShortDataCase{{{"demo.exe", 1500}, {"readme.txt", 2050}}, 2049},
-    ShortDataCase{{{"one.bin", 1023}}, 1022},
-    ShortDataCase{{{"one.bin", 1024}}, 0}));
+INSTANTIATE_TEST_SUITE_P(CopyScenario, ShortDataFile,
+                         ::testing::Values(ShortDataCase{{{"demo.exe", 1500}, {"readme.txt", 2048}}, 1024},
+                                           ShortDataCase{{{"demo.exe", 1500}, {"readme.txt", 2050}}, 2049},
+                                           ShortDataCase{{{"one.bin", 1023}}, 1022},
+                                           ShortDataCase{{{"one.bin", 1024}}, 0}));
 
 struct FullDiskCase {
     std::uint64_t writableBytes;
@@ -169,11 +161,12 @@ TEST_P(FullDisk, StopsTheRunWhereTheDiskRanFull)
 
     const Session session = run(GoAgreeContinue + Lines{"ok"});
 
-    EXPECT_THAT(after(session.transcript, "show Gaugeform"), ElementsAreArray(copyLines(session) + Lines{
-        error(GetParam().message),
-        "> ok",
-        "idle Formx",
-    }));
+    EXPECT_THAT(after(session.transcript, "show Gaugeform"),
+                ElementsAreArray(copyLines(session) + Lines{
+                                                          error(GetParam().message),
+                                                          "> ok",
+                                                          "idle Formx",
+                                                      }));
     EXPECT_EQ(readFile(InstallFolder + "demo.exe"), package.data.substr(0, 1500));
     EXPECT_EQ(readFile(InstallFolder + "readme.txt"), package.data.substr(1500, GetParam().readmeHolds));
     if (GetParam().configCreated)
@@ -182,11 +175,11 @@ TEST_P(FullDisk, StopsTheRunWhereTheDiskRanFull)
         EXPECT_FALSE(exists(InstallFolder + "config.txt"));
 }
 
-INSTANTIATE_TEST_SUITE_P(CopyScenario, FullDisk, ::testing::Values(
-    FullDiskCase{2000, false, "Disk full.", 500, false},
-    FullDiskCase{1500 + 1024, false, "Disk full.", 1024, false},
-    FullDiskCase{3548, false, "Disk full.", 2048, true},
-    FullDiskCase{3548, true, "I/O error 112.", 2048, false}));
+INSTANTIATE_TEST_SUITE_P(CopyScenario, FullDisk,
+                         ::testing::Values(FullDiskCase{2000, false, "Disk full.", 500, false},
+                                           FullDiskCase{1500 + 1024, false, "Disk full.", 1024, false},
+                                           FullDiskCase{3548, false, "Disk full.", 2048, true},
+                                           FullDiskCase{3548, true, "I/O error 112.", 2048, false}));
 
 }  // namespace
 }  // namespace scenario

@@ -23,15 +23,9 @@ Package packageUsing(Use use, const std::string& name)
 {
     Package package = makePackage({});
     switch (use) {
-    case Use::FileName:
-        package = makePackage({{name, 10}});
-        break;
-    case Use::ShortcutName:
-        package.line(4) = name;
-        break;
-    case Use::InstallFolderName:
-        package.line(1) = name + "\\";
-        break;
+    case Use::FileName: package = makePackage({{name, 10}}); break;
+    case Use::ShortcutName: package.line(4) = name; break;
+    case Use::InstallFolderName: package.line(1) = name + "\\"; break;
     case Use::GroupName:
         package.line(3) = name;
         package.line(4) = "demo.exe";
@@ -52,9 +46,10 @@ protected:
         session = run(script);
         std::set<std::string> outside;
         for (const std::string& entry : allEntries()) {
-            const bool allowed = std::any_of(allowedFolders.begin(), allowedFolders.end(), [&](const std::string& folder) {
-                return entry == folder || entry.rfind(folder + "\\", 0) == 0;
-            });
+            const bool allowed =
+                std::any_of(allowedFolders.begin(), allowedFolders.end(), [&](const std::string& folder) {
+                    return entry == folder || entry.rfind(folder + "\\", 0) == 0;
+                });
             if (!before.count(entry) && !allowed)
                 outside.insert(entry);
         }
@@ -70,7 +65,8 @@ TEST_P(EscapingName, IsRefusedAsAnInvalidFilenameAndNothingLandsOutsideTheInstal
 {
     writePackage(packageUsing(use(), name()));
 
-    const std::set<std::string> outside = addedOutside(GoAgreeContinue + Lines{"ok"}, {"C:\\Program files\\DemoWriter"});
+    const std::set<std::string> outside =
+        addedOutside(GoAgreeContinue + Lines{"ok"}, {"C:\\Program files\\DemoWriter"});
 
     const Lines refusal{error("Invalid filename."), "> ok", "idle Formx"};
     const Lines progressWindow = use() == Use::InstallFolderName ? Lines{} : Lines{"show Gaugeform"};
@@ -79,11 +75,15 @@ TEST_P(EscapingName, IsRefusedAsAnInvalidFilenameAndNothingLandsOutsideTheInstal
     EXPECT_THAT(outside, ::testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(NameScenario, EscapingName, Combine(
-    Values(Use::FileName, Use::ShortcutName, Use::InstallFolderName, Use::GroupName),
-    Values("..\\x", "..", ".", "a\\..\\..\\x", "a\\.\\x", "C:\\x", "\\x", "\\\\server\\share\\x", "C:x", "a:b",
-           "CON", "nul.txt", "aux\\x", "LPT1", "com9.log", "CONOUT$", "x.", "x ", "a\\x.\\b", "a/b", "a*b", "a?b",
-           "a\"b", "a<b", "a>b", "a|b", std::string("a\x01" "b"), "a\tb", std::string("a\x1f"))));
+INSTANTIATE_TEST_SUITE_P(NameScenario, EscapingName,
+                         Combine(Values(Use::FileName, Use::ShortcutName, Use::InstallFolderName, Use::GroupName),
+                                 Values("..\\x", "..", ".", "a\\..\\..\\x", "a\\.\\x", "C:\\x", "\\x",
+                                        "\\\\server\\share\\x", "C:x", "a:b", "CON", "nul.txt", "aux\\x", "LPT1",
+                                        "com9.log", "CONOUT$", "NUL .txt", "CON .txt", "com0.txt", "LPT\xB9", "x.",
+                                        "x ", "a\\x.\\b", "a/b", "a*b", "a?b", "a\"b", "a<b", "a>b", "a|b",
+                                        std::string("a\x01"
+                                                    "b"),
+                                        "a\tb", std::string("a\x1f"))));
 
 class OddButHarmlessName : public NameScenario {};
 
@@ -91,15 +91,35 @@ TEST_P(OddButHarmlessName, IsUsedAsItStands)
 {
     writePackage(packageUsing(use(), name()));
 
-    const std::set<std::string> outside = addedOutside(GoAgreeContinue + Lines{"ok", "ok"}, {"C:\\Program files", "C:\\Programs"});
+    const std::set<std::string> outside =
+        addedOutside(GoAgreeContinue + Lines{"ok", "ok"}, {"C:\\Program files", "C:\\Programs"});
 
     EXPECT_EQ(session.transcript.back(), "exit 0");
     EXPECT_THAT(outside, ::testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(NameScenario, OddButHarmlessName, Combine(
-    Values(Use::FileName, Use::ShortcutName, Use::InstallFolderName, Use::GroupName),
-    Values("..x", "x..y", "CONx", "com0.txt", "a b", "sub folder name.with.dots")));
+INSTANTIATE_TEST_SUITE_P(NameScenario, OddButHarmlessName,
+                         Combine(Values(Use::FileName, Use::ShortcutName, Use::InstallFolderName, Use::GroupName),
+                                 Values("..x", "x..y", "CONx", "com10.txt", " NUL", "a b",
+                                        "sub folder name.with.dots")));
+
+// Windows would send "NUL .txt" to the null device and report success; the installer refuses it
+// before the file is opened, so the run stops and the install folder stays empty.
+TEST_F(ScenarioTest, AFileThatWindowsWouldSendToADeviceIsRefusedAndNothingIsWritten)
+{
+    writePackage(makePackage({{"NUL .txt", 10}}));
+    const std::set<std::string> before = allEntries();
+
+    const Session session = run(GoAgreeContinue + Lines{"ok"});
+
+    EXPECT_THAT(after(session.transcript, "show Gaugeform"),
+                ElementsAreArray(Lines{error("Invalid filename."), "> ok", "idle Formx"}));
+    std::set<std::string> added;
+    for (const std::string& entry : allEntries())
+        if (!before.count(entry))
+            added.insert(entry);
+    EXPECT_THAT(added, ElementsAreArray({"C:\\Program files\\DemoWriter"}));
+}
 
 }  // namespace
 }  // namespace scenario

@@ -36,16 +36,15 @@ TEST_P(FreeSpaceFigures, ShowWholeThousandsOfBytesAndWhatInstallingLeaves)
 
     const Session session = run({});
 
-    EXPECT_THAT(session.transcript, ElementsAreArray(demoStartup(GetParam().kilobytesFree, GetParam().kilobytesAfter) + Lines{"idle Formx"}));
+    EXPECT_THAT(session.transcript, ElementsAreArray(demoStartup(GetParam().kilobytesFree, GetParam().kilobytesAfter) +
+                                                     Lines{"idle Formx"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(InstallDirectoryScenario, FreeSpaceFigures, ::testing::Values(
-    FreeSpaceCase{999, "0", "-4"},
-    FreeSpaceCase{1000, "1", "-3"},
-    FreeSpaceCase{1999, "1", "-3"},
-    FreeSpaceCase{std::nullopt, "0", "-4"},
-    FreeSpaceCase{2147483648u, "2147483", "2147479"},
-    FreeSpaceCase{5000000000u, "5000000", "4999996"}));
+INSTANTIATE_TEST_SUITE_P(InstallDirectoryScenario, FreeSpaceFigures,
+                         ::testing::Values(FreeSpaceCase{999, "0", "-4"}, FreeSpaceCase{1000, "1", "-3"},
+                                           FreeSpaceCase{1999, "1", "-3"}, FreeSpaceCase{std::nullopt, "0", "-4"},
+                                           FreeSpaceCase{2147483648u, "2147483", "2147479"},
+                                           FreeSpaceCase{5000000000u, "5000000", "4999996"}));
 
 struct NeedCase {
     std::vector<std::string> sizes;
@@ -68,20 +67,18 @@ TEST_P(SpaceNeed, IsTheSumOfTheSizesInThousandsRoundedUp)
 
     const Session session = run({"dump InstallDirectory.available"});
 
-    EXPECT_THAT(after(session.transcript, "> dump InstallDirectory.available"), ElementsAreArray(Lines{
-        "InstallDirectory.available = " + GetParam().kilobytesAfter + " Kilobytes",
-        "idle Formx",
-    }));
+    EXPECT_THAT(after(session.transcript, "> dump InstallDirectory.available"),
+                ElementsAreArray(Lines{
+                    "InstallDirectory.available = " + GetParam().kilobytesAfter + " Kilobytes",
+                    "idle Formx",
+                }));
 }
 
-INSTANTIATE_TEST_SUITE_P(InstallDirectoryScenario, SpaceNeed, ::testing::Values(
-    NeedCase{{}, "100000"},
-    NeedCase{{"1500", "2048"}, "99996"},
-    NeedCase{{"1000"}, "99999"},
-    NeedCase{{"1001"}, "99998"},
-    NeedCase{{"0", "-5", "1"}, "99999"},
-    NeedCase{{"$800"}, "99997"},
-    NeedCase{{"2000000000", "2000000000", "2000000000"}, "-5900000"}));
+INSTANTIATE_TEST_SUITE_P(InstallDirectoryScenario, SpaceNeed,
+                         ::testing::Values(NeedCase{{}, "100000"}, NeedCase{{"1500", "2048"}, "99996"},
+                                           NeedCase{{"1000"}, "99999"}, NeedCase{{"1001"}, "99998"},
+                                           NeedCase{{"0", "-5", "1"}, "99999"}, NeedCase{{"$800"}, "99997"},
+                                           NeedCase{{"2000000000", "2000000000", "2000000000"}, "-5900000"}));
 
 struct ContinueCase {
     std::optional<std::uint64_t> bytes;  // nothing: the query fails
@@ -99,25 +96,22 @@ TEST_P(ContinueCheck, LetsThroughOnlyWithAThousandBytesToSpare)
 
     const Session session = run({"click Formx.Go", "click ULAform.Agree", "click InstallDirectory.Continue", "ok"});
 
-    EXPECT_THAT(after(session.transcript, "> click InstallDirectory.Continue"), ElementsAreArray(GetParam().afterContinue));
+    EXPECT_THAT(after(session.transcript, "> click InstallDirectory.Continue"),
+                ElementsAreArray(GetParam().afterContinue));
 }
 
 const Lines Refused{info(NotEnoughSpace), "> ok", "idle InstallDirectory"};
-const Lines Closing{
-    info("Demo Writer can be found on your startbar under Demo Writer . "),
-    "> ok",
-    info("Demo Writer has been successfully created ! "),
-    "idle box"};
+const Lines Closing{info("Demo Writer can be found on your startbar under Demo Writer . "), "> ok",
+                    info("Demo Writer has been successfully created ! "), "idle box"};
 const Lines LetThroughToCopy = Lines{"hide InstallDirectory", "show Gaugeform"} + DemoCopyProgress + Closing;
 const Lines LetThroughWithNothingToCopy = Lines{"hide InstallDirectory", "show Gaugeform"} + Closing;
 
-INSTANTIATE_TEST_SUITE_P(InstallDirectoryScenario, ContinueCheck, ::testing::Values(
-    ContinueCase{4000, true, Refused},
-    ContinueCase{4999, true, Refused},
-    ContinueCase{5000, true, LetThroughToCopy},
-    ContinueCase{1000, false, LetThroughWithNothingToCopy},
-    ContinueCase{std::nullopt, false, Refused},
-    ContinueCase{999, false, Refused}));
+INSTANTIATE_TEST_SUITE_P(InstallDirectoryScenario, ContinueCheck,
+                         ::testing::Values(ContinueCase{4000, true, Refused}, ContinueCase{4999, true, Refused},
+                                           ContinueCase{5000, true, LetThroughToCopy},
+                                           ContinueCase{1000, false, LetThroughWithNothingToCopy},
+                                           ContinueCase{std::nullopt, false, Refused},
+                                           ContinueCase{999, false, Refused}));
 
 TEST_F(InstallDirectoryScenario, CancelThenNoLeavesTheWindowAsItWas)
 {
@@ -126,11 +120,13 @@ TEST_F(InstallDirectoryScenario, CancelThenNoLeavesTheWindowAsItWas)
 
     const Lines shown = after(session.transcript, "show InstallDirectory");
     const Lines dump = between(shown, "> dump InstallDirectory", "> click InstallDirectory.Cancel");
-    EXPECT_THAT(shown, ElementsAreArray(dump + Lines{
-        "> click InstallDirectory.Cancel",
-        confirm(ExitQuestion),
-        "> no",
-    } + dump + Lines{"idle InstallDirectory"}));
+    EXPECT_THAT(shown, ElementsAreArray(dump +
+                                        Lines{
+                                            "> click InstallDirectory.Cancel",
+                                            confirm(ExitQuestion),
+                                            "> no",
+                                        } +
+                                        dump + Lines{"idle InstallDirectory"}));
 }
 
 TEST_F(InstallDirectoryScenario, CancelThenYesEndsAtOnce)
@@ -138,11 +134,11 @@ TEST_F(InstallDirectoryScenario, CancelThenYesEndsAtOnce)
     const Session session = run({"click Formx.Go", "click ULAform.Agree", "click InstallDirectory.Cancel", "yes"});
 
     EXPECT_THAT(after(session.transcript, "show InstallDirectory"), ElementsAreArray(Lines{
-        "> click InstallDirectory.Cancel",
-        confirm(ExitQuestion),
-        "> yes",
-        "exit 0",
-    }));
+                                                                        "> click InstallDirectory.Cancel",
+                                                                        confirm(ExitQuestion),
+                                                                        "> yes",
+                                                                        "exit 0",
+                                                                    }));
     EXPECT_FALSE(exists(InstallFolder));
 }
 
@@ -152,11 +148,13 @@ TEST_F(InstallDirectoryScenario, TheCloseBoxGoesOnWithoutCheckingTheSpace)
 
     const Session session = run({"click Formx.Go", "click ULAform.Agree", "close InstallDirectory", "ok", "ok"});
 
-    EXPECT_THAT(after(session.transcript, "show InstallDirectory"), ElementsAreArray(Lines{
-        "> close InstallDirectory",
-        "hide InstallDirectory",
-        "show Gaugeform",
-    } + DemoCopyProgress + closingBoxes()));
+    EXPECT_THAT(after(session.transcript, "show InstallDirectory"),
+                ElementsAreArray(Lines{
+                                     "> close InstallDirectory",
+                                     "hide InstallDirectory",
+                                     "show Gaugeform",
+                                 } +
+                                 DemoCopyProgress + closingBoxes()));
     EXPECT_TRUE(exists(InstallFolder + "readme.txt"));
 }
 
@@ -164,21 +162,23 @@ TEST_F(InstallDirectoryScenario, ChoosingADriveOrDirectoryShowsItsDriveAndTheSpa
 {
     mapDrive('D', 7000);
 
-    const Session session = run({"click Formx.Go", "click ULAform.Agree", "drive d", "dir C:\\pkg", "dump InstallDirectory.Drivecombo"});
+    const Session session =
+        run({"click Formx.Go", "click ULAform.Agree", "drive d", "dir C:\\pkg", "dump InstallDirectory.Drivecombo"});
 
-    EXPECT_THAT(after(session.transcript, "show InstallDirectory"), ElementsAreArray(Lines{
-        "> drive d",
-        "text InstallDirectory.putwhere d:\\",
-        "text InstallDirectory.spacethere 7 Kilobytes ",
-        "text InstallDirectory.available 3 Kilobytes",
-        "> dir C:\\pkg",
-        "text InstallDirectory.putwhere C:\\pkg",
-        "text InstallDirectory.spacethere 100000 Kilobytes ",
-        "text InstallDirectory.available 99996 Kilobytes",
-        "> dump InstallDirectory.Drivecombo",
-        "InstallDirectory.Drivecombo = c",
-        "idle InstallDirectory",
-    }));
+    EXPECT_THAT(after(session.transcript, "show InstallDirectory"),
+                ElementsAreArray(Lines{
+                    "> drive d",
+                    "text InstallDirectory.putwhere d:\\",
+                    "text InstallDirectory.spacethere 7 Kilobytes ",
+                    "text InstallDirectory.available 3 Kilobytes",
+                    "> dir C:\\pkg",
+                    "text InstallDirectory.putwhere C:\\pkg",
+                    "text InstallDirectory.spacethere 100000 Kilobytes ",
+                    "text InstallDirectory.available 99996 Kilobytes",
+                    "> dump InstallDirectory.Drivecombo",
+                    "InstallDirectory.Drivecombo = c",
+                    "idle InstallDirectory",
+                }));
 }
 
 // The run moves the current directory back to the package's folder, here on a full drive D,
@@ -193,18 +193,20 @@ TEST_F(InstallDirectoryScenario, FreeSpaceIsThatOfTheListedDriveNotOfTheCurrentD
     const Session session = run({"click Formx.Go", "click ULAform.Agree", "dump InstallDirectory.spacethere",
                                  "click InstallDirectory.Continue", "ok", "ok"});
 
-    EXPECT_THAT(after(session.transcript, "show Formx"), ElementsAreArray(Lines{
-        "> click Formx.Go",
-        "show ULAform",
-        "> click ULAform.Agree",
-        "hide ULAform",
-        "show InstallDirectory",
-        "> dump InstallDirectory.spacethere",
-        "InstallDirectory.spacethere = 100000 Kilobytes ",
-        "> click InstallDirectory.Continue",
-        "hide InstallDirectory",
-        "show Gaugeform",
-    } + DemoCopyProgress + closingBoxes()));
+    EXPECT_THAT(after(session.transcript, "show Formx"),
+                ElementsAreArray(Lines{
+                                     "> click Formx.Go",
+                                     "show ULAform",
+                                     "> click ULAform.Agree",
+                                     "hide ULAform",
+                                     "show InstallDirectory",
+                                     "> dump InstallDirectory.spacethere",
+                                     "InstallDirectory.spacethere = 100000 Kilobytes ",
+                                     "> click InstallDirectory.Continue",
+                                     "hide InstallDirectory",
+                                     "show Gaugeform",
+                                 } +
+                                 DemoCopyProgress + closingBoxes()));
 }
 
 // The size line with a trailing blank is no integer: every computation of the figures stops at
@@ -220,31 +222,31 @@ TEST_F(InstallDirectoryScenario, ABadSizeLineStopsTheFiguresWithTheConversionMes
                                  "dump InstallDirectory.available"});
 
     EXPECT_THAT(session.transcript, ElementsAreArray(Lines{
-        "caption Formx Demo Writer  Installation",
-        "text Formx.Programname Demo Writer",
-        "text InstallDirectory.putwhere C:\\Program files",
-        "text InstallDirectory.spacethere 100000 Kilobytes ",
-        "text InstallDirectory.putwhere C:\\",
-        conversionError,
-        "> ok",
-        "text Gaugeform.Name Demo Writer",
-        "text Gaugeform.Namelabel Demo Writer",
-        "show Formx",
-        "> click Formx.Go",
-        "show ULAform",
-        "> click ULAform.Agree",
-        "hide ULAform",
-        "show InstallDirectory",
-        conversionError,
-        "> ok",
-        "> dir C:\\Program files",
-        "text InstallDirectory.putwhere C:\\Program files",
-        conversionError,
-        "> ok",
-        "> dump InstallDirectory.available",
-        "InstallDirectory.available = ",
-        "idle InstallDirectory",
-    }));
+                                        "caption Formx Demo Writer  Installation",
+                                        "text Formx.Programname Demo Writer",
+                                        "text InstallDirectory.putwhere C:\\Program files",
+                                        "text InstallDirectory.spacethere 100000 Kilobytes ",
+                                        "text InstallDirectory.putwhere C:\\",
+                                        conversionError,
+                                        "> ok",
+                                        "text Gaugeform.Name Demo Writer",
+                                        "text Gaugeform.Namelabel Demo Writer",
+                                        "show Formx",
+                                        "> click Formx.Go",
+                                        "show ULAform",
+                                        "> click ULAform.Agree",
+                                        "hide ULAform",
+                                        "show InstallDirectory",
+                                        conversionError,
+                                        "> ok",
+                                        "> dir C:\\Program files",
+                                        "text InstallDirectory.putwhere C:\\Program files",
+                                        conversionError,
+                                        "> ok",
+                                        "> dump InstallDirectory.available",
+                                        "InstallDirectory.available = ",
+                                        "idle InstallDirectory",
+                                    }));
 }
 
 }  // namespace

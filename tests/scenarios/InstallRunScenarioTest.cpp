@@ -36,19 +36,21 @@ TEST_F(InstallRunScenario, InstallsTheTwoFileExampleByteForByte)
     const Session session = run(GoAgreeContinue + Lines{"ok", "ok"});
 
     EXPECT_EQ(session.status, 0);
-    EXPECT_THAT(session.transcript, ElementsAreArray(demoStartup() + ReachingTheProgressWindow + Lines{
-        "progress Gaugeform.Progress 50",
-        "text Gaugeform.Working highspeed",
-        "progress Gaugeform.ProgressBar 100",
-        "progress Gaugeform.Progress 100",
-        "progress Gaugeform.ProgressBar 50",
-        "progress Gaugeform.ProgressBar 100",
-        info("Demo Writer can be found on your startbar under Demo Writer . "),
-        "> ok",
-        info("Demo Writer has been successfully created ! "),
-        "> ok",
-        "exit 0",
-    }));
+    EXPECT_THAT(session.transcript,
+                ElementsAreArray(demoStartup() + ReachingTheProgressWindow +
+                                 Lines{
+                                     "progress Gaugeform.Progress 50",
+                                     "text Gaugeform.Working highspeed",
+                                     "progress Gaugeform.ProgressBar 100",
+                                     "progress Gaugeform.Progress 100",
+                                     "progress Gaugeform.ProgressBar 50",
+                                     "progress Gaugeform.ProgressBar 100",
+                                     info("Demo Writer can be found on your startbar under Demo Writer . "),
+                                     "> ok",
+                                     info("Demo Writer has been successfully created ! "),
+                                     "> ok",
+                                     "exit 0",
+                                 }));
     EXPECT_THAT(installedEntries(), UnorderedElementsAre("demo.exe", "readme.txt", "config.txt"));
     EXPECT_EQ(readFile(InstallFolder + "demo.exe"), package.data.substr(0, 1500));
     EXPECT_EQ(readFile(InstallFolder + "readme.txt"), package.data.substr(1500, 2048));
@@ -93,7 +95,8 @@ TEST_F(InstallRunScenario, CopiesOverAnExistingInstallFolder)
 
     const Session session = run(GoAgreeContinue + Lines{"ok", "ok"});
 
-    EXPECT_THAT(after(session.transcript, "show Formx"), ElementsAreArray(ReachingTheProgressWindow + DemoCopyProgress + closingBoxes()));
+    EXPECT_THAT(after(session.transcript, "show Formx"),
+                ElementsAreArray(ReachingTheProgressWindow + DemoCopyProgress + closingBoxes()));
     EXPECT_EQ(readFile(InstallFolder + "demo.exe"), package.data.substr(0, 1500));
     EXPECT_EQ(readFile(InstallFolder + "settings.ini"), "kept");
 }
@@ -117,8 +120,9 @@ TEST_P(DriveRootInstall, PutsTheInstallFolderAtTheRoot)
     const Session session = run({"click Formx.Go", "click ULAform.Agree", "dir " + GetParam().directory,
                                  "click InstallDirectory.Continue", "ok", "ok", "ok"});
 
-    EXPECT_THAT(after(session.transcript, "> click InstallDirectory.Continue"), ElementsAreArray(
-        Lines{"hide InstallDirectory"} + GetParam().beforeProgressWindow + Lines{"show Gaugeform"} + DemoCopyProgress + closingBoxes()));
+    EXPECT_THAT(after(session.transcript, "> click InstallDirectory.Continue"),
+                ElementsAreArray(Lines{"hide InstallDirectory"} + GetParam().beforeProgressWindow +
+                                 Lines{"show Gaugeform"} + DemoCopyProgress + closingBoxes()));
     EXPECT_EQ(readFile("C:\\DemoWriter\\readme.txt"), package.data.substr(1500, 2048));
     EXPECT_EQ(readFile("C:\\DemoWriter\\config.txt"), crLfText(package.lines));
     EXPECT_EQ(readFile("C:\\Programs\\Demo Writer\\demo.lnk"),
@@ -127,11 +131,11 @@ TEST_P(DriveRootInstall, PutsTheInstallFolderAtTheRoot)
 
 const Lines KkkBox{info("kkk"), "> ok"};
 
-INSTANTIATE_TEST_SUITE_P(InstallRunScenario, DriveRootInstall, ::testing::Values(
-    DriveRootCase{"c:\\", false, KkkBox, "c:\\DemoWriter\\"},
-    DriveRootCase{"c:\\", true, KkkBox, "c:\\DemoWriter\\"},
-    DriveRootCase{"C:\\", false, {}, "c:\\DemoWriter\\"},
-    DriveRootCase{"C:\\", true, {}, "C:\\\\DemoWriter\\"}));
+INSTANTIATE_TEST_SUITE_P(InstallRunScenario, DriveRootInstall,
+                         ::testing::Values(DriveRootCase{"c:\\", false, KkkBox, "c:\\DemoWriter\\"},
+                                           DriveRootCase{"c:\\", true, KkkBox, "c:\\DemoWriter\\"},
+                                           DriveRootCase{"C:\\", false, {}, "c:\\DemoWriter\\"},
+                                           DriveRootCase{"C:\\", true, {}, "C:\\\\DemoWriter\\"}));
 
 TEST_F(InstallRunScenario, AMissingDataFileStopsBeforeTheAgreementAndStartWorksAgain)
 {
@@ -141,14 +145,14 @@ TEST_F(InstallRunScenario, AMissingDataFileStopsBeforeTheAgreementAndStartWorksA
     const Session session = run({"click Formx.Go", "ok", "click Formx.Go", "ok"});
 
     EXPECT_THAT(after(session.transcript, "show Formx"), ElementsAreArray(Lines{
-        "> click Formx.Go",
-        error("File not found."),
-        "> ok",
-        "> click Formx.Go",
-        error("File not found."),
-        "> ok",
-        "idle Formx",
-    }));
+                                                             "> click Formx.Go",
+                                                             error("File not found."),
+                                                             "> ok",
+                                                             "> click Formx.Go",
+                                                             error("File not found."),
+                                                             "> ok",
+                                                             "idle Formx",
+                                                         }));
 }
 
 TEST_F(InstallRunScenario, InstallsFromAReadOnlyDataFile)
@@ -156,11 +160,13 @@ TEST_F(InstallRunScenario, InstallsFromAReadOnlyDataFile)
     const Package package = demoPackage();
     writePackage(package);
     std::filesystem::permissions(hostPath("C:\\pkg\\installdat.dat"), std::filesystem::perms::owner_read |
-                                 std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+                                                                          std::filesystem::perms::group_read |
+                                                                          std::filesystem::perms::others_read);
 
     const Session session = run(GoAgreeContinue + Lines{"ok", "ok"});
 
-    EXPECT_THAT(after(session.transcript, "show Formx"), ElementsAreArray(ReachingTheProgressWindow + DemoCopyProgress + closingBoxes()));
+    EXPECT_THAT(after(session.transcript, "show Formx"),
+                ElementsAreArray(ReachingTheProgressWindow + DemoCopyProgress + closingBoxes()));
     EXPECT_EQ(readFile(InstallFolder + "readme.txt"), package.data.substr(1500, 2048));
 }
 
@@ -173,13 +179,13 @@ TEST_F(InstallRunScenario, AFileInAMissingSubfolderIsAnInvalidFilename)
     const Session session = run(GoAgreeContinue + Lines{"ok"});
 
     EXPECT_THAT(after(session.transcript, "show Gaugeform"), ElementsAreArray(Lines{
-        "progress Gaugeform.Progress 50",
-        "text Gaugeform.Working highspeed",
-        "progress Gaugeform.ProgressBar 100",
-        error("Invalid filename."),
-        "> ok",
-        "idle Formx",
-    }));
+                                                                 "progress Gaugeform.Progress 50",
+                                                                 "text Gaugeform.Working highspeed",
+                                                                 "progress Gaugeform.ProgressBar 100",
+                                                                 error("Invalid filename."),
+                                                                 "> ok",
+                                                                 "idle Formx",
+                                                             }));
     EXPECT_THAT(installedEntries(), UnorderedElementsAre("demo.exe"));
 }
 
@@ -192,7 +198,8 @@ TEST_F(InstallRunScenario, AFileInAnExistingSubfolderIsInstalledThere)
 
     const Session session = run(GoAgreeContinue + Lines{"ok", "ok"});
 
-    EXPECT_THAT(after(session.transcript, "show Formx"), ElementsAreArray(ReachingTheProgressWindow + DemoCopyProgress + closingBoxes()));
+    EXPECT_THAT(after(session.transcript, "show Formx"),
+                ElementsAreArray(ReachingTheProgressWindow + DemoCopyProgress + closingBoxes()));
     EXPECT_EQ(readFile(InstallFolder + "docs\\readme.txt"), package.data.substr(1500, 2048));
 }
 
@@ -206,39 +213,41 @@ TEST_F(InstallRunScenario, ASecondRunAfterAFailedOneStartsOver)
     writeFile("C:\\pkg\\DemoWriter\\readme.txt", "read-only");
     std::filesystem::permissions(hostPath("C:\\pkg\\DemoWriter\\readme.txt"), std::filesystem::perms::owner_read);
 
-    const Session session = run({"click Formx.Go", "click ULAform.Agree", "dir C:\\pkg", "click InstallDirectory.Continue",
-                                 "ok", "click Formx.Go", "click ULAform.Agree", "dir C:\\Program files",
-                                 "click InstallDirectory.Continue", "ok", "ok"});
+    const Session session = run({"click Formx.Go", "click ULAform.Agree", "dir C:\\pkg",
+                                 "click InstallDirectory.Continue", "ok", "click Formx.Go", "click ULAform.Agree",
+                                 "dir C:\\Program files", "click InstallDirectory.Continue", "ok", "ok"});
 
-    EXPECT_THAT(after(session.transcript, "show Formx"), ElementsAreArray(Lines{
-        "> click Formx.Go",
-        "show ULAform",
-        "> click ULAform.Agree",
-        "hide ULAform",
-        "show InstallDirectory",
-        "> dir C:\\pkg",
-        "text InstallDirectory.putwhere C:\\pkg",
-        "> click InstallDirectory.Continue",
-        "hide InstallDirectory",
-        "show Gaugeform",
-        "progress Gaugeform.Progress 50",
-        "text Gaugeform.Working highspeed",
-        "progress Gaugeform.ProgressBar 100",
-        error("File access denied."),
-        "> ok",
-        "> click Formx.Go",
-        "show ULAform",
-        "> click ULAform.Agree",
-        "hide ULAform",
-        "show InstallDirectory",
-        "> dir C:\\Program files",
-        "text InstallDirectory.putwhere C:\\Program files",
-        "> click InstallDirectory.Continue",
-        "hide InstallDirectory",
-        "progress Gaugeform.Progress 100",
-        "progress Gaugeform.ProgressBar 50",
-        "progress Gaugeform.ProgressBar 100",
-    } + closingBoxes()));
+    EXPECT_THAT(after(session.transcript, "show Formx"),
+                ElementsAreArray(Lines{
+                                     "> click Formx.Go",
+                                     "show ULAform",
+                                     "> click ULAform.Agree",
+                                     "hide ULAform",
+                                     "show InstallDirectory",
+                                     "> dir C:\\pkg",
+                                     "text InstallDirectory.putwhere C:\\pkg",
+                                     "> click InstallDirectory.Continue",
+                                     "hide InstallDirectory",
+                                     "show Gaugeform",
+                                     "progress Gaugeform.Progress 50",
+                                     "text Gaugeform.Working highspeed",
+                                     "progress Gaugeform.ProgressBar 100",
+                                     error("File access denied."),
+                                     "> ok",
+                                     "> click Formx.Go",
+                                     "show ULAform",
+                                     "> click ULAform.Agree",
+                                     "hide ULAform",
+                                     "show InstallDirectory",
+                                     "> dir C:\\Program files",
+                                     "text InstallDirectory.putwhere C:\\Program files",
+                                     "> click InstallDirectory.Continue",
+                                     "hide InstallDirectory",
+                                     "progress Gaugeform.Progress 100",
+                                     "progress Gaugeform.ProgressBar 50",
+                                     "progress Gaugeform.ProgressBar 100",
+                                 } +
+                                 closingBoxes()));
     EXPECT_EQ(readFile("C:\\pkg\\DemoWriter\\demo.exe"), package.data.substr(0, 1500));
     EXPECT_EQ(readFile(InstallFolder + "demo.exe"), package.data.substr(0, 1500));
     EXPECT_EQ(readFile(InstallFolder + "readme.txt"), package.data.substr(1500, 2048));

@@ -9,8 +9,8 @@ const std::string ExitQuestion = "The installation is incomplete . Are you sure 
 
 class ProgressWindowScenario : public ScenarioTest {};
 
-// During the copy no input is taken, so the window's Cancel can only be reached once a run
-// has stopped; the window stays on screen then, and its Cancel asks the exit question.
+// The window stays on screen after a run has stopped, and its Cancel still asks the exit
+// question.
 TEST_F(ProgressWindowScenario, StaysAfterAFailedRunAndItsCancelAsksTheExitQuestion)
 {
     Package package = demoPackage();
@@ -21,24 +21,24 @@ TEST_F(ProgressWindowScenario, StaysAfterAFailedRunAndItsCancelAsksTheExitQuesti
                                                         "click Gaugeform.Cancel", "yes"});
 
     EXPECT_THAT(after(session.transcript, "show Gaugeform"), ElementsAreArray(Lines{
-        "progress Gaugeform.Progress 50",
-        "text Gaugeform.Working highspeed",
-        "progress Gaugeform.ProgressBar 100",
-        "progress Gaugeform.Progress 100",
-        "progress Gaugeform.ProgressBar 50",
-        "progress Gaugeform.ProgressBar 100",
-        error("Read beyond end of file."),
-        "> ok",
-        "> click Gaugeform.Cancel",
-        confirm(ExitQuestion),
-        "> no",
-        "> dump Gaugeform.Progress",
-        "Gaugeform.Progress = 100",
-        "> click Gaugeform.Cancel",
-        confirm(ExitQuestion),
-        "> yes",
-        "exit 0",
-    }));
+                                                                 "progress Gaugeform.Progress 50",
+                                                                 "text Gaugeform.Working highspeed",
+                                                                 "progress Gaugeform.ProgressBar 100",
+                                                                 "progress Gaugeform.Progress 100",
+                                                                 "progress Gaugeform.ProgressBar 50",
+                                                                 "progress Gaugeform.ProgressBar 100",
+                                                                 error("Read beyond end of file."),
+                                                                 "> ok",
+                                                                 "> click Gaugeform.Cancel",
+                                                                 confirm(ExitQuestion),
+                                                                 "> no",
+                                                                 "> dump Gaugeform.Progress",
+                                                                 "Gaugeform.Progress = 100",
+                                                                 "> click Gaugeform.Cancel",
+                                                                 confirm(ExitQuestion),
+                                                                 "> yes",
+                                                                 "exit 0",
+                                                             }));
 }
 
 TEST_F(ProgressWindowScenario, KeepsItsCaptionsWithAnEmptyProgramName)
@@ -49,20 +49,21 @@ TEST_F(ProgressWindowScenario, KeepsItsCaptionsWithAnEmptyProgramName)
 
     const Session session = run(GoAgreeContinue + Lines{"dump Gaugeform"});
 
-    EXPECT_THAT(after(session.transcript, "show Gaugeform"), ElementsAreArray(Lines{
-        info(" can be found on your startbar under Demo Writer . "),
-        "> dump Gaugeform",
-        "Gaugeform = Application Installation",
-        "Gaugeform.Name = ",
-        "Gaugeform.Namelabel = ",
-        "Gaugeform.Working = Working ... Please Wait",
-        "Gaugeform.Progressmeter = Install Progress ",
-        "Gaugeform.Progress = 0",
-        "Gaugeform.Cancel = Cancel",
-        "Gaugeform.Filepro = File Progress",
-        "Gaugeform.ProgressBar = 0",
-        "idle box",
-    }));
+    EXPECT_THAT(after(session.transcript, "show Gaugeform"),
+                ElementsAreArray(Lines{
+                    info(" can be found on your startbar under Demo Writer . "),
+                    "> dump Gaugeform",
+                    "Gaugeform = Application Installation",
+                    "Gaugeform.Name = ",
+                    "Gaugeform.Namelabel = ",
+                    "Gaugeform.Working = Working ... Please Wait",
+                    "Gaugeform.Progressmeter = Install Progress ",
+                    "Gaugeform.Progress = 0",
+                    "Gaugeform.Cancel = Cancel",
+                    "Gaugeform.Filepro = File Progress",
+                    "Gaugeform.ProgressBar = 0",
+                    "idle box",
+                }));
 }
 
 }  // namespace

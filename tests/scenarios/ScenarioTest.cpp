@@ -273,12 +273,22 @@ std::set<std::string> ScenarioTest::allEntries() const
 
 Session ScenarioTest::run(const Lines& script)
 {
+    return runSession(script, std::nullopt);
+}
+
+Session ScenarioTest::runWith(const std::string& arguments, const Lines& script)
+{
+    return runSession(script, arguments);
+}
+
+Session ScenarioTest::runSession(const Lines& script, const std::optional<std::string>& arguments)
+{
     std::string text;
     for (const std::string& action : script)
         text += action + '\n';
     std::istringstream in(text);
     std::ostringstream transcript;
-    const int status = setupsim::runSetupSim(settings, in, transcript);
+    const int status = setupsim::runSetupSim(settings, in, transcript, arguments);
     return {splitTranscript(transcript.str()), status};
 }
 

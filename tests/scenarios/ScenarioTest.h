@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -100,10 +101,14 @@ protected:
 
     // Runs the installer with `script` as the user's actions.
     Session run(const Lines& script);
+    // Runs the installer started with the command line `arguments` (the text after its name).
+    Session runWith(const std::string& arguments, const Lines& script = {});
 
     platform::sim::SimSettings settings;
 
 private:
+    Session runSession(const Lines& script, const std::optional<std::string>& arguments);
+
     HostTempFolder host_{"scenario"};
     const std::filesystem::path& root_;
 };

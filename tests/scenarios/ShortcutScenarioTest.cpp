@@ -40,11 +40,12 @@ TEST_F(ShortcutScenario, NamesEachShortcutAfterItsTargetWithTheExtensionReplaced
 
     EXPECT_EQ(session.transcript.back(), "exit 0");
     EXPECT_THAT((std::set<std::string>{
-        "C:\\Programs\\Demo Writer",
-        "C:\\Programs\\Demo Writer\\demo.lnk",
-        "C:\\Programs\\Demo Writer\\README.lnk",
-        "C:\\Programs\\Demo Writer\\archive.tar.lnk",
-    }), IsSubsetOf(added));
+                    "C:\\Programs\\Demo Writer",
+                    "C:\\Programs\\Demo Writer\\demo.lnk",
+                    "C:\\Programs\\Demo Writer\\README.lnk",
+                    "C:\\Programs\\Demo Writer\\archive.tar.lnk",
+                }),
+                IsSubsetOf(added));
     EXPECT_EQ(readFile("C:\\Programs\\Demo Writer\\demo.lnk"), shortcutTo("demo.exe"));
     EXPECT_EQ(readFile("C:\\Programs\\Demo Writer\\README.lnk"), shortcutTo("README"));
     EXPECT_EQ(readFile("C:\\Programs\\Demo Writer\\archive.tar.lnk"), shortcutTo("archive.tar.gz"));
@@ -69,7 +70,8 @@ TEST_F(ShortcutScenario, WithoutAGroupPutsTheShortcutsStraightIntoTheProgramsFol
 
     const std::set<std::string> added = addedBy(GoAgreeContinue + Lines{"ok", "ok"});
 
-    EXPECT_THAT(after(session.transcript, "show Gaugeform"), ElementsAreArray(DemoCopyProgress + closingBoxes("Demo Writer", "")));
+    EXPECT_THAT(after(session.transcript, "show Gaugeform"),
+                ElementsAreArray(DemoCopyProgress + closingBoxes("Demo Writer", "")));
     EXPECT_TRUE(added.count("C:\\Programs\\demo.lnk"));
     EXPECT_EQ(readFile("C:\\Programs\\readme.lnk"), shortcutTo("readme.txt"));
 }
@@ -92,16 +94,18 @@ TEST_P(NoProgramsValue, MakesTheGroupAtTheRootOfTheCurrentDrive)
     settings.currentDirectory = GetParam().packageFolder;
     removeProgramsValue();
 
-    run(Lines{"click Formx.Go", "click ULAform.Agree"} + GetParam().moves + Lines{"click InstallDirectory.Continue", "ok", "ok"});
+    run(Lines{"click Formx.Go", "click ULAform.Agree"} + GetParam().moves +
+        Lines{"click InstallDirectory.Continue", "ok", "ok"});
 
     EXPECT_EQ(readFile(GetParam().groupFolder + "\\demo.lnk"), shortcutTo("demo.exe"));
     EXPECT_EQ(readFile(GetParam().groupFolder + "\\readme.lnk"), shortcutTo("readme.txt"));
 }
 
-INSTANTIATE_TEST_SUITE_P(ShortcutScenario, NoProgramsValue, ::testing::Values(
-    NoProgramsValueCase{"C:\\pkg", {}, "C:\\Demo Writer"},
-    NoProgramsValueCase{"D:\\pkg", {}, "D:\\Demo Writer"},
-    NoProgramsValueCase{"D:\\pkg", {"dir C:\\Program files"}, "C:\\Demo Writer"}));
+INSTANTIATE_TEST_SUITE_P(ShortcutScenario, NoProgramsValue,
+                         ::testing::Values(NoProgramsValueCase{"C:\\pkg", {}, "C:\\Demo Writer"},
+                                           NoProgramsValueCase{"D:\\pkg", {}, "D:\\Demo Writer"},
+                                           NoProgramsValueCase{
+                                               "D:\\pkg", {"dir C:\\Program files"}, "C:\\Demo Writer"}));
 
 TEST_F(ShortcutScenario, AProgramsValueThatIsNoStringStopsTheRunAfterTheCopy)
 {
@@ -110,16 +114,17 @@ TEST_F(ShortcutScenario, AProgramsValueThatIsNoStringStopsTheRunAfterTheCopy)
 
     const std::set<std::string> added = addedBy(GoAgreeContinue + Lines{"ok"});
 
-    EXPECT_THAT(after(session.transcript, "show Gaugeform"), ElementsAreArray(DemoCopyProgress + Lines{
-        error("Invalid data type for 'Programs'."),
-        "> ok",
-        "idle Formx",
-    }));
+    EXPECT_THAT(after(session.transcript, "show Gaugeform"),
+                ElementsAreArray(DemoCopyProgress + Lines{
+                                                        error("Invalid data type for 'Programs'."),
+                                                        "> ok",
+                                                        "idle Formx",
+                                                    }));
     EXPECT_EQ(added, (std::set<std::string>{
-        "C:\\Program files\\DemoWriter",
-        "C:\\Program files\\DemoWriter\\demo.exe",
-        "C:\\Program files\\DemoWriter\\readme.txt",
-    }));
+                         "C:\\Program files\\DemoWriter",
+                         "C:\\Program files\\DemoWriter\\demo.exe",
+                         "C:\\Program files\\DemoWriter\\readme.txt",
+                     }));
 }
 
 // With no shortcut to make, the registry is not read at all.
@@ -146,31 +151,40 @@ TEST_F(ShortcutScenario, AShortcutInASubfolderCannotBeSavedAndStopsTheRun)
 
     const std::set<std::string> added = addedBy(GoAgreeContinue + Lines{"ok"});
 
-    EXPECT_THAT(after(session.transcript, "show Gaugeform"), ElementsAreArray(DemoCopyProgress + Lines{
-        error("Invalid filename."),
-        "> ok",
-        "idle Formx",
-    }));
+    EXPECT_THAT(after(session.transcript, "show Gaugeform"),
+                ElementsAreArray(DemoCopyProgress + Lines{
+                                                        error("Invalid filename."),
+                                                        "> ok",
+                                                        "idle Formx",
+                                                    }));
     EXPECT_EQ(readFile("C:\\Programs\\Demo Writer\\demo.lnk"), shortcutTo("demo.exe"));
     EXPECT_EQ(added, (std::set<std::string>{
-        "C:\\Program files\\DemoWriter",
-        "C:\\Program files\\DemoWriter\\demo.exe",
-        "C:\\Program files\\DemoWriter\\readme.txt",
-        "C:\\Programs\\Demo Writer",
-        "C:\\Programs\\Demo Writer\\demo.lnk",
-    }));
+                         "C:\\Program files\\DemoWriter",
+                         "C:\\Program files\\DemoWriter\\demo.exe",
+                         "C:\\Program files\\DemoWriter\\readme.txt",
+                         "C:\\Programs\\Demo Writer",
+                         "C:\\Programs\\Demo Writer\\demo.lnk",
+                     }));
 }
 
-TEST_F(ShortcutScenario, KeepsTheFirst255CharactersOfTheProgramsValue)
+// The run keeps the first 255 characters of the value, but on Windows nothing can be saved below
+// them: the cut folder, "\\" and the shortest link name ("x.lnk") already pass the 259 characters
+// that a path may have. The run stops there, after the files, and leaves the Programs folder alone.
+TEST_F(ShortcutScenario, AProgramsValueOf255CharactersLeavesNoRoomForAShortcut)
 {
     const std::string programs = "C:\\Programs\\" + std::string(255 - 12, 'p');
     makeFolder(programs);
     setProgramsValue(programs + "\\ignored");
-    writePackage(demoPackage());
+    Package package = demoPackage();
+    package.line(3) = "";
+    writePackage(package);
 
-    run(GoAgreeContinue + Lines{"ok", "ok"});
+    const std::set<std::string> added = addedBy(GoAgreeContinue + Lines{"ok"});
 
-    EXPECT_EQ(readFile(programs + "\\Demo Writer\\demo.lnk"), shortcutTo("demo.exe"));
+    EXPECT_THAT(after(session.transcript, "show Gaugeform"),
+                ElementsAreArray(DemoCopyProgress + Lines{error("I/O error 206."), "> ok", "idle Formx"}));
+    EXPECT_THAT(added, ElementsAreArray({InstallFolder.substr(0, InstallFolder.size() - 1), InstallFolder + "demo.exe",
+                                         InstallFolder + "readme.txt"}));
 }
 
 }  // namespace

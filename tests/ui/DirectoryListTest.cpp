@@ -45,8 +45,7 @@ TEST_F(DirectoryListTest, EntriesAreTheAncestorsThenTheSubdirectories)
 
     std::vector<std::string> seen;
     for (const ui::DirectoryEntry& entry : list.entries())
-        seen.push_back(std::to_string(entry.depth) + " " + entry.name + " " + entry.path +
-                       (entry.current ? " *" : ""));
+        seen.push_back(std::to_string(entry.depth) + " " + entry.name + " " + entry.path + (entry.current ? " *" : ""));
 
     EXPECT_EQ(seen, (std::vector<std::string>{"0 C:\\ C:\\", "1 Program files C:\\Program files *",
                                               "2 Demo C:\\Program files\\Demo"}));

@@ -53,9 +53,8 @@ TEST_F(FormTest, TranscriptShowsChangesMadeByTheProgramNotTheLayout)
     form.show();
     form.hide();
 
-    EXPECT_THAT(fixture.transcriptLines(),
-                ElementsAre("text Main.Status busy", "progress Main.Bar 100", "caption Main New caption",
-                            "show Main", "hide Main"));
+    EXPECT_THAT(fixture.transcriptLines(), ElementsAre("text Main.Status busy", "progress Main.Bar 100",
+                                                       "caption Main New caption", "show Main", "hide Main"));
 }
 
 TEST_F(FormTest, FirstShowingFocusesTheFirstControlOfTheFocusOrderOnce)

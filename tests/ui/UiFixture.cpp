@@ -1,6 +1,5 @@
 #include "UiFixture.h"
 
-
 void UiFixture::User::act(ui::Application& application, ui::Form& waitingIn)
 {
     if (actions.empty())

@@ -21,6 +21,7 @@ public:
         std::vector<ui::BoxAnswer> answers;
 
         void act(ui::Application& application, ui::Form& waitingIn) override;
+        void actWhileBusy(ui::Application&, ui::Form&, std::int64_t) override {}
         ui::BoxAnswer answer(ui::BoxKind kind) override;
     };
 

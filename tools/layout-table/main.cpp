@@ -16,8 +16,7 @@ namespace {
 
 void printLayout(const ui::FormLayout& layout)
 {
-    std::cout << "layout_client_" << layout.name << "=\"" << layout.clientWidth << ' ' << layout.clientHeight
-              << "\"\n";
+    std::cout << "layout_client_" << layout.name << "=\"" << layout.clientWidth << ' ' << layout.clientHeight << "\"\n";
     // A control's position is within its container's client area; containers come first.
     std::map<std::string, ui::Rect> placed;
     for (const ui::ControlLayout& control : layout.controls) {
@@ -27,8 +26,8 @@ void printLayout(const ui::FormLayout& layout)
             bounds.top += placed.at(control.parent).top;
         }
         placed[control.name] = bounds;
-        std::cout << "layout_" << layout.name << '_' << control.name << "=\"" << bounds.left << ' ' << bounds.top
-                  << ' ' << bounds.width << ' ' << bounds.height << "\"\n";
+        std::cout << "layout_" << layout.name << '_' << control.name << "=\"" << bounds.left << ' ' << bounds.top << ' '
+                  << bounds.width << ' ' << bounds.height << "\"\n";
     }
 }
 
@@ -36,8 +35,8 @@ void printLayout(const ui::FormLayout& layout)
 
 int main()
 {
-    for (const ui::FormLayout* layout : {&setup::formxLayout(), &setup::ulaformLayout(),
-                                         &setup::installDirectoryLayout(), &setup::gaugeformLayout()})
+    for (const ui::FormLayout* layout :
+         {&setup::formxLayout(), &setup::ulaformLayout(), &setup::installDirectoryLayout(), &setup::gaugeformLayout()})
         printLayout(*layout);
     return 0;
 }

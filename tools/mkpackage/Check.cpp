@@ -1,9 +1,12 @@
 #include "Check.h"
 
+#include "DataDigests.h"
 #include "PackageFolder.h"
 #include "PackageRules.h"
+#include "PathLengths.h"
 #include "PackageTable.h"
 #include "Text.h"
+#include "config/ChecksumList.h"
 #include "config/FileTable.h"
 #include "config/IntegerLine.h"
 
@@ -129,6 +132,21 @@ void checkShortcuts(const config::ConfigList& list, const PackageTable& table, R
         report.problem(collision + ".");
 }
 
+// Paths that the installer would make too long for Windows on a typical machine.
+void checkPathLengths(const config::ConfigList& list, const std::optional<PackageTable>& table, Report& report)
+{
+    const std::string folder = list.line(config::lines::InstallFolder);
+    const std::string group = list.line(config::lines::Group);
+    report.rule(config::lines::InstallFolder, folder, installFolderLengthProblem(folder));
+    report.rule(config::lines::Group, group, groupLengthProblem(group));
+    for (std::size_t line = config::lines::FirstShortcut; line <= config::lines::LastShortcut; ++line)
+        if (!list.line(line).empty())
+            report.rule(line, list.line(line), shortcutLengthProblem(group, list.line(line)));
+    if (table)
+        for (const auto& entry : table->entries)
+            report.rule(fileName(entry.number), entry.name, fileLengthProblem(folder, entry.name));
+}
+
 // The first file that reaches past the end of a data file of `length` bytes.
 const TableEntry* firstShortFile(const PackageTable& table, std::uint64_t length)
 {
@@ -138,7 +156,21 @@ const TableEntry* firstShortFile(const PackageTable& table, std::uint64_t length
     return nullptr;
 }
 
-void checkData(PackageFolder& package, const std::optional<PackageTable>& table, Report& report, std::ostream& out)
+// With a checksum list, every file's bytes against its SHA-256.
+void checkDigests(PackageFolder& package, const PackageTable& table, const config::ChecksumList& checksums,
+                  Report& report, std::ostream& out)
+{
+    const auto differing = filesDifferingFromList(package, table, checksums);
+    for (const TableEntry* entry : differing)
+        report.problem(fileName(entry->number),
+                       quoted(entry->name) + ": its bytes in installdat.dat differ from its SHA-256 in the checksum "
+                                             "list; the installer would remove the file and stop there.");
+    if (differing.empty())
+        out << "checksum list: the files in installdat.dat match it.\n";
+}
+
+void checkData(PackageFolder& package, const std::optional<PackageTable>& table, bool hasChecksums, Report& report,
+               std::ostream& out)
 {
     const auto length = package.dataLength();
     if (!length) {
@@ -162,10 +194,15 @@ void checkData(PackageFolder& package, const std::optional<PackageTable>& table,
                     " after the last file; the installer ignores them.");
         return;
     }
+    const std::string shortBy = "installdat.dat is " + counted(static_cast<long long>(expected - *length), "byte") +
+                                " shorter than the sizes add up to; ";
+    if (hasChecksums) {
+        report.problem(shortBy + "the installer would say that it is cut short when Start is pressed.");
+        return;
+    }
     const TableEntry* shortFile = firstShortFile(*table, *length);
-    report.problem("installdat.dat is " + counted(static_cast<long long>(expected - *length), "byte") +
-                   " shorter than the sizes add up to; the install would fail with \"Read beyond end of "
-                   "file\" in file " + std::to_string(shortFile->number) + ", " + quoted(shortFile->name) + ".");
+    report.problem(shortBy + "the install would fail with \"Read beyond end of file\" in file " +
+                   std::to_string(shortFile->number) + ", " + quoted(shortFile->name) + ".");
 }
 
 }  // namespace
@@ -181,19 +218,30 @@ int check(const std::filesystem::path& folder, std::ostream& out)
                 installFolderProblem(list.line(config::lines::InstallFolder)));
     report.rule(config::lines::Group, list.line(config::lines::Group), groupProblem(list.line(config::lines::Group)));
 
+    std::optional<config::ChecksumList> checksums;
+    try {
+        checksums = config::readChecksumList(list);
+    } catch (const config::DamagedChecksumList& damage) {
+        report.problem("config.txt line " + std::to_string(damage.line() + 1) + ": " + damage.what() +
+                       "; the installer would say that config.txt is damaged when Start is pressed.");
+    }
     std::optional<PackageTable> table;
     try {
         table = readTable(list);
     } catch (const config::ConversionError& error) {
-        report.problem(config::lines::FileCount,
-                       std::string(error.what()) + "; " + StopsAtTheDirectoryWindow + ".");
+        report.problem(config::lines::FileCount, std::string(error.what()) + "; " + StopsAtTheDirectoryWindow + ".");
     }
     if (table) {
-        printTable(*table, out);
+        printTable(*table, checksums, out);
         checkFiles(*table, report);
         checkShortcuts(list, *table, report);
     }
-    checkData(package, table, report, out);
+    checkPathLengths(list, table, report);
+    if (!checksums)
+        out << "no checksum list: the installer cannot tell a damaged file from a good one.\n";
+    checkData(package, table, checksums.has_value(), report, out);
+    if (checksums && table && table->dataBytes && package.dataLength())
+        checkDigests(package, *table, *checksums, report, out);
     return report.finish();
 }
 

@@ -8,7 +8,9 @@ constexpr int LogStep = 10;
 
 }  // namespace
 
-ConsoleProgress::ConsoleProgress(std::ostream& out, bool terminal) : out_(out), terminal_(terminal) {}
+ConsoleProgress::ConsoleProgress(std::ostream& out, bool terminal) : out_(out), terminal_(terminal)
+{
+}
 
 void ConsoleProgress::setOverallPosition(int position)
 {

@@ -7,6 +7,7 @@
 #include "Text.h"
 #include "config/FileTable.h"
 #include "install/Extraction.h"
+#include "install/PackageCheck.h"
 #include "platform/Error.h"
 
 namespace mkpackage {
@@ -31,6 +32,7 @@ fs::path madeTarget(const fs::path& folder, const fs::path& target)
 void cutOut(PackageFolder& package, const config::ConfigList& list, const ExtractConsole& console)
 {
     const auto data = package.openData();
+    install::checkPackageBeforeCopying(list, *data);
     const bool showProgress = readTable(list).dataBytes.value_or(0) > ProgressBytes;
     ConsoleProgress progress(console.err, console.errIsTerminal);
     install::SilentProgress silence;
@@ -52,8 +54,12 @@ void extract(const fs::path& folder, const fs::path& target, const ExtractConsol
             throw Refusal("the package holds no files (its file count is " + std::to_string(count) + ").");
         cutOut(package, list, console);
     } catch (const platform::Error& error) {
-        throw Refusal(std::string("extraction stopped: ") + error.what() + "; files before the failure are in " +
-                      quoted(target.string()) + ". Run: mkpackage check " + quoted(folder.string()));
+        // The installer's messages may end in a full stop of their own; this one goes on.
+        std::string why = error.what();
+        if (!why.empty() && why.back() == '.')
+            why.pop_back();
+        throw Refusal("extraction stopped: " + why + "; files before the failure are in " + quoted(target.string()) +
+                      ". Run: mkpackage check " + quoted(folder.string()));
     }
     console.out << "mkpackage: extracted " << counted(count, "file") << " into " << target.string() << ".\n";
 }

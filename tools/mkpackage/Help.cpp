@@ -21,7 +21,8 @@ const char* const Build = "usage: mkpackage build SOURCE_DIR OUT_DIR --name NAME
                           "                       [--group GROUP] [--shortcut FILE]... [--note TEXT]\n"
                           "                       [--setup PATH [--single-file]]\n"
                           "Packs every file of SOURCE_DIR into OUT_DIR/config.txt and OUT_DIR/installdat.dat, or,\n"
-                          "with --single-file, into one program, OUT_DIR/setup.exe.\n"
+                          "with --single-file, into one program, OUT_DIR/setup.exe; config.txt ends in a checksum\n"
+                          "list: the SHA-256 of each file, which the installer checks.\n"
                           "\n"
                           "  --name NAME       the program's name, shown in every window of the installer\n"
                           "  --folder FOLDER   the install folder, made under the directory that the user picks\n"
@@ -42,25 +43,28 @@ const char* const Build = "usage: mkpackage build SOURCE_DIR OUT_DIR --name NAME
                           "2147483647 bytes, or when a shortcut names no packed file; it says which and why.\n";
 
 const char* const Check = "usage: mkpackage check DIR\n"
-                          "Reads the package in DIR (a folder or a single-file setup.exe) as the installer would, and "
-                          "prints its lines, its file table\n"
-                          "(size, offset in installdat.dat, name), and whether installdat.dat's length matches the\n"
-                          "sizes. Then it lists every problem: names the installer refuses, shortcuts that name no\n"
-                          "packed file, lines that are not integers (with the installer's message), a data file\n"
-                          "too short for the table. Lines are counted from 1, as text editors count them.\n"
+                          "Reads the package in DIR (a folder or a single-file setup.exe) as the installer would,\n"
+                          "and prints its lines, its file table (size, offset in installdat.dat, name), and whether\n"
+                          "installdat.dat's length matches the sizes. Then it lists every problem: names the\n"
+                          "installer refuses, shortcuts that name no packed file, lines that are not integers (with\n"
+                          "the installer's message), a data file too short for the table, a damaged checksum list,\n"
+                          "files whose bytes differ from their SHA-256 in it. Lines are counted from 1, as text\n"
+                          "editors count them.\n"
                           "Exit status 0 when the package would install cleanly, 1 otherwise.\n";
 
 const char* const List = "usage: mkpackage list DIR\n"
-                         "Prints the file table of the package in DIR (a folder or a single-file setup.exe): each "
-                         "file's size, its offset in\n"
-                         "installdat.dat and its name. Exit status 1 when the table cannot be read whole; run\n"
+                         "Prints the file table of the package in DIR (a folder or a single-file setup.exe): each\n"
+                         "file's size, its offset in installdat.dat, its SHA-256 when the package has a checksum\n"
+                         "list, and its name.\n"
+                         "Exit status 1 when the table or the list cannot be read whole; run\n"
                          "'mkpackage check DIR' to see why.\n";
 
 const char* const Extract = "usage: mkpackage extract DIR TARGET\n"
-                            "Cuts the files of the package in DIR (a folder or a single-file setup.exe) out into the "
-                            "folder TARGET (made if missing) with\n"
-                            "the installer's own extraction, as an install would lay them out, but without windows,\n"
-                            "shortcuts or a copy of config.txt. Files in TARGET with the same names are replaced.\n"
+                            "Cuts the files of the package in DIR (a folder or a single-file setup.exe) out into the\n"
+                            "folder TARGET (made if missing) with the installer's own extraction, as an install would\n"
+                            "lay them out, but without windows, shortcuts or a copy of config.txt. Files in TARGET\n"
+                            "with the same names are replaced. With a checksum list, a file whose bytes differ from it\n"
+                            "is removed and the extraction stops there, as the installer would.\n"
                             "Packages over 256 MiB show their progress on standard error.\n";
 
 }  // namespace mkpackage::help

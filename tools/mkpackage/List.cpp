@@ -3,6 +3,7 @@
 #include "PackageFolder.h"
 #include "PackageTable.h"
 #include "Text.h"
+#include "config/ChecksumList.h"
 #include "config/IntegerLine.h"
 
 namespace mkpackage {
@@ -19,7 +20,15 @@ int list(const std::filesystem::path& folder, std::ostream& out, std::ostream& e
         err << "mkpackage: the file count of config.txt is unreadable: " << error.what() << "." << hint << '\n';
         return 1;
     }
-    printTable(table, out);
+    std::optional<config::ChecksumList> checksums;
+    try {
+        checksums = config::readChecksumList(configuration);
+    } catch (const config::DamagedChecksumList& damage) {
+        printTable(table, std::nullopt, out);
+        err << "mkpackage: the checksum list is damaged: " << damage.what() << "." << hint << '\n';
+        return 1;
+    }
+    printTable(table, checksums, out);
     if (!table.dataBytes || table.missingEntries > 0) {
         err << "mkpackage: the file table is incomplete." << hint << '\n';
         return 1;

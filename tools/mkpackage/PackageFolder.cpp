@@ -66,6 +66,25 @@ PackageFolder::PackageFolder(const fs::path& folder, const std::optional<fs::pat
                       advice);
 }
 
+// Reading a FIFO or a device may wait forever or never end, so the sim refuses to open one as a
+// file; looking first lets the refusal say what the entry is. The sim's own check on the opened
+// file still holds should the entry be swapped in between.
+void PackageFolder::requirePlainFile(const char* windowsPath, const char* name)
+{
+    std::error_code error;
+    fs::file_status status;
+    try {
+        status = fs::status(platform_.hostPath(windowsPath), error);
+    } catch (const platform::Error&) {
+        return;
+    }
+    if (!error && fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status))
+        throw Refusal(quoted((folder_ / name).string()) +
+                      " is not a plain file but a FIFO, a socket or a device; the installer reads only files on a "
+                      "disk. Put the package's own " +
+                      name + " there, as mkpackage build makes it.");
+}
+
 config::ConfigList PackageFolder::loadConfig()
 {
     config::ConfigList list;
@@ -73,6 +92,7 @@ config::ConfigList PackageFolder::loadConfig()
         list.setText(embedded_->configText);
         return list;
     }
+    requirePlainFile(ConfigPath, "config.txt");
     try {
         list.load(platform_, ConfigPath);
     } catch (const platform::Error& error) {
@@ -87,6 +107,7 @@ std::optional<std::uint64_t> PackageFolder::dataLength()
 {
     if (embedded_)
         return embedded_->dataLength;
+    requirePlainFile(DataPath, "installdat.dat");
     const auto attributes = platform_.attributes(DataPath);
     if (!attributes || (*attributes & platform::Platform::DirectoryAttribute) != 0)
         return std::nullopt;
@@ -99,8 +120,16 @@ std::optional<std::uint64_t> PackageFolder::dataLength()
 
 std::unique_ptr<platform::File> PackageFolder::openData()
 {
+    if (embedded_) {
+        try {
+            return install::openEmbeddedData(platform_, *embedded_);
+        } catch (const platform::Error& error) {
+            throw Refusal(quoted(folder_.string()) + " cannot be read (" + error.what() + ").");
+        }
+    }
+    requirePlainFile(DataPath, "installdat.dat");
     try {
-        return embedded_ ? install::openEmbeddedData(platform_, *embedded_) : platform_.openForReading(DataPath);
+        return platform_.openForReading(DataPath);
     } catch (const platform::Error& error) {
         throw Refusal((folder_ / "installdat.dat").string() + " cannot be opened (" + error.what() +
                       "); the installer would stop there too. Make the package again with mkpackage build.");

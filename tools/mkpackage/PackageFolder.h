@@ -31,13 +31,17 @@ public:
     // the message the installer would show instead.
     config::ConfigList loadConfig();
 
-    // The length of installdat.dat, or nothing when the folder has none.
+    // The length of installdat.dat, or nothing when the folder has none. Throws Refusal when it
+    // is there but no plain file.
     std::optional<std::uint64_t> dataLength();
 
     // installdat.dat, opened for reading as the install run opens it. Throws Refusal.
     std::unique_ptr<platform::File> openData();
 
 private:
+    // Throws Refusal when the package's file `name` is there but is no plain file.
+    void requirePlainFile(const char* windowsPath, const char* name);
+
     std::filesystem::path folder_;
     platform::sim::SimPlatform platform_;
     // The package that a single-file setup carries; nothing for a package folder.

@@ -53,9 +53,14 @@ std::optional<std::string> fileNameProblem(const std::string& name)
     if (holdsBackslash(name))
         return "the \"\\\" makes it a file in a subfolder; the installer does not create subfolders, so the install "
                "would stop with \"Invalid filename\"";
-    if (lowerAscii(name) == "config.txt")
+    const std::string key = lowerAscii(name);
+    if (key == "config.txt")
         return "the installer writes the package's own config.txt into the install folder after the files, over "
                "this one";
+    if (key == "installdat.dat" || key == "setup.exe")
+        return "it is the name of one of the package's own files; installed into the package's own folder it would "
+               "stand in their place, and the installer stops there with \"Cannot create file\" rather than write "
+               "over the package";
     return std::nullopt;
 }
 

@@ -71,7 +71,7 @@ PackageTable readTable(const config::ConfigList& list)
     return table;
 }
 
-void printTable(const PackageTable& table, std::ostream& out)
+void printTable(const PackageTable& table, const std::optional<config::ChecksumList>& checksums, std::ostream& out)
 {
     std::size_t sizeWidth = 4;
     std::size_t offsetWidth = 6;
@@ -79,11 +79,20 @@ void printTable(const PackageTable& table, std::ostream& out)
         sizeWidth = std::max(sizeWidth, sizeColumn(entry).size());
         offsetWidth = std::max(offsetWidth, offsetColumn(entry).size());
     }
-    out << std::setw(static_cast<int>(sizeWidth)) << "size" << "  " << std::setw(static_cast<int>(offsetWidth))
-        << "offset" << "  name\n";
-    for (const auto& entry : table.entries)
+    // A list is only read when it holds one digest per entry of the table.
+    const auto digestColumn = [&](std::size_t row) {
+        return checksums ? config::hexDigest(checksums->digests.at(row)) + "  " : std::string();
+    };
+    const std::string digestHeading = checksums ? "sha256" + std::string(60, ' ') : std::string();
+    out << std::setw(static_cast<int>(sizeWidth)) << "size"
+        << "  " << std::setw(static_cast<int>(offsetWidth)) << "offset"
+        << "  " << digestHeading << "name\n";
+    for (std::size_t row = 0; row < table.entries.size(); ++row) {
+        const TableEntry& entry = table.entries[row];
         out << std::setw(static_cast<int>(sizeWidth)) << sizeColumn(entry) << "  "
-            << std::setw(static_cast<int>(offsetWidth)) << offsetColumn(entry) << "  " << quoted(entry.name) << '\n';
+            << std::setw(static_cast<int>(offsetWidth)) << offsetColumn(entry) << "  " << digestColumn(row)
+            << quoted(entry.name) << '\n';
+    }
     out << counted(static_cast<long long>(table.entries.size()), "file") << ", ";
     if (table.dataBytes)
         out << counted(*table.dataBytes, "byte") << " of data\n";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/ChecksumList.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -44,8 +46,8 @@ std::string describeLine(std::size_t index);
 // count line is not an integer.
 PackageTable readTable(const config::ConfigList& list);
 
-// The table, one file a line (size, offset, name: the name last, since it may hold blanks), and
-// a line of totals.
-void printTable(const PackageTable& table, std::ostream& out);
+// The table, one file a line (size, offset, with a checksum list each file's SHA-256, name: the
+// name last, since it may hold blanks), and a line of totals.
+void printTable(const PackageTable& table, const std::optional<config::ChecksumList>& checksums, std::ostream& out);
 
 }  // namespace mkpackage

@@ -2,11 +2,13 @@
 
 #include "Refusal.h"
 #include "Text.h"
+#include "config/ChecksumList.h"
 #include "install/PackageHeader.h"
+#include "platform/sim/OpenSslSha256.h"
 
 #include <algorithm>
 #include <fstream>
-#include <memory>
+#include <functional>
 #include <vector>
 
 namespace mkpackage {
@@ -17,59 +19,10 @@ namespace {
 
 constexpr std::size_t CopyChunkBytes = 1024 * 1024;
 
-std::string cannotWrite(const fs::path& path)
+std::string changedWhilePacked(const SourceFile& source)
 {
-    return "cannot write " + quoted(path.string()) +
-           ". Check that OUT_DIR can be written to and that the disk has room.";
+    return quoted(source.path.string()) + " changed while it was being packed. Build the package again.";
 }
-
-// A file written under a temporary name beside its final one; it replaces the final file only
-// when committed, and is removed if it never is.
-class StagedFile {
-public:
-    explicit StagedFile(fs::path target) : target_(std::move(target)), temporary_(target_.string() + ".part")
-    {
-        stream_.open(temporary_, std::ios::binary | std::ios::trunc);
-        if (!stream_)
-            throw Refusal(cannotWrite(temporary_));
-    }
-
-    ~StagedFile()
-    {
-        if (!committed_) {
-            stream_.close();
-            std::error_code ignored;
-            fs::remove(temporary_, ignored);
-        }
-    }
-
-    StagedFile(const StagedFile&) = delete;
-    StagedFile& operator=(const StagedFile&) = delete;
-
-    std::ostream& stream() { return stream_; }
-
-    void finishWriting()
-    {
-        stream_.close();
-        if (!stream_)
-            throw Refusal(cannotWrite(temporary_));
-    }
-
-    void commit()
-    {
-        std::error_code error;
-        fs::rename(temporary_, target_, error);
-        if (error)
-            throw Refusal(cannotWrite(target_));
-        committed_ = true;
-    }
-
-private:
-    fs::path target_;
-    fs::path temporary_;
-    std::ofstream stream_;
-    bool committed_ = false;
-};
 
 std::string configText(const std::vector<std::string>& lines)
 {
@@ -79,9 +32,9 @@ std::string configText(const std::vector<std::string>& lines)
     return text;
 }
 
-// Copies exactly the size that was scanned: the size line already says it, so a file that has
-// grown or shrunk since would make a package whose table lies.
-void appendFile(const SourceFile& source, std::ostream& out)
+// Reads exactly the size that was scanned into `sink`: the size line already says it, so a file
+// that has grown or shrunk since would make a package whose table lies.
+void readSource(const SourceFile& source, const std::function<void(const char*, std::size_t)>& sink)
 {
     std::ifstream in(source.path, std::ios::binary);
     std::vector<char> chunk(CopyChunkBytes);
@@ -89,11 +42,42 @@ void appendFile(const SourceFile& source, std::ostream& out)
     while (in && left > 0) {
         const auto wanted = static_cast<std::streamsize>(std::min<std::uint64_t>(left, chunk.size()));
         in.read(chunk.data(), wanted);
-        out.write(chunk.data(), in.gcount());
+        sink(chunk.data(), static_cast<std::size_t>(in.gcount()));
         left -= static_cast<std::uint64_t>(in.gcount());
     }
     if (left > 0 || in.peek() != std::ifstream::traits_type::eof())
-        throw Refusal(quoted(source.path.string()) + " changed while it was being packed. Build the package again.");
+        throw Refusal(changedWhilePacked(source));
+}
+
+void appendFile(const SourceFile& source, FolderReplacement::NewFile& out)
+{
+    readSource(source, [&out](const char* data, std::size_t size) { out.write(data, size); });
+}
+
+// The SHA-256 of each of the plan's files, in order; given `out`, the files are appended to it
+// back to back as they are hashed.
+std::vector<platform::Sha256Digest> hashData(const PackagePlan& plan, FolderReplacement::NewFile* out = nullptr)
+{
+    std::vector<platform::Sha256Digest> digests;
+    for (const auto& file : plan.files) {
+        platform::sim::OpenSslSha256 hash;
+        readSource(file, [&](const char* data, std::size_t size) {
+            hash.update(data, size);
+            if (out)
+                out->write(data, size);
+        });
+        digests.push_back(hash.finish());
+    }
+    return digests;
+}
+
+// config.txt: the plan's lines, then the checksum list of `digests`.
+std::string configText(const PackagePlan& plan, const std::vector<platform::Sha256Digest>& digests)
+{
+    std::vector<std::string> lines = plan.configLines;
+    for (const auto& line : config::checksumLines(digests))
+        lines.push_back(line);
+    return configText(lines);
 }
 
 SourceFile setupSource(const fs::path& setupExe)
@@ -113,49 +97,48 @@ void makeOutDir(const fs::path& outDir)
         throw Refusal("cannot make OUT_DIR " + quoted(outDir.string()) + " (" + error.message() + ").");
 }
 
-void appendData(const PackagePlan& plan, std::ostream& out)
-{
-    for (const auto& file : plan.files)
-        appendFile(file, out);
-}
-
 }  // namespace
 
-void writePackage(const PackagePlan& plan, const fs::path& outDir, const std::optional<fs::path>& setupExe)
+void writePackage(const PackagePlan& plan, const fs::path& outDir, const std::optional<fs::path>& setupExe,
+                  const FolderReplacement::Rename& rename)
 {
     makeOutDir(outDir);
-    std::vector<std::unique_ptr<StagedFile>> staged;
-    const auto stage = [&staged](const fs::path& target) -> std::ostream& {
-        staged.push_back(std::make_unique<StagedFile>(target));
-        return staged.back()->stream();
-    };
-
-    stage(outDir / "config.txt") << configText(plan.configLines);
-    appendData(plan, stage(outDir / "installdat.dat"));
+    // config.txt goes in last: the installer reads it first, then installdat.dat. It ends in the
+    // SHA-256 of each file's bytes as they were packed.
+    FolderReplacement replacement(outDir, rename);
     if (setupExe)
-        appendFile(setupSource(*setupExe), stage(outDir / "setup.exe"));
-
-    for (const auto& file : staged)
-        file->finishWriting();
-    for (const auto& file : staged)
-        file->commit();
+        appendFile(setupSource(*setupExe), replacement.stage("setup.exe"));
+    const auto digests = hashData(plan, &replacement.stage("installdat.dat"));
+    const std::string config = configText(plan, digests);
+    replacement.stage("config.txt").write(config.data(), config.size());
+    replacement.commit();
 }
 
 void writeSingleFileSetup(const PackagePlan& plan, const fs::path& outDir, const fs::path& setupExe)
 {
     makeOutDir(outDir);
-    const std::string config = configText(plan.configLines);
+    // config.txt comes before the data here and ends in the data's checksums, so the files are
+    // read twice: hashed first, then hashed again as they are copied, which also catches a file
+    // changed in between.
+    const auto digests = hashData(plan);
+    const std::string config = configText(plan, digests);
     install::PackageHeader header;
     header.configLength = static_cast<std::uint32_t>(config.size());
     for (const auto& file : plan.files)
         header.dataLength += file.size;
 
-    StagedFile program(outDir / "setup.exe");
-    appendFile(setupSource(setupExe), program.stream());
-    program.stream() << header.encode() << config;
-    appendData(plan, program.stream());
-    program.finishWriting();
-    program.commit();
+    FolderReplacement replacement(outDir);
+    FolderReplacement::NewFile& program = replacement.stage("setup.exe");
+    appendFile(setupSource(setupExe), program);
+    const std::string headerBytes = header.encode();
+    program.write(headerBytes.data(), headerBytes.size());
+    program.write(config.data(), config.size());
+    const auto copied = hashData(plan, &program);
+    for (std::size_t i = 0; i < copied.size(); ++i) {
+        if (copied[i] != digests[i])
+            throw Refusal(changedWhilePacked(plan.files[i]));
+    }
+    replacement.commit();
 }
 
 }  // namespace mkpackage

@@ -14,11 +14,12 @@ std::string joined(const std::vector<std::string>& reasons)
 
 }  // namespace
 
-Refusal::Refusal(std::vector<std::string> reasons)
-    : std::runtime_error(joined(reasons)), reasons_(std::move(reasons))
+Refusal::Refusal(std::vector<std::string> reasons) : std::runtime_error(joined(reasons)), reasons_(std::move(reasons))
 {
 }
 
-Refusal::Refusal(const std::string& reason) : Refusal(std::vector<std::string>{reason}) {}
+Refusal::Refusal(const std::string& reason) : Refusal(std::vector<std::string>{reason})
+{
+}
 
 }  // namespace mkpackage

@@ -29,10 +29,9 @@ std::vector<fs::directory_entry> sortedEntries(const fs::path& folder)
     if (error)
         throw Refusal("SOURCE_DIR " + quoted(folder.string()) + " cannot be read (" + error.message() +
                       "). Check its permissions.");
-    std::sort(entries.begin(), entries.end(),
-              [](const fs::directory_entry& left, const fs::directory_entry& right) {
-                  return nameOf(left) < nameOf(right);
-              });
+    std::sort(entries.begin(), entries.end(), [](const fs::directory_entry& left, const fs::directory_entry& right) {
+        return nameOf(left) < nameOf(right);
+    });
     return entries;
 }
 

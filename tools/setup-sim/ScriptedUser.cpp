@@ -77,6 +77,16 @@ T& reachableControlOfKind(ui::Application& application, const std::string& what)
     throw ScriptError{"no window with a " + what + " is open"};
 }
 
+// The byte count of an "after" action.
+std::int64_t byteCount(const std::string& text)
+{
+    const bool digits = !text.empty() && text.size() <= 18 &&
+                        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits)
+        throw ScriptError{"after takes a byte count: " + text};
+    return std::stoll(text);
+}
+
 bool dumps(const ui::Control& control)
 {
     return control.kind() != ui::ControlKind::Bevel && control.kind() != ui::ControlKind::Panel;
@@ -84,22 +94,31 @@ bool dumps(const ui::Control& control)
 
 }  // namespace
 
-ScriptedUser::ScriptedUser(std::istream& script, std::ostream& transcript) : script_(script), transcript_(transcript) {}
+ScriptedUser::ScriptedUser(std::istream& script, std::ostream& transcript) : script_(script), transcript_(transcript)
+{
+}
 
-std::optional<std::string> ScriptedUser::nextAction()
+const std::optional<std::string>& ScriptedUser::upcomingAction()
 {
     std::string line;
-    while (std::getline(script_, line)) {
+    while (!upcoming_ && std::getline(script_, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         const auto first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line[first] == '#')
             continue;
-        line.erase(0, first);
-        transcript_ << "> " << line << '\n';
-        return line;
+        upcoming_ = line.substr(first);
     }
-    return std::nullopt;
+    return upcoming_;
+}
+
+std::optional<std::string> ScriptedUser::nextAction()
+{
+    auto action = upcomingAction();
+    upcoming_.reset();
+    if (action)
+        transcript_ << "> " << *action << '\n';
+    return action;
 }
 
 void ScriptedUser::act(ui::Application& application, ui::Form& waitingIn)
@@ -110,10 +129,27 @@ void ScriptedUser::act(ui::Application& application, ui::Form& waitingIn)
             transcript_ << "idle " << waitingIn.name() << '\n';
             throw ScriptEnded{};
         }
+        if (splitAction(*action).first == "after")
+            throw ScriptError{"nothing is being copied"};
         if (!dump(application, *action)) {
             perform(application, *action);
             return;
         }
+    }
+}
+
+void ScriptedUser::actWhileBusy(ui::Application& application, ui::Form&, std::int64_t progress)
+{
+    // Called for every kilobyte copied: the common case, no "after" ahead, must stay cheap.
+    while (const auto& upcoming = upcomingAction()) {
+        if (upcoming->rfind("after ", 0) != 0)
+            return;
+        const auto [count, action] = splitAction(upcoming->substr(6));
+        if (progress < byteCount(count))
+            return;
+        nextAction();
+        if (!dump(application, action))
+            perform(application, action);
     }
 }
 
@@ -180,7 +216,7 @@ void ScriptedUser::perform(ui::Application& application, const std::string& acti
         drives.choose(letter);
     } else if (verb == "close") {
         ui::Form& form = reachableForm(application, argument);
-        if (!form.hasCloseBox())
+        if (!form.hasCloseBox() && !form.OnCloseRequest)
             throw ScriptError{"window " + argument + " has no close box"};
         form.closeBox();
     } else {

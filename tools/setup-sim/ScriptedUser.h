@@ -20,6 +20,7 @@ struct ScriptError {
 
 // A user who follows a script, one action per line:
 //   click FORM.CONTROL | yes | no | ok | dir PATH | drive L | close FORM | dump FORM[.CONTROL]
+//   after BYTES ACTION   ACTION while the copy runs, once BYTES bytes of the data file are copied
 // Blank lines and lines starting with "#" are skipped. Each action taken is echoed as "> ACTION".
 class ScriptedUser : public ui::headless::User {
 public:
@@ -29,11 +30,14 @@ public:
     void attach(ui::Application& application) { application_ = &application; }
 
     void act(ui::Application& application, ui::Form& waitingIn) override;
+    void actWhileBusy(ui::Application& application, ui::Form& busy, std::int64_t progress) override;
     ui::BoxAnswer answer(ui::BoxKind kind) override;
 
 private:
     // The next action, echoed; nothing when the script has run out.
     std::optional<std::string> nextAction();
+    // The next action, not yet taken; nothing when the script has run out.
+    const std::optional<std::string>& upcomingAction();
     // Prints the texts of a window or a control; false when the action is not a dump.
     bool dump(ui::Application& application, const std::string& action);
     void perform(ui::Application& application, const std::string& action);
@@ -41,6 +45,7 @@ private:
     std::istream& script_;
     std::ostream& transcript_;
     ui::Application* application_ = nullptr;
+    std::optional<std::string> upcoming_;
 };
 
 }  // namespace setupsim

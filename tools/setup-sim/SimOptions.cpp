@@ -3,18 +3,28 @@
 #include "install/ProgramsFolderKey.h"
 #include "platform/AsciiCase.h"
 #include <cctype>
+#include <cstdio>
 
 namespace setupsim {
 
-const char* const Usage = "usage: setup-sim [options] SCRIPT\n"
-                          "  --drive L=HOSTDIR      map drive letter L to a host folder (repeatable; at least one)\n"
-                          "  --cwd PATH             current directory at start (default C:\\)\n"
-                          "  --free L=BYTES|fail    free space that drive L reports, or a failing query\n"
-                          "  --write-limit L=BYTES  bytes that may still be written to drive L before it is full\n"
-                          "  --programs PATH        the registry's Programs folder (a string value)\n"
-                          "  --programs-type dword  the registry's Programs value is not a string\n"
-                          "  --program PATH         the running program's own file (a Windows path), read at start-up\n"
-                          "                         for a package it carries: a single-file setup\n";
+const char* const Usage =
+    "usage: setup-sim [options] SCRIPT\n"
+    "       setup-sim [options] --args 'COMMAND LINE' [SCRIPT]\n"
+    "  --args TEXT            the program's command line after its name, e.g. '/VERYSILENT /LOG';\n"
+    "                         with it the script may be left out\n"
+    "  --drive L=HOSTDIR      map drive letter L to a host folder (repeatable; at least one)\n"
+    "  --cwd PATH             current directory at start (default C:\\)\n"
+    "  --free L=BYTES|fail    free space that drive L reports, or a failing query\n"
+    "  --write-limit L=BYTES  bytes that may still be written to drive L before it is full\n"
+    "  --programs PATH        the registry's Programs folder (a string value)\n"
+    "  --programs-type dword  the registry's Programs value is not a string\n"
+    "  --program PATH         the Windows path of the installer's own file (default: none), read\n"
+    "                         at start-up for a package it carries: a single-file setup\n"
+    "  --temp PATH            the user's folder for temporary files (default C:\\TEMP\\)\n"
+    "  --time 'YYYY-MM-DD HH:MM:SS'  what the local clock shows, always (default 2024-05-17 09:30:00)\n"
+    "SCRIPT: one action a line: click FORM.CONTROL, yes, no, ok, dir PATH, drive L,\n"
+    "  close FORM, dump FORM[.CONTROL], or after BYTES ACTION (taken while the copy runs,\n"
+    "  once BYTES bytes of the data file are copied)\n";
 
 namespace {
 
@@ -39,6 +49,16 @@ platform::sim::SimRegistryValue& programsValue(platform::sim::SimSettings& setti
         settings.registry.push_back(
             {install::ExplorerKey, install::ShellFoldersKey, install::ProgramsValue, std::string()});
     return settings.registry.front();
+}
+
+platform::LocalTime clockSetting(const std::string& option, const std::string& text)
+{
+    platform::LocalTime time{};
+    char end = '\0';
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &time.year, &time.month, &time.day, &time.hour,
+                    &time.minute, &time.second, &end) != 6)
+        throw UsageError(option + " takes 'YYYY-MM-DD HH:MM:SS', not '" + text + "'");
+    return time;
 }
 
 }  // namespace
@@ -80,11 +100,17 @@ SimOptions parseOptions(const std::vector<std::string>& arguments)
             if (value != "dword")
                 throw UsageError("--programs-type takes dword");
             programsValue(options.settings).data = std::uint32_t{0};
+        } else if (option == "--args") {
+            options.arguments = value;
+        } else if (option == "--temp") {
+            options.settings.temporaryDirectory = value;
+        } else if (option == "--time") {
+            options.settings.clock = clockSetting(option, value);
         } else {
             throw UsageError("unknown option " + option);
         }
     }
-    if (options.scriptPath.empty())
+    if (options.scriptPath.empty() && !options.arguments)
         throw UsageError("no script given");
     for (const auto& [letter, drive] : options.settings.drives)
         if (drive.hostFolder.empty())

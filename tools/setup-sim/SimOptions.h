@@ -2,6 +2,7 @@
 
 #include "platform/sim/SimSettings.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ struct UsageError : std::runtime_error {
 struct SimOptions {
     platform::sim::SimSettings settings;
     std::string scriptPath;
+    // The program's command line after its name; nothing for a run as if started without one.
+    std::optional<std::string> arguments;
 };
 
 // Reads setup-sim's command line (without the program name). Throws UsageError.

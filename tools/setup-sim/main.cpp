@@ -13,14 +13,17 @@ int main(int argc, char** argv)
         std::cerr << "setup-sim: " << error.what() << '\n' << setupsim::Usage;
         return 2;
     }
-    std::ifstream script(options.scriptPath, std::ios::binary);
-    if (!script) {
+    // A run with a command line may have no script: a silent run asks nobody anything.
+    std::ifstream script;
+    if (!options.scriptPath.empty())
+        script.open(options.scriptPath, std::ios::binary);
+    if (!options.scriptPath.empty() && !script) {
         std::cerr << "setup-sim: cannot read the script " << options.scriptPath << '\n';
         return 2;
     }
     std::ios::sync_with_stdio(false);
     try {
-        const int status = setupsim::runSetupSim(options.settings, script, std::cout);
+        const int status = setupsim::runSetupSim(options.settings, script, std::cout, options.arguments);
         std::cout.flush();
         return status;
     } catch (const std::exception& error) {

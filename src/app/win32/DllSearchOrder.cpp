@@ -1,22 +1,10 @@
 #include "app/win32/DllSearchOrder.h"
 
+#include "platform/win32/SystemFunction.h"
+
 #include <windows.h>
 
 namespace setup {
-
-namespace {
-
-// The calls are looked up rather than linked, so that systems without them still start.
-template <typename Function>
-Function kernelFunction(const char* name)
-{
-    const HMODULE kernel = GetModuleHandleA("kernel32.dll");
-    const FARPROC found = kernel ? GetProcAddress(kernel, name) : nullptr;
-    // Casting through the generic function type keeps the compiler from warning about it.
-    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(found));
-}
-
-}  // namespace
 
 // 1. SetDefaultDllDirectories limits every later load by name to the system folder (Windows 8,
 //    and Windows 7 and Vista with update KB2533623).
@@ -29,10 +17,14 @@ void restrictDllSearchOrder()
     using SetDefaultDllDirectoriesCall = BOOL(WINAPI*)(DWORD);
     using SetSearchPathModeCall = BOOL(WINAPI*)(DWORD);
 
-    if (const auto setDefault = kernelFunction<SetDefaultDllDirectoriesCall>("SetDefaultDllDirectories"))
+    const HMODULE kernel = GetModuleHandleA("kernel32.dll");
+    // The calls are looked up rather than imported, so that systems without them still start.
+    if (const auto setDefault =
+            platform::win32::systemFunction<SetDefaultDllDirectoriesCall>(kernel, "SetDefaultDllDirectories"))
         setDefault(LOAD_LIBRARY_SEARCH_SYSTEM32);
     SetDllDirectoryA("");
-    if (const auto setSearchPathMode = kernelFunction<SetSearchPathModeCall>("SetSearchPathMode"))
+    if (const auto setSearchPathMode =
+            platform::win32::systemFunction<SetSearchPathModeCall>(kernel, "SetSearchPathMode"))
         setSearchPathMode(BASE_SEARCH_PATH_ENABLE_SAFE_SEARCHMODE | BASE_SEARCH_PATH_PERMANENT);
 }
 

@@ -48,8 +48,7 @@ void appendNames(WindowsPath& base, std::string_view relative)
 
 }  // namespace
 
-CurrentDirectories::CurrentDirectories(WindowsPath initial)
-    : currentDrive_(lowerAscii(initial.drive))
+CurrentDirectories::CurrentDirectories(WindowsPath initial) : currentDrive_(lowerAscii(initial.drive))
 {
     byDrive_.emplace(currentDrive_, std::move(initial));
 }

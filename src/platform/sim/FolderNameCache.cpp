@@ -7,12 +7,11 @@ namespace platform::sim {
 
 bool FolderNameCache::Listing::describes(const struct stat& status) const
 {
-    return device == status.st_dev && inode == status.st_ino
-        && modified.tv_sec == status.st_mtim.tv_sec && modified.tv_nsec == status.st_mtim.tv_nsec;
+    return device == status.st_dev && inode == status.st_ino && modified.tv_sec == status.st_mtim.tv_sec &&
+           modified.tv_nsec == status.st_mtim.tv_nsec;
 }
 
-FolderNameCache::Listing FolderNameCache::list(const std::string& folder,
-                                               const struct stat& status)
+FolderNameCache::Listing FolderNameCache::list(const std::string& folder, const struct stat& status)
 {
     Listing listing{status.st_dev, status.st_ino, status.st_mtim, {}};
     forEachEntry(folder, [&listing](const dirent& entry) {
@@ -27,8 +26,7 @@ FolderNameCache::Listing FolderNameCache::list(const std::string& folder,
     return listing;
 }
 
-std::optional<std::string> FolderNameCache::find(const std::string& folder,
-                                                 const struct stat& folderStatus,
+std::optional<std::string> FolderNameCache::find(const std::string& folder, const struct stat& folderStatus,
                                                  const std::string& name)
 {
     auto listing = listings_.find(folder);
@@ -43,22 +41,28 @@ std::optional<std::string> FolderNameCache::find(const std::string& folder,
     return match->second;
 }
 
-void FolderNameCache::added(const std::string& folder, const struct stat& statusBefore,
-                            const std::string& name)
+void FolderNameCache::added(const std::string& folder, const struct stat& statusBefore, const std::string& name)
+{
+    if (Listing* listing = followChange(folder, statusBefore)) {
+        listing->byLowerName.emplace(lowerAscii(name), name);
+    }
+}
+
+FolderNameCache::Listing* FolderNameCache::followChange(const std::string& folder, const struct stat& statusBefore)
 {
     const auto listing = listings_.find(folder);
     if (listing == listings_.end()) {
-        return;
+        return nullptr;
     }
     struct stat statusAfter {};
     // A listing that was already out of date, or a folder that cannot be looked at now, is
     // dropped and made afresh on its next use.
     if (!listing->second.describes(statusBefore) || stat(folder.c_str(), &statusAfter) != 0) {
         listings_.erase(listing);
-        return;
+        return nullptr;
     }
-    listing->second.byLowerName.emplace(lowerAscii(name), name);
     listing->second.modified = statusAfter.st_mtim;
+    return &listing->second;
 }
 
 }  // namespace platform::sim

@@ -22,8 +22,10 @@ public:
 
     // Records that the sim created `name` in `folder`, whose status before that was
     // `statusBefore`.
-    void added(const std::string& folder, const struct stat& statusBefore,
-               const std::string& name);
+    void added(const std::string& folder, const struct stat& statusBefore, const std::string& name);
+
+    // Records that the sim deleted an entry of `folder`: it is listed afresh on next need.
+    void forget(const std::string& folder) { listings_.erase(folder); }
 
 private:
     struct Listing {
@@ -36,6 +38,10 @@ private:
     };
 
     static Listing list(const std::string& folder, const struct stat& status);
+
+    // The listing of `folder`, brought up to the folder's new time after the sim's own change,
+    // for the caller to change likewise; nothing when it must be listed afresh instead.
+    Listing* followChange(const std::string& folder, const struct stat& statusBefore);
 
     std::unordered_map<std::string, Listing> listings_;
 };

@@ -22,8 +22,7 @@ HostEntry existing(std::string path, const struct stat& status)
 
 }  // namespace
 
-HostLocator::HostLocator(std::map<char, std::string> driveFolders)
-    : driveFolders_(std::move(driveFolders))
+HostLocator::HostLocator(std::map<char, std::string> driveFolders) : driveFolders_(std::move(driveFolders))
 {
 }
 
@@ -59,8 +58,7 @@ HostEntry HostLocator::locate(const WindowsPath& path)
     return walk(root, status, path);
 }
 
-std::optional<std::string> HostLocator::findByCase(const std::string& folder,
-                                                   const struct stat& folderStatus,
+std::optional<std::string> HostLocator::findByCase(const std::string& folder, const struct stat& folderStatus,
                                                    const std::string& name, struct stat& status)
 {
     const auto hostName = names_.find(folder, folderStatus, name);
@@ -84,8 +82,7 @@ HostEntry HostLocator::walk(std::string folder, struct stat folderStatus, const 
         if (stat(candidate.c_str(), &status) != 0) {
             auto found = findByCase(folder, folderStatus, names[i], status);
             if (!found) {
-                return last ? HostEntry{HostEntry::Kind::Missing, std::move(candidate), folderStatus}
-                            : HostEntry{};
+                return last ? HostEntry{HostEntry::Kind::Missing, std::move(candidate), folderStatus} : HostEntry{};
             }
             candidate = std::move(*found);
         }
@@ -105,6 +102,11 @@ void HostLocator::created(const HostEntry& made)
 {
     const auto slash = made.path.rfind('/');
     names_.added(made.path.substr(0, slash), made.status, made.path.substr(slash + 1));
+}
+
+void HostLocator::removed(const HostEntry& gone)
+{
+    names_.forget(gone.path.substr(0, gone.path.rfind('/')));
 }
 
 }  // namespace platform::sim

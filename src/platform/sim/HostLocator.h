@@ -41,12 +41,17 @@ public:
 
     // Tells the locator that the sim has made the missing entry `made`.
     void created(const HostEntry& made);
+    // Tells the locator that the sim has deleted the entry `gone`.
+    void removed(const HostEntry& gone);
+
+    // Tells the locator that the sim has removed the file `gone`; `folderStatus` is the status
+    // of its folder before.
+    void removed(const HostEntry& gone, const struct stat& folderStatus);
 
 private:
     // The host path of the name in `folder` that matches `name` but for case, and its status
     // in `status`; nothing when there is none.
-    std::optional<std::string> findByCase(const std::string& folder,
-                                          const struct stat& folderStatus,
+    std::optional<std::string> findByCase(const std::string& folder, const struct stat& folderStatus,
                                           const std::string& name, struct stat& status);
 
     // Looks the names of `path` up one by one, from its drive's host folder `folder` down.

@@ -26,8 +26,7 @@ SimDrives::SimDrives(const std::map<char, SimDrive>& drives)
         if (drive.writeLimit) {
             allowance->limit(*drive.writeLimit);
         }
-        drives_.insert_or_assign(
-            lower, Drive{folder, drive.freeSpace, drive.freeSpaceQueryFails, allowance});
+        drives_.insert_or_assign(lower, Drive{folder, drive.freeSpace, drive.freeSpaceQueryFails, allowance});
     }
 }
 

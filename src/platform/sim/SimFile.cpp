@@ -1,6 +1,7 @@
 #include "platform/sim/SimFile.h"
 
 #include "platform/sim/HostErrors.h"
+#include "platform/sim/HostIdentity.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -63,6 +64,15 @@ std::size_t SimFile::write(const char* data, std::size_t size)
     return done;
 }
 
+std::uint64_t SimFile::size()
+{
+    struct stat status {};
+    if (fstat(descriptor_, &status) != 0) {
+        throwHostError();
+    }
+    return static_cast<std::uint64_t>(status.st_size);
+}
+
 void SimFile::close()
 {
     if (::close(std::exchange(descriptor_, -1)) != 0) {
@@ -70,13 +80,13 @@ void SimFile::close()
     }
 }
 
-std::uint64_t SimFile::size()
+FileIdentity SimFile::identity()
 {
     struct stat status {};
-    if (::fstat(descriptor_, &status) != 0) {
+    if (fstat(descriptor_, &status) != 0) {
         throwHostError();
     }
-    return static_cast<std::uint64_t>(status.st_size);
+    return hostIdentity(status);
 }
 
 }  // namespace platform::sim

@@ -19,8 +19,9 @@ public:
 
     std::size_t read(char* buffer, std::size_t size) override;
     std::size_t write(const char* data, std::size_t size) override;
-    void close() override;
     std::uint64_t size() override;
+    void close() override;
+    FileIdentity identity() override;
 
 private:
     int descriptor_;

@@ -2,12 +2,17 @@
 
 #include "platform/Error.h"
 #include "platform/AsciiCase.h"
+#include "platform/sim/DeviceNames.h"
 #include "platform/sim/HostErrors.h"
 #include "platform/sim/HostFolderEntries.h"
+#include "platform/sim/HostIdentity.h"
+#include "platform/sim/PathLimits.h"
+#include "platform/sim/OpenSslSha256.h"
 #include "platform/sim/SimFile.h"
 #include "platform/sim/SimShellLink.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -39,13 +44,45 @@ bool isSubdirectory(const std::string& folder, const dirent& entry)
     return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+Device deviceAt(const WindowsPath& path)
+{
+    return path.names.empty() ? Device::None : deviceNamed(path.names.back());
+}
+
+// A path whose last name is a device's (see DeviceNames.h) reaches the device, wherever it
+// points. The sim's machine is that of a windowed program, with no console and no serial or
+// parallel ports:
+// 1. NUL opens, for reading or writing: it takes every byte written and reads as empty, and
+//    no file is made.
+// 2. The console does not open: ERROR_INVALID_HANDLE (6), as Wine reports for "CON .txt".
+// 3. A port that the machine lacks is not found: ERROR_FILE_NOT_FOUND (2).
+// 4. A folder cannot be made under a device's name: ERROR_ALREADY_EXISTS (183).
+// 5. Its attributes are those of a plain file (0x20, as Wine reports for each device), so it is
+//    no directory and cannot become the current one: ERROR_DIRECTORY (267).
+std::unique_ptr<File> openDevice(Device device)
+{
+    switch (device) {
+    case Device::Console: throw IoError(InvalidHandle);
+    case Device::Port: throw IoError(IoError::FileNotFound);
+    case Device::Null:
+    case Device::None: break;
+    }
+    const int descriptor = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (descriptor < 0) {
+        throwHostError();
+    }
+    return std::make_unique<SimFile>(descriptor, std::make_shared<WriteAllowance>());
+}
+
 }  // namespace
 
 SimPlatform::SimPlatform(const SimSettings& settings)
     : drives_(settings.drives),
       locator_(drives_.hostFolders()),
       directories_(WindowsPath{upperAscii(drives_.firstLetter()), {}}),
-      programFile_(settings.programFile)
+      programFile_(settings.programFile),
+      temporaryDirectory_(settings.temporaryDirectory),
+      clock_(settings.clock)
 {
     for (const auto& value : settings.registry) {
         registry_.set(value);
@@ -62,7 +99,10 @@ std::string SimPlatform::currentDirectory()
 
 void SimPlatform::setCurrentDirectory(const std::string& path)
 {
-    const auto resolved = directories_.resolve(path);
+    const auto resolved = resolve(path, MaxPathLength);
+    if (deviceAt(resolved) != Device::None) {
+        throw IoError(NotADirectory);
+    }
     switch (locator_.locate(resolved).kind) {
     case Kind::Directory: directories_.moveTo(resolved); return;
     case Kind::File: throw IoError(NotADirectory);
@@ -73,7 +113,11 @@ void SimPlatform::setCurrentDirectory(const std::string& path)
 
 void SimPlatform::createDirectory(const std::string& path)
 {
-    const auto entry = locator_.locate(directories_.resolve(path));
+    const auto resolved = resolve(path, MaxDirectoryPathLength);
+    if (deviceAt(resolved) != Device::None) {
+        throw IoError(AlreadyExists);
+    }
+    const auto entry = locator_.locate(resolved);
     switch (entry.kind) {
     case Kind::Directory:
     case Kind::File: throw IoError(AlreadyExists);
@@ -91,7 +135,11 @@ std::optional<std::uint32_t> SimPlatform::attributes(const std::string& path)
 {
     HostEntry entry;
     try {
-        entry = locator_.locate(directories_.resolve(path));
+        const auto resolved = resolve(path, MaxPathLength);
+        if (deviceAt(resolved) != Device::None) {
+            return ArchiveAttribute;
+        }
+        entry = locator_.locate(resolved);
     } catch (const IoError&) {
         return std::nullopt;
     }
@@ -140,18 +188,35 @@ std::vector<std::string> SimPlatform::subdirectories(const std::string& director
     return names;
 }
 
+// Windows opens only files on a disk by their names in a folder; a host FIFO or device would
+// block the program or feed it endless bytes. So the entry is opened without waiting for a
+// writer and looked at through the descriptor itself, which no rename can swap meanwhile.
 std::unique_ptr<File> SimPlatform::open(const HostEntry& entry, int flags, char drive)
 {
-    const int descriptor = ::open(entry.path.c_str(), flags | O_CLOEXEC, 0666);
+    const int descriptor = ::open(entry.path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
     if (descriptor < 0) {
         throwHostError();
     }
-    return std::make_unique<SimFile>(descriptor, drives_.allowance(drive));
+    auto file = std::make_unique<SimFile>(descriptor, drives_.allowance(drive));
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) {
+        throwHostError();
+    }
+    if (!S_ISREG(status.st_mode)) {
+        throw IoError(IoError::AccessDenied);
+    }
+    if (fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0) {
+        throwHostError();
+    }
+    return file;
 }
 
 std::unique_ptr<File> SimPlatform::openForReading(const std::string& path)
 {
-    const auto resolved = directories_.resolve(path);
+    const auto resolved = resolve(path, MaxPathLength);
+    if (const Device device = deviceAt(resolved); device != Device::None) {
+        return openDevice(device);
+    }
     const auto entry = locator_.locate(resolved);
     switch (entry.kind) {
     case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
@@ -162,9 +227,34 @@ std::unique_ptr<File> SimPlatform::openForReading(const std::string& path)
     return open(entry, O_RDONLY, resolved.drive);
 }
 
+std::optional<FileIdentity> SimPlatform::identity(const std::string& path)
+{
+    HostEntry entry;
+    try {
+        entry = locator_.locate(directories_.resolve(path));
+    } catch (const IoError&) {
+        return std::nullopt;
+    }
+    if (entry.kind != Kind::File && entry.kind != Kind::Directory) {
+        return std::nullopt;
+    }
+    return hostIdentity(entry.status);
+}
+
+std::optional<std::string> SimPlatform::programFile()
+{
+    if (programFile_.empty()) {
+        return std::nullopt;
+    }
+    return programFile_;
+}
+
 std::unique_ptr<File> SimPlatform::createFile(const std::string& path)
 {
-    const auto resolved = directories_.resolve(path);
+    const auto resolved = resolve(path, MaxPathLength);
+    if (const Device device = deviceAt(resolved); device != Device::None) {
+        return openDevice(device);
+    }
     const auto entry = locator_.locate(resolved);
     switch (entry.kind) {
     case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
@@ -179,6 +269,54 @@ std::unique_ptr<File> SimPlatform::createFile(const std::string& path)
     auto file = open(entry, O_RDWR | O_CREAT | O_TRUNC, resolved.drive);
     locator_.created(entry);
     return file;
+}
+
+std::unique_ptr<File> SimPlatform::createNewFile(const std::string& path)
+{
+    const auto resolved = resolve(path, MaxPathLength);
+    const auto entry = locator_.locate(resolved);
+    switch (entry.kind) {
+    case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
+    case Kind::Directory: throw IoError(IoError::AccessDenied);
+    case Kind::File: throw IoError(IoError::FileExists);
+    case Kind::Missing: break;
+    }
+    auto file = open(entry, O_RDWR | O_CREAT | O_EXCL, resolved.drive);
+    locator_.created(entry);
+    return file;
+}
+
+std::string SimPlatform::temporaryDirectory()
+{
+    return temporaryDirectory_;
+}
+
+// The simulated clock stands still, so that what a run records with the time is repeatable.
+LocalTime SimPlatform::localTime()
+{
+    return clock_;
+}
+
+void SimPlatform::removeFile(const std::string& path)
+{
+    const auto entry = locator_.locate(resolve(path, MaxPathLength));
+    switch (entry.kind) {
+    case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
+    case Kind::Missing: throw IoError(IoError::FileNotFound);
+    case Kind::Directory: throw IoError(IoError::AccessDenied);
+    case Kind::File:
+        if (isReadOnly(entry.status))
+            throw IoError(IoError::AccessDenied);
+        if (unlink(entry.path.c_str()) != 0)
+            throwHostError();
+        locator_.removed(entry);
+        return;
+    }
+}
+
+std::unique_ptr<Sha256> SimPlatform::createSha256()
+{
+    return std::make_unique<OpenSslSha256>();
 }
 
 std::optional<std::string> SimPlatform::readUserRegistryString(const std::string& key, const std::string& subkey,
@@ -207,6 +345,14 @@ void SimPlatform::limitWritableBytes(char drive, std::uint64_t bytes)
     drives_.allowance(drive)->limit(bytes);
 }
 
+WindowsPath SimPlatform::resolve(const std::string& path, std::size_t lengthLimit) const
+{
+    requireLengthWithin(lengthLimit, path);
+    auto resolved = directories_.resolve(path);
+    requireLengthWithin(lengthLimit, resolved.text());
+    return resolved;
+}
+
 std::string SimPlatform::hostPath(const std::string& path)
 {
     auto entry = locator_.locate(directories_.resolve(path));
@@ -214,11 +360,6 @@ std::string SimPlatform::hostPath(const std::string& path)
         throw IoError(IoError::PathNotFound);
     }
     return std::move(entry.path);
-}
-
-std::optional<std::string> SimPlatform::programFile()
-{
-    return programFile_;
 }
 
 }  // namespace platform::sim

@@ -27,11 +27,17 @@ public:
     std::vector<char> drives() override;
     std::vector<std::string> subdirectories(const std::string& directory) override;
     std::unique_ptr<File> openForReading(const std::string& path) override;
+    std::optional<FileIdentity> identity(const std::string& path) override;
+    std::optional<std::string> programFile() override;
     std::unique_ptr<File> createFile(const std::string& path) override;
+    std::unique_ptr<File> createNewFile(const std::string& path) override;
+    std::string temporaryDirectory() override;
+    LocalTime localTime() override;
+    void removeFile(const std::string& path) override;
+    std::unique_ptr<Sha256> createSha256() override;
     std::optional<std::string> readUserRegistryString(const std::string& key, const std::string& subkey,
                                                       const std::string& valueName) override;
     std::unique_ptr<ShellLink> createShellLink() override;
-    std::optional<std::string> programFile() override;
 
     // Arranging the machine while it runs, for tests and the simulator's front end.
     void setRegistryValue(const SimRegistryValue& value);
@@ -44,13 +50,18 @@ public:
     std::string hostPath(const std::string& path);
 
 private:
+    // The full path of `path`; throws IoError as Windows does for a bad name or one over
+    // `lengthLimit` characters.
+    WindowsPath resolve(const std::string& path, std::size_t lengthLimit) const;
     std::unique_ptr<File> open(const HostEntry& entry, int flags, char drive);
 
     SimDrives drives_;
     HostLocator locator_;
     CurrentDirectories directories_;
     SimRegistry registry_;
-    std::optional<std::string> programFile_;
+    std::string programFile_;
+    std::string temporaryDirectory_;
+    LocalTime clock_;
 };
 
 }  // namespace platform::sim

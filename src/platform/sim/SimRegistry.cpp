@@ -5,8 +5,7 @@
 
 namespace platform::sim {
 
-SimRegistry::Address SimRegistry::addressOf(const std::string& key, const std::string& subkey,
-                                            const std::string& name)
+SimRegistry::Address SimRegistry::addressOf(const std::string& key, const std::string& subkey, const std::string& name)
 {
     return {lowerAscii(key), lowerAscii(subkey), lowerAscii(name)};
 }
@@ -16,14 +15,12 @@ void SimRegistry::set(const SimRegistryValue& value)
     values_.insert_or_assign(addressOf(value.key, value.subkey, value.name), value.data);
 }
 
-void SimRegistry::remove(const std::string& key, const std::string& subkey,
-                         const std::string& name)
+void SimRegistry::remove(const std::string& key, const std::string& subkey, const std::string& name)
 {
     values_.erase(addressOf(key, subkey, name));
 }
 
-std::optional<std::string> SimRegistry::readString(const std::string& key,
-                                                   const std::string& subkey,
+std::optional<std::string> SimRegistry::readString(const std::string& key, const std::string& subkey,
                                                    const std::string& name) const
 {
     const auto found = values_.find(addressOf(key, subkey, name));

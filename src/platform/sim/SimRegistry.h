@@ -23,8 +23,7 @@ public:
 
 private:
     using Address = std::tuple<std::string, std::string, std::string>;
-    static Address addressOf(const std::string& key, const std::string& subkey,
-                             const std::string& name);
+    static Address addressOf(const std::string& key, const std::string& subkey, const std::string& name);
 
     std::map<Address, RegistryData> values_;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Platform.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -43,8 +45,14 @@ struct SimSettings {
 
     std::vector<SimRegistryValue> registry;
 
-    // The Windows path that the machine reports as the running program's file; unset, none.
-    std::optional<std::string> programFile;
+    // The Windows path of the running program's own file; empty means it has none.
+    std::string programFile;
+
+    // The user's folder for temporary files, ending in "\"; it need not exist.
+    std::string temporaryDirectory = "C:\\TEMP\\";
+
+    // What the local clock shows, always.
+    LocalTime clock{2024, 5, 17, 9, 30, 0, 0};
 };
 
 }  // namespace platform::sim

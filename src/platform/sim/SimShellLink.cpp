@@ -5,7 +5,9 @@
 
 namespace platform::sim {
 
-SimShellLink::SimShellLink(Platform& platform) : platform_(platform) {}
+SimShellLink::SimShellLink(Platform& platform) : platform_(platform)
+{
+}
 
 void SimShellLink::setPath(const std::string& target)
 {
@@ -24,8 +26,8 @@ void SimShellLink::setWorkingDirectory(const std::string& directory)
 
 void SimShellLink::save(const std::string& linkPath)
 {
-    const std::string text = "target=" + target_ + "\narguments=" + arguments_ + "\nworkdir="
-        + workingDirectory_ + "\n";
+    const std::string text =
+        "target=" + target_ + "\narguments=" + arguments_ + "\nworkdir=" + workingDirectory_ + "\n";
     const auto file = platform_.createFile(linkPath);
     // The shell reports a full disk as the system's error, not as the runtime's short write.
     if (file->write(text.data(), text.size()) < text.size()) {

@@ -16,8 +16,7 @@ public:
     // How many of `wanted` bytes may be written now.
     std::size_t grant(std::size_t wanted) const
     {
-        return remaining_ ? static_cast<std::size_t>(std::min<std::uint64_t>(wanted, *remaining_))
-                          : wanted;
+        return remaining_ ? static_cast<std::size_t>(std::min<std::uint64_t>(wanted, *remaining_)) : wanted;
     }
 
     void spend(std::size_t bytes)

@@ -2,7 +2,7 @@
 
 #include "platform/Error.h"
 
-#include <cstdio>
+#include <string>
 
 namespace platform::win32 {
 
@@ -22,8 +22,12 @@ void checkResult(HRESULT result)
         return;
     if (HRESULT_FACILITY(result) == FACILITY_WIN32)
         throwSystemError(HRESULT_CODE(result));
-    char text[32];
-    std::snprintf(text, sizeof text, "COM error 0x%08lX", static_cast<unsigned long>(result));
+    // Written out by hand: the C library's formatting would bring in its floating-point
+    // printing as well (18 KB).
+    std::string text = "COM error 0x";
+    const auto bits = static_cast<unsigned long>(result);
+    for (int shift = 28; shift >= 0; shift -= 4)
+        text += "0123456789ABCDEF"[(bits >> shift) & 0xFu];
     throw Error(text);
 }
 

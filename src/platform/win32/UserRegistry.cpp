@@ -36,16 +36,15 @@ std::optional<std::string> readUserRegistryString(const std::string& key, const 
                                                   const std::string& valueName)
 {
     RegistryKey parent;
-    checkStatus(RegCreateKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                                KEY_READ, nullptr, parent.receive(), nullptr));
+    checkStatus(RegCreateKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ, nullptr,
+                                parent.receive(), nullptr));
     const RegistryKey section = openExisting(parent.get(), subkey);
     if (!section)
         return std::nullopt;
 
     DWORD type = REG_NONE;
     DWORD size = 0;
-    const LSTATUS found =
-        RegQueryValueExA(section.get(), valueName.c_str(), nullptr, &type, nullptr, &size);
+    const LSTATUS found = RegQueryValueExA(section.get(), valueName.c_str(), nullptr, &type, nullptr, &size);
     if (found == ERROR_FILE_NOT_FOUND)
         return std::nullopt;
     checkStatus(found);
@@ -53,8 +52,8 @@ std::optional<std::string> readUserRegistryString(const std::string& key, const 
         throw Error("Invalid data type for '" + valueName + "'");
 
     std::string text(size, '\0');
-    checkStatus(RegQueryValueExA(section.get(), valueName.c_str(), nullptr, &type,
-                                 reinterpret_cast<BYTE*>(text.data()), &size));
+    checkStatus(RegQueryValueExA(section.get(), valueName.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(text.data()),
+                                 &size));
     text.resize(size);
     if (const auto end = text.find('\0'); end != std::string::npos)
         text.resize(end);

@@ -59,12 +59,6 @@ public:
         return done;
     }
 
-    void close() override
-    {
-        if (!CloseHandle(handle_.release()))
-            throwLastError();
-    }
-
     std::uint64_t size() override
     {
         LARGE_INTEGER length;
@@ -72,6 +66,14 @@ public:
             throwLastError();
         return static_cast<std::uint64_t>(length.QuadPart);
     }
+
+    void close() override
+    {
+        if (!CloseHandle(handle_.release()))
+            throwLastError();
+    }
+
+    FileIdentity identity() override { return identityOf(handle_.get()); }
 
 private:
     FileHandle handle_;
@@ -85,7 +87,20 @@ std::unique_ptr<File> openFile(const std::string& path, DWORD access, DWORD disp
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!handle)
         throwLastError();
+    // A name such as a pipe's opens something that reads forever or blocks; only disk files
+    // are what the program means by a file.
+    if (GetFileType(handle.get()) != FILE_TYPE_DISK)
+        throwSystemError(ERROR_ACCESS_DENIED);
     return std::make_unique<Win32File>(std::move(handle));
+}
+
+FileIdentity identityOf(HANDLE handle)
+{
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!GetFileInformationByHandle(handle, &information))
+        throwLastError();
+    return FileIdentity{information.dwVolumeSerialNumber,
+                        (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
 }
 
 }  // namespace platform::win32

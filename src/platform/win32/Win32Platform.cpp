@@ -1,6 +1,7 @@
 #include "platform/win32/Win32Platform.h"
 
 #include "platform/AsciiCase.h"
+#include "platform/win32/CngSha256.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/SystemError.h"
 #include "platform/win32/SystemString.h"
@@ -53,6 +54,9 @@ bool isDotEntry(const char* name)
 }
 
 }  // namespace
+
+Win32Platform::Win32Platform() = default;
+Win32Platform::~Win32Platform() = default;
 
 std::string Win32Platform::currentDirectory()
 {
@@ -132,9 +136,78 @@ std::unique_ptr<File> Win32Platform::openForReading(const std::string& path)
     return openFile(path, GENERIC_READ, OPEN_EXISTING);
 }
 
+// How to learn which file a path names without touching it:
+// 1. CreateFile with no data access (FILE_READ_ATTRIBUTES only) opens even a file that others
+//    hold open, when every share mode is granted; it reads and changes nothing.
+// 2. FILE_FLAG_BACKUP_SEMANTICS lets the same call open a folder.
+// 3. The volume's serial number and the file index from GetFileInformationByHandle name the
+//    file whatever path reached it: a short 8.3 name, other letter case, "..", or a junction.
+std::optional<FileIdentity> Win32Platform::identity(const std::string& path)
+{
+    const win32::FileHandle handle(CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES,
+                                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                               OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!handle)
+        return std::nullopt;
+    return win32::identityOf(handle.get());
+}
+
+// GetModuleFileName does not follow systemString's rule: a buffer too small gets the name cut
+// short and its own size back, so a full buffer means "try a larger one".
+std::optional<std::string> Win32Platform::programFile()
+{
+    std::string buffer(MAX_PATH, '\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameA(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (length == 0)
+            win32::throwLastError();
+        if (length < buffer.size()) {
+            buffer.resize(length);
+            return buffer;
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
 std::unique_ptr<File> Win32Platform::createFile(const std::string& path)
 {
     return openFile(path, GENERIC_READ | GENERIC_WRITE, CREATE_ALWAYS);
+}
+
+// CREATE_NEW fails with ERROR_FILE_EXISTS (80) when the name is taken, which IoError carries.
+std::unique_ptr<File> Win32Platform::createNewFile(const std::string& path)
+{
+    return openFile(path, GENERIC_READ | GENERIC_WRITE, CREATE_NEW);
+}
+
+// GetTempPath takes TMP, then TEMP, then USERPROFILE, then the Windows folder; the result
+// always ends in "\".
+std::string Win32Platform::temporaryDirectory()
+{
+    const auto directory = systemString([](char* buffer, DWORD size) { return GetTempPathA(size, buffer); });
+    if (!directory)
+        throwLastError();
+    return *directory;
+}
+
+LocalTime Win32Platform::localTime()
+{
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond, now.wMilliseconds};
+}
+
+void Win32Platform::removeFile(const std::string& path)
+{
+    if (!DeleteFileA(path.c_str()))
+        throwLastError();
+}
+
+std::unique_ptr<Sha256> Win32Platform::createSha256()
+{
+    if (!sha256_)
+        sha256_ = std::make_unique<CngSha256Provider>();
+    return sha256_->create();
 }
 
 std::optional<std::string> Win32Platform::readUserRegistryString(const std::string& key, const std::string& subkey,
@@ -146,23 +219,6 @@ std::optional<std::string> Win32Platform::readUserRegistryString(const std::stri
 std::unique_ptr<ShellLink> Win32Platform::createShellLink()
 {
     return win32::createShellLink();
-}
-
-// GetModuleFileNameA does not say how long the path is when the buffer is too small: it fills
-// the buffer and returns its size. So the buffer doubles until the path fits with room to spare.
-std::optional<std::string> Win32Platform::programFile()
-{
-    std::string path(MAX_PATH, '\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0)
-            throwLastError();
-        if (length < path.size()) {
-            path.resize(length);
-            return path;
-        }
-        path.resize(path.size() * 2);
-    }
 }
 
 }  // namespace platform::win32

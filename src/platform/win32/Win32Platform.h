@@ -2,12 +2,19 @@
 
 #include "platform/Platform.h"
 
+#include <memory>
+
 namespace platform::win32 {
+
+class CngSha256Provider;
 
 // The operating-system services on Windows itself, reached through the system's 8-bit ("A")
 // calls so that paths stay in the system's code page as the rest of the program keeps them.
 class Win32Platform final : public Platform {
 public:
+    Win32Platform();
+    ~Win32Platform() override;
+
     std::string currentDirectory() override;
     void setCurrentDirectory(const std::string& path) override;
     void createDirectory(const std::string& path) override;
@@ -16,11 +23,21 @@ public:
     std::vector<char> drives() override;
     std::vector<std::string> subdirectories(const std::string& directory) override;
     std::unique_ptr<File> openForReading(const std::string& path) override;
+    std::optional<FileIdentity> identity(const std::string& path) override;
+    std::optional<std::string> programFile() override;
     std::unique_ptr<File> createFile(const std::string& path) override;
+    std::unique_ptr<File> createNewFile(const std::string& path) override;
+    std::string temporaryDirectory() override;
+    LocalTime localTime() override;
+    void removeFile(const std::string& path) override;
+    std::unique_ptr<Sha256> createSha256() override;
     std::optional<std::string> readUserRegistryString(const std::string& key, const std::string& subkey,
                                                       const std::string& valueName) override;
     std::unique_ptr<ShellLink> createShellLink() override;
-    std::optional<std::string> programFile() override;
+
+private:
+    // Opened on the first SHA-256 asked for, then kept for every other.
+    std::unique_ptr<CngSha256Provider> sha256_;
 };
 
 }  // namespace platform::win32

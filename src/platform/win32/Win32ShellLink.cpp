@@ -9,23 +9,27 @@
 #include <shobjidl.h>
 
 #include <string>
+#include <vector>
 
 namespace platform::win32 {
 
 namespace {
 
-// IPersistFile takes its path in UTF-16; ours are in the system's 8-bit code page.
-std::wstring wideFromAnsi(const std::string& text)
+// The shell's link object, {00021401-0000-0000-C000-000000000046}. Named here rather than
+// taken from the uuid library, whose one object file holds every id of the system (35 KB).
+constexpr CLSID ShellLinkClass = {0x00021401, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+
+// IPersistFile takes its path in UTF-16; ours are in the system's 8-bit code page. The result
+// ends with a zero. (A vector rather than std::wstring, which would bring in all of that class.)
+std::vector<wchar_t> wideFromAnsi(const std::string& text)
 {
     if (text.empty())
-        return {};
-    const int length =
-        MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+        return {L'\0'};
+    const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
     if (length == 0)
         throwLastError();
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    if (MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(),
-                            length) == 0)
+    std::vector<wchar_t> wide(static_cast<std::size_t>(length) + 1, L'\0');
+    if (MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), length) == 0)
         throwLastError();
     return wide;
 }
@@ -34,21 +38,14 @@ class Win32ShellLink final : public ShellLink {
 public:
     Win32ShellLink()
     {
-        checkResult(CoCreateInstance(CLSID_ShellLink, nullptr,
-                                     CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
+        checkResult(CoCreateInstance(ShellLinkClass, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
                                      IID_PPV_ARGS(link_.receive())));
         checkResult(link_->QueryInterface(IID_PPV_ARGS(file_.receive())));
     }
 
-    void setPath(const std::string& target) override
-    {
-        checkResult(link_->SetPath(target.c_str()));
-    }
+    void setPath(const std::string& target) override { checkResult(link_->SetPath(target.c_str())); }
 
-    void setArguments(const std::string& arguments) override
-    {
-        checkResult(link_->SetArguments(arguments.c_str()));
-    }
+    void setArguments(const std::string& arguments) override { checkResult(link_->SetArguments(arguments.c_str())); }
 
     void setWorkingDirectory(const std::string& directory) override
     {
@@ -57,10 +54,7 @@ public:
 
     // A link path in a folder that does not exist fails with the system's path-not-found
     // error, wrapped in the result code, and so surfaces as IoError 3.
-    void save(const std::string& linkPath) override
-    {
-        checkResult(file_->Save(wideFromAnsi(linkPath).c_str(), FALSE));
-    }
+    void save(const std::string& linkPath) override { checkResult(file_->Save(wideFromAnsi(linkPath).data(), FALSE)); }
 
 private:
     ComPtr<IShellLinkA> link_;

@@ -18,7 +18,9 @@ const char* boxKindName(BoxKind kind)
 
 }  // namespace
 
-HeadlessBackend::HeadlessBackend(std::ostream& transcript, User& user) : transcript_(transcript), user_(user) {}
+HeadlessBackend::HeadlessBackend(std::ostream& transcript, User& user) : transcript_(transcript), user_(user)
+{
+}
 
 std::unique_ptr<FormPeer> HeadlessBackend::createForm(Form& form)
 {
@@ -28,6 +30,12 @@ std::unique_ptr<FormPeer> HeadlessBackend::createForm(Form& form)
 void HeadlessBackend::waitForInput(Application& application, Form& waitingIn)
 {
     user_.act(application, waitingIn);
+}
+
+// There is no queue to fall behind on; the user may act at every call.
+void HeadlessBackend::keepAlive(Application& application, Form& busy, std::int64_t progress)
+{
+    user_.actWhileBusy(application, busy, progress);
 }
 
 BoxAnswer HeadlessBackend::messageBox(BoxKind kind, const std::string& caption, const std::string& text)

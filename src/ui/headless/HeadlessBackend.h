@@ -17,6 +17,10 @@ public:
     // has nothing more to do.
     virtual void act(Application& application, Form& waitingIn) = 0;
 
+    // Acts, if the user means to, while the program is busy in window `busy`; `progress`
+    // counts the work done so far.
+    virtual void actWhileBusy(Application& application, Form& busy, std::int64_t progress) = 0;
+
     // Answers the message box that has just opened.
     virtual BoxAnswer answer(BoxKind kind) = 0;
 };
@@ -34,6 +38,7 @@ public:
 
     std::unique_ptr<FormPeer> createForm(Form& form) override;
     void waitForInput(Application& application, Form& waitingIn) override;
+    void keepAlive(Application& application, Form& busy, std::int64_t progress) override;
     BoxAnswer messageBox(BoxKind kind, const std::string& caption, const std::string& text) override;
     // Unwinds to the caller with ProgramHalted: a harness must outlive the program it runs.
     [[noreturn]] void halt(int exitCode) override;

@@ -7,7 +7,9 @@
 
 namespace ui::headless {
 
-HeadlessFormPeer::HeadlessFormPeer(HeadlessBackend& backend, Form& form) : backend_(backend), form_(form) {}
+HeadlessFormPeer::HeadlessFormPeer(HeadlessBackend& backend, Form& form) : backend_(backend), form_(form)
+{
+}
 
 std::unique_ptr<ControlPeer> HeadlessFormPeer::createControl(Control& control)
 {

@@ -9,7 +9,11 @@
 namespace ui::win32 {
 
 ChildWindow::ChildWindow(const Site& site, Control& control, const ChildStyle& style)
-    : owner_(site.owner), control_(control), container_(site.container)
+    : owner_(site.owner),
+      control_(control),
+      container_(site.container),
+      origin_(site.origin),
+      dropDownHeight_(style.dropDownHeight)
 {
     DWORD windowStyle = WS_CHILD | WS_CLIPSIBLINGS | style.style;
     if (control.visible())
@@ -18,17 +22,30 @@ ChildWindow::ChildWindow(const Site& site, Control& control, const ChildStyle& s
         windowStyle |= WS_DISABLED;
     if (owner_.inTabOrder(control))
         windowStyle |= WS_TABSTOP;
-    const Rect& bounds = control.layout().bounds;
+    const RECT placed = area();
     const auto id = static_cast<INT_PTR>(owner_.nextControlId());
-    window_.reset(CreateWindowExA(style.extendedStyle, style.className, style.text.c_str(), windowStyle,
-                                  site.origin.x + bounds.left, site.origin.y + bounds.top, bounds.width,
-                                  bounds.height + style.dropDownHeight, container_, reinterpret_cast<HMENU>(id),
-                                  GetModuleHandleA(nullptr), nullptr));
+    window_.reset(CreateWindowExA(style.extendedStyle, style.className, style.text.c_str(), windowStyle, placed.left,
+                                  placed.top, placed.right - placed.left, placed.bottom - placed.top, container_,
+                                  reinterpret_cast<HMENU>(id), GetModuleHandleA(nullptr), nullptr));
     if (!window_)
         platform::win32::throwLastError();
-    SendMessageA(handle(), WM_SETFONT, reinterpret_cast<WPARAM>(owner_.backend().fonts().font(control.font())),
-                 FALSE);
+    SendMessageA(handle(), WM_SETFONT, reinterpret_cast<WPARAM>(owner_.font(control.font())), FALSE);
     owner_.adopt(*this);
+}
+
+void ChildWindow::densityChanged()
+{
+    const RECT placed = area();
+    SetWindowPos(handle(), nullptr, placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageA(handle(), WM_SETFONT, reinterpret_cast<WPARAM>(owner_.font(control_.font())), TRUE);
+}
+
+RECT ChildWindow::area() const
+{
+    RECT placed = owner_.placed(control_.layout().bounds, origin_);
+    placed.bottom += owner_.scaled(dropDownHeight_);
+    return placed;
 }
 
 ChildWindow::~ChildWindow()

@@ -40,6 +40,8 @@ public:
     virtual bool drawItem(const DRAWITEMSTRUCT&) { return false; }
     // Draws what a container shows beneath its shapes and labels.
     virtual void paintSurface(HDC) {}
+    // The form's density changed: the window is placed, sized and given its font again.
+    virtual void densityChanged();
 
 protected:
     FormWindow& owner() const { return owner_; }
@@ -47,9 +49,14 @@ protected:
     void takeFocus();
 
 private:
+    // The window's rectangle in its container at the form's density.
+    RECT area() const;
+
     FormWindow& owner_;
     Control& control_;
     HWND container_;
+    POINT origin_;
+    int dropDownHeight_;
     Window window_;
 };
 

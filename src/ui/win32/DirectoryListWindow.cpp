@@ -19,8 +19,14 @@ const DWORD ListStyle = LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_OWNERDRAWFIXED |
 DirectoryListWindow::DirectoryListWindow(const Site& site, DirectoryList& list)
     : ChildWindow(site, list, ChildStyle{"LISTBOX", ListStyle, WS_EX_CLIENTEDGE}), list_(list)
 {
-    SendMessageA(handle(), LB_SETITEMHEIGHT, 0, ItemHeight);
+    SendMessageA(handle(), LB_SETITEMHEIGHT, 0, owner().scaled(ItemHeight));
     refill();
+}
+
+void DirectoryListWindow::densityChanged()
+{
+    ChildWindow::densityChanged();
+    SendMessageA(handle(), LB_SETITEMHEIGHT, 0, owner().scaled(ItemHeight));
 }
 
 void DirectoryListWindow::changed(Change what)
@@ -63,11 +69,11 @@ bool DirectoryListWindow::drawItem(const DRAWITEMSTRUCT& item)
     const bool selected = (item.itemState & ODS_SELECTED) != 0;
     RECT area = item.rcItem;
     FillRect(item.hDC, &area, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-    SelectedObject font(item.hDC, owner().backend().fonts().font(control().font()));
+    SelectedObject font(item.hDC, owner().font(control().font()));
     SetBkMode(item.hDC, TRANSPARENT);
     SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
     RECT text = area;
-    text.left += TextMargin + entry.depth * IndentPerLevel;
+    text.left += owner().scaled(TextMargin + entry.depth * IndentPerLevel);
     DrawTextA(item.hDC, entry.name.c_str(), static_cast<int>(entry.name.size()), &text,
               DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
     if (item.itemState & ODS_FOCUS)

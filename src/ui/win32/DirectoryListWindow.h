@@ -16,6 +16,7 @@ public:
     void changed(Change what) override;
     void notified(WORD code) override;
     void enterPressed() override;
+    void densityChanged() override;
     bool drawItem(const DRAWITEMSTRUCT& item) override;
 
 private:

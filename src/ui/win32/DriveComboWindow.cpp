@@ -1,5 +1,7 @@
 #include "ui/win32/DriveComboWindow.h"
 
+#include "ui/win32/FormWindow.h"
+
 #include <algorithm>
 
 namespace ui::win32 {
@@ -17,12 +19,24 @@ DriveComboWindow::DriveComboWindow(const Site& site, DriveCombo& combo)
       combo_(combo),
       letters_(combo.drives())
 {
-    SendMessageA(handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), combo.layout().bounds.height - FrameHeight);
+    setItemHeight();
     for (const char letter : letters_) {
         const char item[] = {letter, ':', '\0'};
         SendMessageA(handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
     }
     selectDrive();
+}
+
+void DriveComboWindow::densityChanged()
+{
+    ChildWindow::densityChanged();
+    setItemHeight();
+}
+
+void DriveComboWindow::setItemHeight()
+{
+    SendMessageA(handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
+                 owner().scaled(control().layout().bounds.height - FrameHeight));
 }
 
 void DriveComboWindow::changed(Change what)

@@ -14,9 +14,11 @@ public:
 
     void changed(Change what) override;
     void notified(WORD code) override;
+    void densityChanged() override;
 
 private:
     void selectDrive();
+    void setItemHeight();
 
     DriveCombo& combo_;
     std::vector<char> letters_;  // one per item of the list

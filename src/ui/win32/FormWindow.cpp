@@ -3,6 +3,7 @@
 #include "platform/win32/SystemError.h"
 #include "ui/Form.h"
 #include "ui/win32/ButtonWindow.h"
+#include "ui/win32/Density.h"
 #include "ui/win32/DirectoryListWindow.h"
 #include "ui/win32/DriveComboWindow.h"
 #include "ui/win32/GraphicControl.h"
@@ -39,21 +40,22 @@ DWORD formExtendedStyle(const FormLayout& layout)
 
 }  // namespace
 
-FormWindow::FormWindow(Win32Backend& backend, Form& form) : backend_(backend), form_(form)
+FormWindow::FormWindow(Win32Backend& backend, Form& form) : backend_(backend), form_(form), dpi_(systemDpi())
 {
     const FormLayout& layout = form.layout();
-    const DWORD style = formStyle(layout);
-    const DWORD extendedStyle = formExtendedStyle(layout);
-    RECT frame{0, 0, layout.clientWidth, layout.clientHeight};
-    AdjustWindowRectEx(&frame, style, FALSE, extendedStyle);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-    const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-    window_.reset(CreateWindowExA(extendedStyle, backend.formClass().name(), form.caption().c_str(), style, left, top,
-                                  width, height, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr));
+    RECT frame = centredFrame();
+    window_.reset(CreateWindowExA(formExtendedStyle(layout), backend.formClass().name(), form.caption().c_str(),
+                                  formStyle(layout), frame.left, frame.top, frame.right - frame.left,
+                                  frame.bottom - frame.top, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr));
     if (!window_)
         platform::win32::throwLastError();
+    // The system's density is the one of its sign-in; the screen's may have changed since.
+    if (const int dpi = windowDpi(handle()); dpi != dpi_) {
+        dpi_ = dpi;
+        frame = centredFrame();
+        SetWindowPos(handle(), nullptr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     backend_.adopt(*this);
     adoptContainer(handle());
 }
@@ -77,13 +79,12 @@ std::unique_ptr<ControlPeer> FormWindow::createControl(Control& control)
     case ControlKind::GroupBox:
         // A group box draws only its frame and caption. Transparent, it is not cut out of its
         // container's painting, which fills the inside; else the inside would stay unpainted.
-        return std::make_unique<ChildWindow>(site, control,
-                                             ChildStyle{"BUTTON", BS_GROUPBOX, WS_EX_TRANSPARENT,
-                                                        static_cast<GroupBox&>(control).text()});
+        return std::make_unique<ChildWindow>(
+            site, control,
+            ChildStyle{"BUTTON", BS_GROUPBOX, WS_EX_TRANSPARENT, static_cast<GroupBox&>(control).text()});
     case ControlKind::Memo: return std::make_unique<MemoWindow>(site, static_cast<Memo&>(control));
     case ControlKind::Panel: return std::make_unique<PanelWindow>(site, control);
-    case ControlKind::ProgressBar:
-        return std::make_unique<ProgressBarWindow>(site, static_cast<ProgressBar&>(control));
+    case ControlKind::ProgressBar: return std::make_unique<ProgressBarWindow>(site, static_cast<ProgressBar&>(control));
     case ControlKind::DriveCombo: return std::make_unique<DriveComboWindow>(site, static_cast<DriveCombo&>(control));
     case ControlKind::DirectoryList:
         return std::make_unique<DirectoryListWindow>(site, static_cast<DirectoryList&>(control));
@@ -117,9 +118,51 @@ void FormWindow::paint()
     RedrawWindow(handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_ERASE);
 }
 
+// In the layout's units, which the caller compares with the layout's widths: rounded up, so that
+// a text that is said to fit does fit.
 int FormWindow::textWidth(const Font& font, const std::string& text)
 {
-    return backend_.fonts().textExtent(font, text).cx;
+    const int width = backend_.fonts().textExtent(font, dpi_, text).cx;
+    return (width * LayoutDpi + dpi_ - 1) / dpi_;
+}
+
+RECT FormWindow::centredFrame() const
+{
+    const FormLayout& layout = form_.layout();
+    RECT frame{0, 0, scaled(layout.clientWidth), scaled(layout.clientHeight)};
+    adjustWindowRect(frame, formStyle(layout), formExtendedStyle(layout), dpi_);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+    const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+    return RECT{left, top, left + width, top + height};
+}
+
+int FormWindow::scaled(int length) const
+{
+    return win32::scaled(length, dpi_);
+}
+
+RECT FormWindow::placed(const Rect& bounds, POINT origin) const
+{
+    return scaledBounds(bounds, origin, dpi_);
+}
+
+HFONT FormWindow::font(const Font& font) const
+{
+    return backend_.fonts().font(font, dpi_);
+}
+
+void FormWindow::densityChanged(int dpi, const RECT& suggested)
+{
+    dpi_ = dpi;
+    SetWindowPos(handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    for (const auto& child : children_)
+        child.second->densityChanged();
+    for (GraphicControl* graphic : graphics_)
+        graphic->densityChanged();
+    RedrawWindow(handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 Color FormWindow::background(HWND container) const

@@ -16,6 +16,9 @@ class Win32Backend;
 // A form as a top-level window: client area of the layout's size, centred on the screen, a
 // single fixed border. It is the hub of its controls' messages: notifications, colours and
 // owner-drawn items come to the container of each control and are passed on to its peer.
+// Its layout is drawn at the density of the screen it is on: made at the system's, and laid out
+// again when the system says that the density changed (moved to another screen, or the user's
+// scale changed).
 class FormWindow final : public FormPeer {
 public:
     FormWindow(Win32Backend& backend, Form& form);
@@ -31,6 +34,12 @@ public:
     HWND handle() const { return window_.get(); }
     Form& form() const { return form_; }
     Win32Backend& backend() const { return backend_; }
+
+    // The layout's lengths, rectangles and fonts at the window's density.
+    int dpi() const { return dpi_; }
+    int scaled(int length) const;
+    RECT placed(const Rect& bounds, POINT origin) const;
+    HFONT font(const Font& font) const;
 
     // The surface colour of a container: the form's window or a panel's.
     Color background(HWND container) const;
@@ -61,6 +70,11 @@ private:
     // WM_NEXTDLGCTL: to the next or previous control of the focus order, or to a given one.
     void moveFocus(WPARAM target, LPARAM byHandle);
     bool activated();
+    // WM_DPICHANGED: the window takes the rectangle that the system suggests, and every control
+    // is placed, sized and given its font again.
+    void densityChanged(int dpi, const RECT& suggested);
+    // The window's outer rectangle at its density, centred on the screen.
+    RECT centredFrame() const;
 
     Site siteOf(const Control& control);
     ChildWindow* childOf(HWND handle) const;
@@ -68,10 +82,11 @@ private:
 
     Win32Backend& backend_;
     Form& form_;
+    int dpi_;
     Window window_;
     std::map<HWND, ChildWindow*> children_;
     std::vector<GraphicControl*> graphics_;  // in the layout's order, which is their drawing order
-    int nextControlId_ = 1000;  // above the dialog keys' IDOK and IDCANCEL
+    int nextControlId_ = 1000;               // above the dialog keys' IDOK and IDCANCEL
 };
 
 }  // namespace ui::win32

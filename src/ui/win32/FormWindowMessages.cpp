@@ -75,6 +75,7 @@ LRESULT FormWindow::handleMessage(HWND window, UINT message, WPARAM wParam, LPAR
         // dialogs do.
         moveFocus(wParam, lParam);
         return 0;
+    case WM_DPICHANGED: densityChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
     case WM_ACTIVATE:
         if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam) && activated())
             return 0;
@@ -116,8 +117,8 @@ void FormWindow::paintContainer(HWND container)
 
 void FormWindow::moveFocus(WPARAM target, LPARAM byHandle)
 {
-    const HWND next = LOWORD(byHandle) ? reinterpret_cast<HWND>(target)
-                                       : GetNextDlgTabItem(handle(), GetFocus(), target != 0);
+    const HWND next =
+        LOWORD(byHandle) ? reinterpret_cast<HWND>(target) : GetNextDlgTabItem(handle(), GetFocus(), target != 0);
     if (next)
         SetFocus(next);
 }

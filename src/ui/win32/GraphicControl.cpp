@@ -42,21 +42,24 @@ void GraphicControl::draw(HDC context) const
         DrawEdge(context, &area, EDGE_ETCHED, (control_.layout().style & style::BevelLine) ? BF_TOP : BF_RECT);
 }
 
+void GraphicControl::densityChanged()
+{
+    shown_ = area();
+}
+
 RECT GraphicControl::area() const
 {
     const Rect& bounds = control_.layout().bounds;
-    int width = bounds.width;
-    int height = bounds.height;
-    if (control_.kind() == ControlKind::Label && (width == 0 || height == 0)) {
+    RECT placed = site_.owner.placed(bounds, site_.origin);
+    if (control_.kind() == ControlKind::Label && (bounds.width == 0 || bounds.height == 0)) {
         FontCache& fonts = site_.owner.backend().fonts();
-        if (width == 0)
-            width = fonts.textExtent(control_.font(), labelText()).cx;
-        if (height == 0)
-            height = fonts.lineHeight(control_.font());
+        const int dpi = site_.owner.dpi();
+        if (bounds.width == 0)
+            placed.right = placed.left + fonts.textExtent(control_.font(), dpi, labelText()).cx;
+        if (bounds.height == 0)
+            placed.bottom = placed.top + fonts.lineHeight(control_.font(), dpi);
     }
-    const int left = site_.origin.x + bounds.left;
-    const int top = site_.origin.y + bounds.top;
-    return RECT{left, top, left + width, top + height};
+    return placed;
 }
 
 // Only labels have text; the form makes each label as a text control.
@@ -74,7 +77,7 @@ void GraphicControl::drawLabel(HDC context, const RECT& area) const
             layout.background != Color::Default ? layout.background : site_.owner.background(container());
         FillRect(context, &area, backend.brushes().background(surface));
     }
-    SelectedObject font(context, backend.fonts().font(control_.font()));
+    SelectedObject font(context, site_.owner.font(control_.font()));
     SetBkMode(context, TRANSPARENT);
     SetTextColor(context, textColour(control_.font().color));
     const std::string& text = labelText();

@@ -22,6 +22,8 @@ public:
 
     HWND container() const { return site_.container; }
     void draw(HDC context) const;
+    // The form's density changed: the area is measured again; the form redraws it.
+    void densityChanged();
 
 private:
     // A label whose width or height is 0 takes its text's.

@@ -28,7 +28,9 @@ ChildStyle memoStyle(const Memo& memo)
 
 }  // namespace
 
-MemoWindow::MemoWindow(const Site& site, Memo& memo) : ChildWindow(site, memo, memoStyle(memo)), memo_(memo) {}
+MemoWindow::MemoWindow(const Site& site, Memo& memo) : ChildWindow(site, memo, memoStyle(memo)), memo_(memo)
+{
+}
 
 void MemoWindow::changed(Change what)
 {

@@ -22,8 +22,9 @@ UINT boxType(BoxKind kind)
 
 }  // namespace
 
-Win32Backend::Win32Backend()
-    : formClass_("TaviroSetupForm", FormWindow::procedure), panelClass_("TaviroSetupPanel", FormWindow::procedure)
+Win32Backend::Win32Backend(HICON icon)
+    : formClass_("TaviroSetupForm", FormWindow::procedure, icon),
+      panelClass_("TaviroSetupPanel", FormWindow::procedure, nullptr)
 {
 }
 
@@ -42,6 +43,30 @@ void Win32Backend::waitForInput(Application& application, Form&)
         application.terminate();
         return;
     }
+    deliver(message);
+}
+
+void Win32Backend::keepAlive(Application&, Form&, std::int64_t)
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastPump_ < PumpInterval)
+        return;
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            // Left for the main loop, which ends the program on it once the job is done.
+            PostQuitMessage(static_cast<int>(message.wParam));
+            break;
+        }
+        deliver(message);
+    }
+    // Measured after the messages, so that a long one (a question box) does not make the next
+    // call take them again at once.
+    lastPump_ = std::chrono::steady_clock::now();
+}
+
+void Win32Backend::deliver(MSG& message)
+{
     if (message.hwnd) {
         const HWND root = GetAncestor(message.hwnd, GA_ROOT);
         if (windowOf(root) && IsDialogMessageA(root, &message))

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <vector>
 
 namespace ui::win32 {
@@ -18,7 +19,8 @@ class FormWindow;
 // Needs the common controls initialized (the progress bar) before the first form is made.
 class Win32Backend final : public Backend {
 public:
-    Win32Backend();
+    // `icon` is the program's, shown in the taskbar and the task switcher; null for the system's.
+    explicit Win32Backend(HICON icon);
     ~Win32Backend() override;
 
     std::unique_ptr<FormPeer> createForm(Form& form) override;
@@ -26,6 +28,10 @@ public:
     // (Tab, Enter, accelerators) are handled for whichever of our windows it is meant for.
     // WM_QUIT, which nothing of ours posts, terminates the application.
     void waitForInput(Application& application, Form& waitingIn) override;
+    // Takes every waiting message, but at most once per PumpInterval: a message is then never
+    // kept waiting long enough for the system to call the window unresponsive, and the job
+    // pays for a clock reading per call.
+    void keepAlive(Application& application, Form& busy, std::int64_t progress) override;
     BoxAnswer messageBox(BoxKind kind, const std::string& caption, const std::string& text) override;
     [[noreturn]] void halt(int exitCode) override;
 
@@ -38,14 +44,19 @@ public:
     void adopt(FormWindow& window);
     void forget(FormWindow& window);
 
+    static constexpr std::chrono::milliseconds PumpInterval{25};
+
 private:
     FormWindow* windowOf(HWND handle) const;
+    // Hands a message to its window, through the dialog keys where it is meant for ours.
+    void deliver(MSG& message);
 
     FontCache fonts_;
     Brushes brushes_;
     WindowClass formClass_;
     WindowClass panelClass_;
     std::vector<FormWindow*> windows_;
+    std::chrono::steady_clock::time_point lastPump_{};
 };
 
 }  // namespace ui::win32

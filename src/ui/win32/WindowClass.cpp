@@ -4,13 +4,13 @@
 
 namespace ui::win32 {
 
-WindowClass::WindowClass(const char* name, WNDPROC procedure) : name_(name)
+WindowClass::WindowClass(const char* name, WNDPROC procedure, HICON icon) : name_(name)
 {
     WNDCLASSEXA description{};
     description.cbSize = sizeof description;
     description.lpfnWndProc = procedure;
     description.hInstance = GetModuleHandleA(nullptr);
-    description.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
+    description.hIcon = icon ? icon : LoadIconA(nullptr, IDI_APPLICATION);
     description.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     // No class brush: the windows paint their own colour when they are erased.
     description.lpszClassName = name;

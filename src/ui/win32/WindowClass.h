@@ -7,7 +7,8 @@ namespace ui::win32 {
 // A window class of this program, registered for as long as the object lives.
 class WindowClass {
 public:
-    WindowClass(const char* name, WNDPROC procedure);
+    // `icon` is shown for the class's windows; null for the system's.
+    WindowClass(const char* name, WNDPROC procedure, HICON icon);
     ~WindowClass();
     WindowClass(const WindowClass&) = delete;
     WindowClass& operator=(const WindowClass&) = delete;

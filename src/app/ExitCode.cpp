@@ -1,0 +1,34 @@
+#include "app/ExitCode.h"
+
+namespace setup {
+
+ExitCode exitCodeFor(const std::exception& error, RunStage stage)
+{
+    if (dynamic_cast<const NotEnoughSpace*>(&error))
+        return NoRoom;
+    return stage == RunStage::Starting ? CouldNotStart : InstallFailed;
+}
+
+namespace {
+
+std::string meaning(int code)
+{
+    switch (code) {
+    case Installed: return "installed";
+    case CouldNotStart: return "could not start";
+    case Cancelled: return "cancelled before copying";
+    case InstallFailed: return "error while installing";
+    case CancelledWhileCopying: return "cancelled while copying";
+    case NoRoom: return "not enough space";
+    default: return "unknown";
+    }
+}
+
+}  // namespace
+
+std::string resultLine(int code)
+{
+    return "Result: exit code " + std::to_string(code) + " (" + meaning(code) + ")";
+}
+
+}  // namespace setup

@@ -1,0 +1,31 @@
+#include "app/LogLines.h"
+
+#include "config/ConfigList.h"
+#include "config/FileTable.h"
+
+#include <algorithm>
+
+namespace setup {
+
+std::string packageLine(const config::ConfigList& list)
+{
+    const std::int32_t files = list.integer(config::lines::FileCount);
+    std::int64_t bytes = 0;
+    for (std::int32_t file = 1; file <= files; ++file)
+        bytes += std::max<std::int32_t>(0, list.integer(config::lines::fileSize(file)));
+    return "Package: " + list.line(config::lines::ProgramName) + ", " + std::to_string(files) + " files, " +
+           std::to_string(bytes) + " bytes";
+}
+
+std::string directoryLine(const std::string& directory)
+{
+    return "Directory: " + directory;
+}
+
+std::string spaceLine(const install::SpaceCheck& space)
+{
+    return "Free space: " + std::to_string(space.freeKilobytes) + " kilobytes, needed " +
+           std::to_string(space.neededKilobytes) + " kilobytes";
+}
+
+}  // namespace setup

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "install/SpaceCheck.h"
+
+#include <string>
+
+namespace config {
+class ConfigList;
+}
+
+namespace setup {
+
+// Lines of the run's log that both hosts write.
+
+// "Package: NAME, N files, B bytes". Reads every size of the file table, so a damaged table
+// throws here.
+std::string packageLine(const config::ConfigList& list);
+
+// The chosen directory and the room on its drive: two lines.
+std::string directoryLine(const std::string& directory);
+std::string spaceLine(const install::SpaceCheck& space);
+
+}  // namespace setup

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/RunLog.h"
+#include "ui/Backend.h"
+
+namespace setup {
+
+// The window system with every message box and its answer, and the program's end by halt(),
+// put down in the log.
+class LoggedBackend : public ui::Backend {
+public:
+    LoggedBackend(ui::Backend& system, RunLog& log) : system_(system), log_(log) {}
+
+    std::unique_ptr<ui::FormPeer> createForm(ui::Form& form) override { return system_.createForm(form); }
+    void waitForInput(ui::Application& application, ui::Form& waitingIn) override
+    {
+        system_.waitForInput(application, waitingIn);
+    }
+    void keepAlive(ui::Application& application, ui::Form& busy, std::int64_t progress) override
+    {
+        system_.keepAlive(application, busy, progress);
+    }
+    ui::BoxAnswer messageBox(ui::BoxKind kind, const std::string& caption, const std::string& text) override;
+    [[noreturn]] void halt(int exitCode) override;
+
+private:
+    ui::Backend& system_;
+    RunLog& log_;
+};
+
+}  // namespace setup

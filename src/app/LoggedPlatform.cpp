@@ -1,0 +1,86 @@
+#include "app/LoggedPlatform.h"
+
+namespace setup {
+
+namespace {
+
+// A file being written, logged with its size once it is closed whole.
+class LoggedFile : public platform::File {
+public:
+    LoggedFile(std::unique_ptr<platform::File> file, std::string path, RunLog& log)
+        : file_(std::move(file)), path_(std::move(path)), log_(log)
+    {
+    }
+
+    std::size_t read(char* buffer, std::size_t size) override { return file_->read(buffer, size); }
+    platform::FileIdentity identity() override { return file_->identity(); }
+    std::uint64_t size() override { return file_->size(); }
+
+    std::size_t write(const char* data, std::size_t size) override
+    {
+        const std::size_t written = file_->write(data, size);
+        size_ += written;
+        return written;
+    }
+
+    void close() override
+    {
+        file_->close();
+        log_.write("File written: " + path_ + " (" + std::to_string(size_) + " bytes)");
+    }
+
+private:
+    std::unique_ptr<platform::File> file_;
+    std::string path_;
+    RunLog& log_;
+    std::uint64_t size_ = 0;
+};
+
+class LoggedShellLink : public platform::ShellLink {
+public:
+    LoggedShellLink(std::unique_ptr<platform::ShellLink> link, RunLog& log) : link_(std::move(link)), log_(log) {}
+
+    void setPath(const std::string& target) override
+    {
+        link_->setPath(target);
+        target_ = target;
+    }
+    void setArguments(const std::string& arguments) override { link_->setArguments(arguments); }
+    void setWorkingDirectory(const std::string& directory) override { link_->setWorkingDirectory(directory); }
+
+    void save(const std::string& linkPath) override
+    {
+        link_->save(linkPath);
+        log_.write("Shortcut made: " + linkPath + " -> " + target_);
+    }
+
+private:
+    std::unique_ptr<platform::ShellLink> link_;
+    RunLog& log_;
+    std::string target_;
+};
+
+}  // namespace
+
+void LoggedPlatform::createDirectory(const std::string& path)
+{
+    system_.createDirectory(path);
+    log_.write("Folder made: " + path);
+}
+
+std::unique_ptr<platform::File> LoggedPlatform::createFile(const std::string& path)
+{
+    return std::make_unique<LoggedFile>(system_.createFile(path), path, log_);
+}
+
+std::unique_ptr<platform::File> LoggedPlatform::createNewFile(const std::string& path)
+{
+    return std::make_unique<LoggedFile>(system_.createNewFile(path), path, log_);
+}
+
+std::unique_ptr<platform::ShellLink> LoggedPlatform::createShellLink()
+{
+    return std::make_unique<LoggedShellLink>(system_.createShellLink(), log_);
+}
+
+}  // namespace setup

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/RunLog.h"
+#include "platform/Platform.h"
+
+namespace setup {
+
+// The platform as the installer uses it, with every folder made, file written and shortcut
+// saved put down in the log: whichever host runs the install, the log sees the same events.
+class LoggedPlatform : public platform::Platform {
+public:
+    LoggedPlatform(platform::Platform& system, RunLog& log) : system_(system), log_(log) {}
+
+    std::string currentDirectory() override { return system_.currentDirectory(); }
+    void setCurrentDirectory(const std::string& path) override { system_.setCurrentDirectory(path); }
+    void createDirectory(const std::string& path) override;
+    std::optional<std::uint32_t> attributes(const std::string& path) override { return system_.attributes(path); }
+    std::optional<std::uint64_t> freeSpace(const std::string& directory) override
+    {
+        return system_.freeSpace(directory);
+    }
+    std::vector<char> drives() override { return system_.drives(); }
+    std::vector<std::string> subdirectories(const std::string& directory) override
+    {
+        return system_.subdirectories(directory);
+    }
+    std::unique_ptr<platform::File> openForReading(const std::string& path) override
+    {
+        return system_.openForReading(path);
+    }
+    std::optional<platform::FileIdentity> identity(const std::string& path) override { return system_.identity(path); }
+    std::optional<std::string> programFile() override { return system_.programFile(); }
+    void removeFile(const std::string& path) override { system_.removeFile(path); }
+    std::unique_ptr<platform::Sha256> createSha256() override { return system_.createSha256(); }
+    std::unique_ptr<platform::File> createFile(const std::string& path) override;
+    std::unique_ptr<platform::File> createNewFile(const std::string& path) override;
+    std::string temporaryDirectory() override { return system_.temporaryDirectory(); }
+    platform::LocalTime localTime() override { return system_.localTime(); }
+    std::optional<std::string> readUserRegistryString(const std::string& key, const std::string& subkey,
+                                                      const std::string& valueName) override
+    {
+        return system_.readUserRegistryString(key, subkey, valueName);
+    }
+    std::unique_ptr<platform::ShellLink> createShellLink() override;
+
+private:
+    platform::Platform& system_;
+    RunLog& log_;
+};
+
+}  // namespace setup

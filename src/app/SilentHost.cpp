@@ -1,0 +1,59 @@
+#include "app/SilentHost.h"
+
+#include "app/LogLines.h"
+#include "platform/AsciiCase.h"
+#include "platform/Platform.h"
+#include "ui/Application.h"
+#include "windows/Progressor.h"
+
+namespace setup {
+
+SilentHost::SilentHost(ui::Application& application, const config::ConfigList& list, const std::string& directory,
+                       Display display, RunLog& log)
+    : application_(application), list_(list), directory_(directory), display_(display), log_(log)
+{
+}
+
+void SilentHost::agree()
+{
+    log_.write("Agreement: accepted by running silently");
+    stage_ = RunStage::Choosing;
+}
+
+install::InstallTarget SilentHost::chooseDirectory()
+{
+    // As the install-directory window does: the directory becomes the current one and is read
+    // back in the system's spelling, whose upper-case drive letter never asks "kkk".
+    platform::Platform& platform = application_.platform();
+    platform.setCurrentDirectory(directory_);
+    const std::string directory = platform.currentDirectory();
+    log_.write(directoryLine(directory));
+
+    const install::SpaceCheck space = install::checkSpace(platform, list_, directory);
+    log_.write(spaceLine(space));
+    if (!space.enough())
+        throw NotEnoughSpace(install::NotEnoughSpaceMessage);
+    return {platform::lowerAscii(directory.front()), directory};
+}
+
+install::ProgressView& SilentHost::showProgress()
+{
+    stage_ = RunStage::Copying;
+    if (display_ != Display::ProgressOnly)
+        return noProgress_;
+    TGaugeform& progress = application_.createForm(std::make_unique<TGaugeform>(application_, list_));
+    progress.showNow();
+    return progress;
+}
+
+void SilentHost::inform(const std::string& text)
+{
+    log_.write("Message: " + text);
+}
+
+void SilentHost::finish()
+{
+    stage_ = RunStage::Finished;
+}
+
+}  // namespace setup

@@ -1,0 +1,80 @@
+#include "app/UnattendedRun.h"
+
+#include "app/ExitCode.h"
+#include "app/Formx.h"
+#include "app/LogLines.h"
+#include "app/SilentHost.h"
+#include "config/ConfigList.h"
+#include "install/InstallRun.h"
+#include "install/PackageCheck.h"
+#include "install/SetupImage.h"
+#include "install/UserLeft.h"
+#include "platform/Platform.h"
+#include "ui/Application.h"
+#include "windows/installto.h"
+
+#include <optional>
+
+namespace setup {
+
+namespace {
+
+config::ConfigList loadPackage(platform::Platform& platform, const std::optional<install::EmbeddedPackage>& embedded)
+{
+    config::ConfigList list;
+    try {
+        install::loadPackageConfig(list, platform, embedded);
+    } catch (const std::exception& error) {
+        throw platform::Error(CorruptedPackageMessage + std::string("(") + error.what() + ")");
+    }
+    return list;
+}
+
+// The directory that the install-directory window would offer.
+std::string defaultDirectory(platform::Platform& platform)
+{
+    return platform.directoryExists(DefaultDirectory) ? DefaultDirectory : FallbackDirectory;
+}
+
+}  // namespace
+
+int runUnattended(ui::Application& application, const CommandLine& line, RunLog& log)
+{
+    platform::Platform& platform = application.platform();
+    // Outside the attempt: the progress window that the host makes keeps reading the list.
+    config::ConfigList list;
+    std::optional<SilentHost> host;
+    try {
+        const std::string startDirectory = platform.currentDirectory();
+        // A single-file setup installs what it carries; a damaged one is a failure to start.
+        const auto embedded = install::readOwnPackage(platform);
+        list = loadPackage(platform, embedded);
+        // Every size is read here, so that a damaged file table stops the run before it starts.
+        log.write(packageLine(list));
+        const std::string directory = line.directory ? *line.directory : defaultDirectory(platform);
+        // The install-directory window offers only directories that exist.
+        if (!platform.directoryExists(directory))
+            throw platform::Error("The directory " + directory + " does not exist");
+        host.emplace(application, list, directory, line.display, log);
+        install::runInstall(platform, list, startDirectory, *host, embedded);
+        log.write(resultLine(Installed));
+        return Installed;
+    } catch (const install::UserLeft&) {
+        // The progress window's Cancel, answered "Yes": the copy removed its unfinished file.
+        log.write(resultLine(CancelledWhileCopying));
+        return CancelledWhileCopying;
+    } catch (const std::exception& error) {
+        const ExitCode code = exitCodeFor(error, host ? host->stage() : RunStage::Starting);
+        try {
+            log.write(std::string("Error: ") + error.what());
+            if (const auto* damaged = dynamic_cast<const install::DamagedFile*>(&error))
+                log.write("SHA-256 in the list: " + damaged->expected() + ", of the bytes copied: " + damaged->found());
+            log.write(resultLine(code));
+        } catch (const std::exception&) {
+            // The log's own failure has nowhere to go; the exit code still tells what happened.
+        }
+        return code;
+    }
+}
+
+}  // namespace setup

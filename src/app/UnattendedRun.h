@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/CommandLine.h"
+#include "app/RunLog.h"
+
+namespace ui {
+class Application;
+}
+
+namespace setup {
+
+// Installs the package in the current directory with no questions, as `line` says, logging
+// each step; every failure ends the run with its exit code and its message in the log.
+int runUnattended(ui::Application& application, const CommandLine& line, RunLog& log);
+
+}  // namespace setup

@@ -1,0 +1,116 @@
+#include "config/ChecksumList.h"
+
+#include "config/ConfigList.h"
+#include "config/FileTable.h"
+#include "config/IntegerLine.h"
+
+#include <algorithm>
+
+namespace config {
+
+namespace {
+
+const char* const HexDigits = "0123456789abcdef";
+
+int hexValue(char digit)
+{
+    if (digit >= '0' && digit <= '9')
+        return digit - '0';
+    if (digit >= 'a' && digit <= 'f')
+        return digit - 'a' + 10;
+    return -1;
+}
+
+std::optional<platform::Sha256Digest> parseDigest(const std::string& text)
+{
+    platform::Sha256Digest digest{};
+    if (text.size() != 2 * digest.size())
+        return std::nullopt;
+    for (std::size_t i = 0; i < digest.size(); ++i) {
+        const int high = hexValue(text[2 * i]);
+        const int low = hexValue(text[2 * i + 1]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        digest[i] = static_cast<std::uint8_t>(high * 16 + low);
+    }
+    return digest;
+}
+
+bool startsWith(const std::string& text, const std::string& prefix)
+{
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+std::string plural(std::size_t count, const std::string& noun)
+{
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
+}  // namespace
+
+DamagedChecksumList::DamagedChecksumList(std::size_t line, const std::string& reason)
+    : platform::Error(reason), line_(line)
+{
+}
+
+std::optional<ChecksumList> readChecksumList(const ConfigList& list)
+{
+    std::int32_t count = 0;
+    try {
+        count = list.integer(lines::FileCount);
+    } catch (const ConversionError&) {
+        return std::nullopt;
+    }
+    const std::size_t files = static_cast<std::size_t>(std::max<std::int32_t>(count, 0));
+    const std::size_t expectedAt = lines::fileName(static_cast<std::int64_t>(files) + 1);
+    std::size_t marker = expectedAt;
+    while (marker < list.count() && !startsWith(list.line(marker), checksums::MarkerFamily))
+        ++marker;
+    if (marker >= list.count())
+        return std::nullopt;
+
+    if (marker != expectedAt)
+        throw DamagedChecksumList(marker,
+                                  "its checksum list does not begin right after the table of " + plural(files, "file"));
+    if (list.line(marker) != checksums::Marker)
+        throw DamagedChecksumList(marker, "its checksum list is of a version this installer does not know (\"" +
+                                              list.line(marker) + "\")");
+    std::size_t end = list.count();
+    while (end > marker + 1 && list.line(end - 1).empty())
+        --end;
+    const std::size_t given = end - marker - 1;
+    if (given != files)
+        throw DamagedChecksumList(marker, "its checksum list holds " + plural(given, "SHA-256") + " for " +
+                                              plural(files, "file"));
+
+    ChecksumList result;
+    result.markerLine = marker;
+    for (std::size_t line = marker + 1; line < end; ++line) {
+        const auto digest = parseDigest(list.line(line));
+        if (!digest)
+            throw DamagedChecksumList(line, "the SHA-256 of file " + std::to_string(line - marker) +
+                                                " in its checksum list is not 64 lower-case hexadecimal digits");
+        result.digests.push_back(*digest);
+    }
+    return result;
+}
+
+std::string hexDigest(const platform::Sha256Digest& digest)
+{
+    std::string text;
+    for (const std::uint8_t byte : digest) {
+        text += HexDigits[byte >> 4];
+        text += HexDigits[byte & 0x0f];
+    }
+    return text;
+}
+
+std::vector<std::string> checksumLines(const std::vector<platform::Sha256Digest>& digests)
+{
+    std::vector<std::string> lines{checksums::Marker};
+    for (const auto& digest : digests)
+        lines.push_back(hexDigest(digest));
+    return lines;
+}
+
+}  // namespace config

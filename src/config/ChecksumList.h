@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/Error.h"
+#include "platform/Platform.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace config {
+
+class ConfigList;
+
+// The checksum list: a marker line right after the file table, then one SHA-256 per packed
+// file in the table's order, 64 lower-case hexadecimal digits a line, and nothing after it but
+// empty lines. Installers that do not know it carry it along unread, as any line after the table.
+namespace checksums {
+// The exact marker of the one version there is. Any other line that begins with the family's
+// prefix is a version this program does not know.
+inline const std::string Marker = "#taviro-sha256-v1";
+inline const std::string MarkerFamily = "#taviro-sha256-";
+}  // namespace checksums
+
+// A checksum list that cannot be one that mkpackage wrote, which makes the package damaged.
+// The message says why, as a clause about config.txt ("its checksum list holds ...").
+class DamagedChecksumList : public platform::Error {
+public:
+    DamagedChecksumList(std::size_t line, const std::string& reason);
+
+    // The index of the line at fault.
+    std::size_t line() const { return line_; }
+
+private:
+    std::size_t line_;
+};
+
+struct ChecksumList {
+    std::size_t markerLine = 0;
+    std::vector<platform::Sha256Digest> digests;  // one per file, in the table's order
+};
+
+// The list of a package, or nothing when it has none: no line of the family after the file
+// table, or a count line that is not an integer (the table's end is then unknown). Throws
+// DamagedChecksumList.
+std::optional<ChecksumList> readChecksumList(const ConfigList& list);
+
+// 64 lower-case hexadecimal digits.
+std::string hexDigest(const platform::Sha256Digest& digest);
+
+// The lines that follow the file table: the marker, then one digest a line.
+std::vector<std::string> checksumLines(const std::vector<platform::Sha256Digest>& digests);
+
+}  // namespace config

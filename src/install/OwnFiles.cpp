@@ -1,0 +1,25 @@
+#include "install/OwnFiles.h"
+
+#include "platform/Error.h"
+
+#include <algorithm>
+
+namespace install {
+
+OwnFiles::OwnFiles(platform::Platform& platform, platform::File& data)
+    : platform_(platform), identities_{data.identity()}
+{
+    if (const auto program = platform.programFile()) {
+        if (const auto identity = platform.identity(*program))
+            identities_.push_back(*identity);
+    }
+}
+
+void OwnFiles::requireOther(const std::string& destination) const
+{
+    const auto identity = platform_.identity(destination);
+    if (identity && std::find(identities_.begin(), identities_.end(), *identity) != identities_.end())
+        throw platform::Error("Cannot create file " + destination);
+}
+
+}  // namespace install

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <string>
+#include <vector>
+
+namespace install {
+
+// The files that the install run must never write: the data file it is reading and the
+// program's own file. A package installed into its own folder could otherwise name either as
+// a destination and empty it while it is in use. Destinations are compared by which file they
+// are, not by spelling, since letter case, short names, ".." and junctions all reach the same file.
+class OwnFiles {
+public:
+    // Learns the identities once: the open data file's, and the program file's if it has one.
+    OwnFiles(platform::Platform& platform, platform::File& data);
+
+    // Returns when `destination` is neither of them or does not exist yet; otherwise throws
+    // platform::Error("Cannot create file DESTINATION"), the message of a file that cannot be
+    // made, naming the path so that the user can see which file was kept.
+    void requireOther(const std::string& destination) const;
+
+private:
+    platform::Platform& platform_;
+    std::vector<platform::FileIdentity> identities_;
+};
+
+}  // namespace install

@@ -1,0 +1,20 @@
+#include "install/SpaceCheck.h"
+
+#include "config/FileTable.h"
+#include "platform/Platform.h"
+
+namespace install {
+
+std::int64_t freeKilobytes(platform::Platform& platform, const std::string& directory)
+{
+    // The drive of the chosen directory counts, not that of the process's current directory.
+    const auto bytes = platform.freeSpace(directory);
+    return bytes ? static_cast<std::int64_t>(*bytes / 1000) : 0;
+}
+
+SpaceCheck checkSpace(platform::Platform& platform, const config::ConfigList& list, const std::string& directory)
+{
+    return {freeKilobytes(platform, directory), config::installedKilobytes(list)};
+}
+
+}  // namespace install

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace config {
+class ConfigList;
+}
+namespace platform {
+class Platform;
+}
+
+namespace install {
+
+inline const char* const NotEnoughSpaceMessage = "Sorry , there is not enough space on this drive ";
+
+// The room on the drive of the directory chosen to install under, against what the package
+// takes once installed, both in thousands of bytes.
+struct SpaceCheck {
+    std::int64_t freeKilobytes;
+    std::int64_t neededKilobytes;
+
+    std::int64_t leftKilobytes() const { return freeKilobytes - neededKilobytes; }
+    // Something must be left over: a package that would fill the drive exactly is refused.
+    bool enough() const { return leftKilobytes() > 0; }
+};
+
+// The free space of the drive that holds `directory`, in thousands of bytes; a drive whose free
+// space the system cannot tell counts as full.
+std::int64_t freeKilobytes(platform::Platform& platform, const std::string& directory);
+
+SpaceCheck checkSpace(platform::Platform& platform, const config::ConfigList& list, const std::string& directory);
+
+}  // namespace install

@@ -1,0 +1,115 @@
+#include "PackageWriter.h"
+#include "Refusal.h"
+#include "ToolFixture.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <set>
+
+namespace mkpackage_test {
+namespace {
+
+namespace fs = std::filesystem;
+using mkpackage::FolderReplacement;
+
+const std::map<std::string, std::string> EarlierPackage{{"config.txt", "old table"}, {"installdat.dat", "old data"}};
+
+// A package of one file, "new.txt", written by the tool's own writer with `rename` for the
+// system's, so that a test can make any step fail.
+class Replacement : public ToolTest {
+protected:
+    Replacement()
+    {
+        addSource("new.txt", "new data");
+        for (const auto& [name, content] : EarlierPackage)
+            writeFile(path("out") / name, content);
+    }
+
+    std::string writeNewPackage(const FolderReplacement::Rename& rename)
+    {
+        mkpackage::PackagePlan plan;
+        plan.configLines = {"new table"};
+        plan.files = {{"new.txt", path("src/new.txt"), 8}};
+        try {
+            mkpackage::writePackage(plan, path("out"), std::nullopt, rename);
+        } catch (const mkpackage::Refusal& refusal) {
+            return refusal.reasons().at(0);
+        }
+        return "";
+    }
+};
+
+// The system's rename, but failing with EIO for every move onto one of `failing`.
+FolderReplacement::Rename failingOnto(std::set<std::string> failing)
+{
+    return [failing](const fs::path& from, const fs::path& to) {
+        return failing.count(to.filename().string()) ? EIO : FolderReplacement::systemRename(from, to);
+    };
+}
+
+TEST_F(Replacement, ReplacesThePairAndLeavesNothingElse)
+{
+    EXPECT_EQ(writeNewPackage(FolderReplacement::systemRename), "");
+    EXPECT_EQ(snapshot(path("out")),
+              (std::map<std::string, std::string>{
+                  // The table, then the checksum list: "#taviro-sha256-v1" and SHA-256("new data").
+                  {"config.txt", "new table\r\n#taviro-sha256-v1\r\n"
+                                 "d5b7f828235a92d3d280fa08f3ddb9e5b6947123b44091c92db7594aa1408614\r\n"},
+                  {"installdat.dat", "new data"}}));
+}
+
+// config.txt goes in last; when it cannot, the data file that already went in is taken back.
+TEST_F(Replacement, FailureOfTheSecondStepLeavesTheEarlierPairWhole)
+{
+    const std::string reason = writeNewPackage(failingOnto({"config.txt"}));
+
+    EXPECT_NE(reason.find("cannot write '" + text("out/config.txt") + "'"), std::string::npos) << reason;
+    EXPECT_NE(reason.find("the earlier package in OUT_DIR is as it was"), std::string::npos) << reason;
+    EXPECT_EQ(snapshot(path("out")), EarlierPackage);
+}
+
+TEST_F(Replacement, FailureOfTheFirstStepReplacesNothing)
+{
+    const std::string reason = writeNewPackage(failingOnto({"installdat.dat"}));
+
+    EXPECT_NE(reason.find("as it was"), std::string::npos) << reason;
+    EXPECT_EQ(snapshot(path("out")), EarlierPackage);
+}
+
+// When even the way back fails, the refusal says which file is new and where the old one is.
+TEST_F(Replacement, FailedUndoSaysWhatTheFolderHolds)
+{
+    int renames = 0;
+    const std::string reason = writeNewPackage([&renames](const fs::path& from, const fs::path& to) {
+        return ++renames == 1 ? FolderReplacement::systemRename(from, to) : EIO;
+    });
+
+    const auto now = snapshot(path("out"));
+    ASSERT_EQ(now.size(), 3u);
+    EXPECT_EQ(now.at("installdat.dat"), "new data");
+    EXPECT_EQ(now.at("config.txt"), "old table");
+    const auto kept =
+        std::find_if(now.begin(), now.end(), [](const auto& entry) { return entry.second == "old data"; });
+    ASSERT_NE(kept, now.end());
+    EXPECT_NE(reason.find("'" + text("out/installdat.dat") + "' is the new one"), std::string::npos) << reason;
+    EXPECT_NE(reason.find("the earlier one is '" + text("out/" + kept->first) + "'"), std::string::npos) << reason;
+}
+
+// Links planted at every name a build used to write through, and at the package's own names,
+// pointing out of OUT_DIR: the build writes none of their targets and replaces the links.
+TEST_F(Replacement, NeverWritesThroughALinkPlantedInTheOutputFolder)
+{
+    writeFile(path("outside.txt"), "not to be touched");
+    fs::remove(path("out/config.txt"));
+    for (const char* name : {"config.txt", "installdat.dat.part", "config.txt.part", "setup.exe.part"})
+        fs::create_symlink(path("outside.txt"), path("out") / name);
+
+    ASSERT_EQ(buildPackage({"--name", "Demo", "--folder", "Demo"}).status, 0);
+
+    EXPECT_EQ(readFile(path("outside.txt")), "not to be touched");
+    EXPECT_FALSE(fs::is_symlink(path("out/config.txt")));
+    EXPECT_EQ(readFile(path("out/installdat.dat")), "new data");
+}
+
+}  // namespace
+}  // namespace mkpackage_test

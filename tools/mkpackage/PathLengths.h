@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace mkpackage {
+
+// Windows' ANSI file functions, which the installer uses, take a file's path of at most 259
+// characters and a new folder's of at most 247; a longer one stops the install with "I/O error
+// 206". These rules work out the paths the installer would use on a typical machine and say why
+// one is too long, as a clause without a full stop, or nothing when it fits.
+
+// The directory that the install-directory window offers.
+inline const std::string DefaultInstallDirectory = "C:\\Program files\\";
+
+// The Programs folder of a user whose name has 20 characters, the most Windows allows.
+inline const std::string TypicalProgramsFolder =
+    "C:\\Users\\" + std::string(20, 'u') + "\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs";
+
+// The install folder made in the default directory.
+std::optional<std::string> installFolderLengthProblem(const std::string& folderLine);
+
+// A packed file installed into the default directory.
+std::optional<std::string> fileLengthProblem(const std::string& folderLine, const std::string& name);
+
+// The group folder made in the typical Programs folder.
+std::optional<std::string> groupLengthProblem(const std::string& group);
+
+// The shortcut to `target`, saved in that group folder.
+std::optional<std::string> shortcutLengthProblem(const std::string& group, const std::string& target);
+
+}  // namespace mkpackage
