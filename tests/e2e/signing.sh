@@ -1,6 +1,7 @@
 # The package as one signed program: made by mkpackage build --single-file, signed with a
 # throw-away certificate, and checked before and after a byte of it is changed. Sourced by
-# run.sh; every name starts with "signing_". Needs package_tool, package_setup and sim_tool.
+# run.sh after package.sh; every name starts with "signing_". Needs package_tool, package_setup
+# and sim_tool.
 
 # Makes a self-signed code-signing certificate and its key in folder $1.
 signing_make_certificate() {
@@ -25,19 +26,19 @@ signing_verifies() {
     osslsigncode verify -CAfile "$2/certificate.pem" "$1" >/dev/null 2>&1
 }
 
-# Runs the simulated installer on the single file $2 in the machine folder $1, taking every offer,
-# with its transcript in $3.
+# Runs the simulated installer on the single file $2 in a fresh machine folder $1, started with
+# /VERYSILENT, its log in $1/setup.log; true when its exit code is $3.
 signing_install_in_sim() {
-    mkdir -p "$1/Downloads" "$1/Program files" "$1/Programs" && cp "$2" "$1/Downloads/setup.exe" &&
-        printf 'click Formx.Go\nclick ULAform.Agree\nclick InstallDirectory.Continue\nok\nok\n' |
+    rm -rf "$1" && mkdir -p "$1/Downloads" "$1/Program files" "$1/Programs" && cp "$2" "$1/Downloads/setup.exe" &&
         "$sim_tool" --drive "C=$1" --cwd 'C:\Downloads' --program 'C:\Downloads\setup.exe' \
-            --programs 'C:\Programs' /dev/stdin >"$3" &&
-        grep -qx 'exit 0' "$3"
+            --programs 'C:\Programs' --args '/VERYSILENT /LOG=C:\setup.log' >"$1.transcript" &&
+        grep -qx "exit $3" "$1.transcript"
 }
 
 # Checks the signed single file $1 (the unsigned one: $2; certificate in folder $3; the packed
 # files in $4): the signature verifies; mkpackage and the simulated installer read the package
-# through it; a copy with the package's last byte changed fails the signature check.
+# through it; a copy with the package's last byte, a byte of the last packed file, changed fails
+# the signature check and, installed, the checksum list.
 signing_check() {
     local setup=$1 unsigned=$2 keys=$3 sources=$4 work
     work=$(mktemp -d "$(dirname "$setup").checks.XXXXXX")
@@ -49,15 +50,18 @@ signing_check() {
 
     local machine=$work/machine
     report_check "the simulated installer installs from the signed file" \
-        signing_install_in_sim "$machine" "$setup" "$work/transcript.txt"
+        signing_install_in_sim "$machine" "$setup" 0
     report_equal "the simulated install equals the packed files" \
         "$(cd "$machine/Program files"/* && sha256sum $(ls | grep -vx config.txt) | sort)" \
         "$(cd "$sources" && sha256sum * | sort)"
 
     # The unsigned file ends with the last byte of the package's data.
     local tampered=$work/tampered.exe
-    cp "$setup" "$tampered" &&
-        printf 'X' | dd of="$tampered" bs=1 seek=$(($(stat -c %s "$unsigned") - 1)) conv=notrunc 2>/dev/null
+    cp "$setup" "$tampered" && package_flip_bit "$tampered" $(($(stat -c %s "$unsigned") - 1))
     report_check "a byte changed after signing is caught by the signature check" \
         eval '! signing_verifies "$tampered" "$keys"'
+    report_check "a byte changed after signing stops the install with an error (exit code 4)" \
+        signing_install_in_sim "$machine" "$tampered" 4
+    report_check "the checksum list caught it" \
+        grep -q "is damaged: its bytes in installdat.dat do not match its SHA-256" "$machine/setup.log"
 }

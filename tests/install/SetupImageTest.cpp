@@ -23,8 +23,14 @@ class SetupImageTest : public ::testing::Test {
 protected:
     std::optional<install::EmbeddedPackage> read(const std::string& programBytes)
     {
-        std::ofstream(host_.path() / "c" / "setup.exe", std::ios::binary) << programBytes;
+        writeProgram(programBytes);
         return install::readEmbeddedPackage(platform_, ProgramPath);
+    }
+
+    std::uint64_t programImageLength(const std::string& programBytes)
+    {
+        writeProgram(programBytes);
+        return install::programImageLength(platform_, ProgramPath);
     }
 
     std::string dataOf(const install::EmbeddedPackage& package)
@@ -37,6 +43,11 @@ protected:
     }
 
 private:
+    void writeProgram(const std::string& bytes)
+    {
+        std::ofstream(host_.path() / "c" / "setup.exe", std::ios::binary) << bytes;
+    }
+
     static platform::sim::SimSettings machine(const HostTempFolder& host)
     {
         platform::sim::SimSettings settings;
@@ -86,6 +97,29 @@ TEST_F(SetupImageTest, EmptyDataIsAPackageToo)
     ASSERT_TRUE(package);
     EXPECT_EQ(package->dataLength, 0u);
     EXPECT_EQ(dataOf(*package), "");
+}
+
+// What an uninstaller copy of the program keeps: the program without the package, or the whole
+// file, signature and all, when it carries none.
+TEST_F(SetupImageTest, ProgramImageLengthEndsWhereThePackageBegins)
+{
+    const std::string plain = synthetic::program();
+    const std::string signedPlain = synthetic::signedWith(plain);
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::uint64_t length;
+    } cases[] = {
+        {"plain program", plain, plain.size()},
+        {"signed program", signedPlain, signedPlain.size()},
+        {"with a package", synthetic::withPackage(plain, Config, Data), plain.size()},
+        {"signed, with a package", synthetic::signedWith(synthetic::withPackage(plain, Config, Data)), plain.size()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(programImageLength(c.bytes), c.length);
+    }
+    EXPECT_THROW(programImageLength(synthetic::withPackage(plain, Config, Data) + "x"), install::DamagedSetup);
 }
 
 // Every way a download can be cut short or a file changed, each named by what the tools report.

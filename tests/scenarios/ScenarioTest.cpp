@@ -1,6 +1,9 @@
 #include "ScenarioTest.h"
 
+#include "config/ChecksumList.h"
+#include "config/FileTable.h"
 #include "install/ProgramsFolderKey.h"
+#include "platform/sim/OpenSslSha256.h"
 #include "SetupSim.h"
 
 #include <algorithm>
@@ -148,6 +151,18 @@ Package demoPackage()
     package.line(4) = "demo.exe";
     package.line(5) = "readme.txt";
     return package;
+}
+
+void addChecksumList(Package& package)
+{
+    package.lines.push_back(config::checksums::Marker);
+    const auto count = static_cast<std::size_t>(std::stoi(package.line(config::lines::FileCount)));
+    for (std::size_t file = 1; file <= count; ++file) {
+        platform::sim::OpenSslSha256 hash;
+        const std::string bytes = package.bytesOf(file);
+        hash.update(bytes.data(), bytes.size());
+        package.lines.push_back(config::hexDigest(hash.finish()));
+    }
 }
 
 Lines demoStartup(const std::string& kilobytesFree, const std::string& kilobytesAfter)

@@ -67,6 +67,10 @@ Package makePackage(const std::vector<PackedFile>& files);
 // The two-file example: demo.exe of 1,500 bytes and readme.txt of 2,048, a shortcut to each.
 Package demoPackage();
 
+// Appends the checksum list that mkpackage writes after the table: the marker, then the SHA-256
+// of each file's bytes as the package holds them now.
+void addChecksumList(Package& package);
+
 // Where the demo package lands when the user takes the directory that the window offers.
 inline const std::string InstallFolder = "C:\\Program files\\DemoWriter\\";
 
