@@ -15,6 +15,9 @@ constexpr std::size_t DosHeaderBytes = 64;
 constexpr std::size_t NewHeaderPointer = 0x3c;
 constexpr std::size_t FileHeaderBytes = 24;  // "PE\0\0" and the COFF file header
 constexpr std::size_t SectionCountAt = 6;
+constexpr std::size_t SymbolTablePointerAt = 12;
+constexpr std::size_t SymbolCountAt = 16;
+constexpr std::size_t SymbolBytes = 18;
 constexpr std::size_t OptionalHeaderSizeAt = 20;
 constexpr std::size_t SectionHeaderBytes = 40;
 constexpr std::size_t RawSizeAt = 16;
@@ -61,6 +64,23 @@ std::optional<ProgramImage::Certificates> certificatesOf(const std::string& opti
     return ProgramImage::Certificates{littleEndian(optionalHeader, entryAt, 4), length};
 }
 
+// The end of the COFF symbol table and of the string table right after it, or 0 when the file
+// header records none. The linker keeps them, even in a stripped program, for section names
+// longer than eight characters; the string table starts with its own length.
+std::uint64_t symbolsEnd(ForwardReader& reader, const std::string& fileHeader)
+{
+    const std::uint64_t symbols = littleEndian(fileHeader, SymbolTablePointerAt, 4);
+    if (symbols == 0)
+        return 0;
+    const std::uint64_t strings = symbols + littleEndian(fileHeader, SymbolCountAt, 4) * SymbolBytes;
+    if (strings < reader.position() || !reader.skipTo(strings))
+        throw DamagedSetup("the program's symbol table lies outside the file");
+    const std::uint64_t length = littleEndian(readExactly(reader, 4, "string table"), 0, 4);
+    if (length < 4)
+        throw DamagedSetup("the program's string table is shorter than its own length");
+    return strings + length;
+}
+
 }  // namespace
 
 ProgramImage readProgramImage(ForwardReader& reader)
@@ -91,6 +111,7 @@ ProgramImage readProgramImage(ForwardReader& reader)
     }
     if (image.imageEnd < reader.position())
         throw DamagedSetup("the program's sections end inside its headers");
+    image.imageEnd = std::max(image.imageEnd, symbolsEnd(reader, fileHeader));
     return image;
 }
 

@@ -65,20 +65,24 @@ TEST_F(SetupImageTest, PlainProgramCarriesNoPackageSignedOrNot)
         SCOPED_TRACE(wide ? "64-bit" : "32-bit");
         EXPECT_FALSE(read(synthetic::program(wide)));
         EXPECT_FALSE(read(synthetic::signedWith(synthetic::program(wide), wide)));
+        EXPECT_FALSE(read(synthetic::withStringTable(synthetic::program(wide))));
     }
 }
 
 TEST_F(SetupImageTest, PackageIsFoundAfterTheLastSectionAndItsDataReadsAsAFileOfItsOwn)
 {
+    const std::string withStrings = synthetic::withStringTable(synthetic::program());
     const struct {
         const char* what;
         std::string bytes;
+        std::uint64_t programEnd = 0x600;
     } cases[] = {
         {"32-bit", synthetic::withPackage(synthetic::program(false), Config, Data)},
         {"64-bit", synthetic::withPackage(synthetic::program(true), Config, Data)},
         {"signed", synthetic::signedWith(synthetic::withPackage(synthetic::program(), Config, Data))},
         {"signed, certificate table at once aligned",
          synthetic::signedWith(synthetic::withPackage(synthetic::program(), Config, "hello!!!"))},
+        {"after the string table", synthetic::withPackage(withStrings, Config, Data), withStrings.size()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -86,7 +90,8 @@ TEST_F(SetupImageTest, PackageIsFoundAfterTheLastSectionAndItsDataReadsAsAFileOf
         ASSERT_TRUE(package);
         EXPECT_EQ(package->programFile, ProgramPath);
         EXPECT_EQ(package->configText, Config);
-        EXPECT_EQ(package->dataOffset, 0x600u + 24 + Config.size());
+        EXPECT_EQ(package->programEnd, c.programEnd);
+        EXPECT_EQ(package->dataOffset, c.programEnd + 24 + Config.size());
         EXPECT_EQ(dataOf(*package), c.bytes.substr(package->dataOffset, package->dataLength));
     }
 }
@@ -164,6 +169,16 @@ INSTANTIATE_TEST_SUITE_P(
                "ends inside the program's sections"},
         Damage{"download cut in the headers", [] { return synthetic::program().substr(0, 0x100); },
                "ends inside the program's optional header"},
+        Damage{"download cut in the string table",
+               [] { return synthetic::withStringTable(synthetic::program()).substr(0, 0x602); },
+               "ends inside the program's string table"},
+        Damage{"symbol table past the end",
+               [] {
+                   auto image = synthetic::program();
+                   synthetic::put(image, synthetic::NewHeaderAt + 12, 0x10000, 4);
+                   return image;
+               },
+               "symbol table lies outside the file"},
         Damage{"signed download cut", [] { return cut(synthetic::signedWith(packaged()), 1); },
                "signature runs past the end"},
         Damage{"lengths point outside the file",

@@ -30,20 +30,25 @@ protected:
     }
 };
 
+// The release build keeps the linker's string table after its sections; the package follows it.
 TEST_F(SingleFile, WritesOnlyTheProgramFollowedByThePackageOfTheThreeFileForm)
 {
     ASSERT_EQ(buildPackage(GoodOptions, "three").status, 0);
-
-    const ToolResult result = buildSingleFile();
-
-    ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out, "mkpackage: wrote " + text("single/setup.exe") +
-                              ", the setup program with its package (2 files, 5500 bytes).\n");
-    const auto written = snapshot(path("single"));
-    ASSERT_EQ(written.size(), 1u);
     const std::string config = readFile(path("three/config.txt"));
     const std::string data = readFile(path("three/installdat.dat"));
-    EXPECT_EQ(written.at("setup.exe"), synthetic::withPackage(synthetic::program(), config, data));
+
+    for (const std::string& program : {synthetic::program(), synthetic::withStringTable(synthetic::program())}) {
+        writeFile(path("built/setup.exe"), program);
+
+        const ToolResult result = buildSingleFile();
+
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.out, "mkpackage: wrote " + text("single/setup.exe") +
+                                  ", the setup program with its package (2 files, 5500 bytes).\n");
+        const auto written = snapshot(path("single"));
+        ASSERT_EQ(written.size(), 1u);
+        EXPECT_EQ(written.at("setup.exe"), synthetic::withPackage(program, config, data));
+    }
 }
 
 TEST_F(SingleFile, CheckListAndExtractReadItAsTheyReadTheFolder)

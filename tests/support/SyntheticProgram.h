@@ -46,6 +46,18 @@ inline std::string program(bool wide = true)
     return image;
 }
 
+// `image` followed by the COFF string table that the linker keeps, even in a stripped program,
+// for section names longer than eight characters; the file header points at it through an
+// empty symbol table.
+inline std::string withStringTable(std::string image)
+{
+    const std::string names = std::string(".gnu_debuglink") + '\0';
+    put(image, NewHeaderAt + 12, image.size(), 4);
+    std::string table(4, '\0');
+    put(table, 0, table.size() + names.size(), 4);
+    return image + table + names;
+}
+
 inline std::string packageHeader(std::uint32_t version, std::uint32_t configLength, std::uint64_t dataLength)
 {
     std::string header = "TAVIROPK" + std::string(16, '\0');
