@@ -137,4 +137,4 @@ peak_memory() {
 }
 peak_memory unverified "$(install_command unverified)"
 peak_memory verified "$(install_command big)"
-[ ${#single[@]} -eq 0 ] || peak_memory "single file" "${single[1]}"
+[ ${#single[@]} -eq 0 ] || peak_memory "single file" "${single[2]}"

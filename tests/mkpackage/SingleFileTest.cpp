@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused{"SignedProgram", [] { return synthetic::signedWith(synthetic::program()); }, "is signed"},
                     Refused{"ProgramCarryingAPackage",
                             [] { return synthetic::withPackage(synthetic::program(), "config", "data"); },
-                            "its sections end at byte 1536 of 1570"}),
+                            "its program image ends at byte 1536 of 1570"}),
     [](const testing::TestParamInfo<Refused>& info) { return info.param.name; });
 
 }  // namespace

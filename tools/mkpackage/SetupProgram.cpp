@@ -37,9 +37,9 @@ std::uint64_t plainProgramEnd(const fs::path& setupExe)
                                 "setup.exe and sign the single-file setup that mkpackage writes.");
     const std::uint64_t size = file->size();
     if (size != image.imageEnd)
-        throw Refusal(subject + " is not a plain setup program: its sections end at byte " +
+        throw Refusal(subject + " is not a plain setup program: its program image ends at byte " +
                       std::to_string(image.imageEnd) + " of " + std::to_string(size) +
-                      " (a package, symbols or debugging data follow them). Give the release setup.exe that "
+                      " (a package or debugging data follow it). Give the release setup.exe that "
                       "the Windows build makes, or strip it first.");
     return image.imageEnd;
 }
