@@ -93,14 +93,24 @@ hyperfine --style none --warmup 1 --runs 5 --export-json "$work/many.json" \
   --prepare "rm -rf '$work/many/c/Program files/many' '$work/many/out' && mkdir -p '$work/many/out'" \
   -n setup-sim "$(install_command many)" \
   -n tar "tar -xf $work/many/files.tar -C $work/many/out" >/dev/null
-# Verified against unverified (and the single file) in alternating single runs, so that a change
-# in the machine's load between them does not pass for a difference of theirs.
+# Verified against unverified in alternating single runs, so that a change in the machine's load
+# between the two does not pass for a difference of theirs.
 for round in 1 2 3 4 5 6 7; do
   hyperfine --style none --runs 1 --export-json "$work/pair$round.json" \
     --prepare "rm -rf '$work/big/c/Program files/big' '$work/unverified/c/Program files/big' && sync" \
     -n unverified "$(install_command unverified)" \
-    -n verified "$(install_command big)" "${single[@]}" >/dev/null
+    -n verified "$(install_command big)" >/dev/null
 done
+# The single file against the same package in three files, alternating the same way, and every
+# other round in the reverse order: a run that comes second was measured slower here.
+if [ ${#single[@]} -gt 0 ]; then
+  three=(-n three-files "$(install_command big)")
+  for round in 1 2 3 4 5 6 7; do
+    if [ $((round % 2)) = 1 ]; then order=("${three[@]}" "${single[@]}"); else order=("${single[@]}" "${three[@]}"); fi
+    hyperfine --style none --runs 1 --export-json "$work/single$round.json" \
+      --prepare "rm -rf '$work/big/c/Program files/big' && sync" "${order[@]}" >/dev/null
+  done
+fi
 
 # GNU cat copies inside the kernel (copy_file_range) where it can; dd with 128 KiB blocks is
 # the plain read/write loop, the same system calls as the installer's buffered copy.
@@ -110,12 +120,12 @@ report "20,000 files, verified" "$work/many.json" setup-sim tar 1.5
 # CPU time (user + system) is printed too: the machine's other work hardly changes it.
 python3 - "$work" <<'PY'
 import glob, json, statistics, sys
-runs = {"unverified": [], "verified": [], "single-file": []}
-for path in glob.glob(sys.argv[1] + "/pair*.json"):
+runs = {"unverified": [], "verified": [], "single-file": [], "three-files": []}
+for path in glob.glob(sys.argv[1] + "/pair*.json") + glob.glob(sys.argv[1] + "/single*.json"):
     for result in json.load(open(path))["results"]:
         runs[result["command"]].append((result["times"][0], result["user"] + result["system"]))
-elapsed = {name: statistics.median(t for t, _ in values) for name, values in runs.items()}
-cpu = {name: statistics.median(c for _, c in values) for name, values in runs.items()}
+elapsed = {name: statistics.median(t for t, _ in values) for name, values in runs.items() if values}
+cpu = {name: statistics.median(c for _, c in values) for name, values in runs.items() if values}
 print("%-28s %-18s %7.3f s   %-9s %7.3f s   ratio %5.2f   (target <= 1.3; median of %d alternating runs)"
       % ("1 GiB in 4 files", "setup-sim verified", elapsed["verified"], "unverified", elapsed["unverified"],
          elapsed["verified"] / elapsed["unverified"], len(runs["verified"])))
@@ -124,8 +134,11 @@ print("%-28s %-18s %7.3f s   %-9s %7.3f s   ratio %5.2f   (CPU time, user + syst
          cpu["verified"] / cpu["unverified"]))
 if runs["single-file"]:
     print("%-28s %-18s %7.3f s   %-9s %7.3f s   ratio %5.2f   (target: within noise; median of %d alternating runs)"
-          % ("1 GiB in 4 files", "single-file", elapsed["single-file"], "3 files", elapsed["verified"],
-             elapsed["single-file"] / elapsed["verified"], len(runs["single-file"])))
+          % ("1 GiB in 4 files", "single-file", elapsed["single-file"], "3 files", elapsed["three-files"],
+             elapsed["single-file"] / elapsed["three-files"], len(runs["single-file"])))
+    print("%-28s %-18s %7.3f s   %-9s %7.3f s   ratio %5.2f   (CPU time, user + system)"
+          % ("1 GiB in 4 files", "single-file", cpu["single-file"], "3 files", cpu["three-files"],
+             cpu["single-file"] / cpu["three-files"]))
 PY
 
 # peak_memory LABEL COMMAND
