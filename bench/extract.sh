@@ -102,7 +102,7 @@ for round in 1 2 3 4 5 6 7; do
     -n verified "$(install_command big)" >/dev/null
 done
 # The single file against the same package in three files, alternating the same way, and every
-# other round in the reverse order: a run that comes second was measured slower here.
+# other round in the reverse order: runs later in a round were measured slower on a shared machine.
 if [ ${#single[@]} -gt 0 ]; then
   three=(-n three-files "$(install_command big)")
   for round in 1 2 3 4 5 6 7; do
