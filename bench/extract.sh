@@ -126,19 +126,18 @@ for path in glob.glob(sys.argv[1] + "/pair*.json") + glob.glob(sys.argv[1] + "/s
         runs[result["command"]].append((result["times"][0], result["user"] + result["system"]))
 elapsed = {name: statistics.median(t for t, _ in values) for name, values in runs.items() if values}
 cpu = {name: statistics.median(c for _, c in values) for name, values in runs.items() if values}
-print("%-28s %-18s %7.3f s   %-9s %7.3f s   ratio %5.2f   (target <= 1.3; median of %d alternating runs)"
-      % ("1 GiB in 4 files", "setup-sim verified", elapsed["verified"], "unverified", elapsed["unverified"],
-         elapsed["verified"] / elapsed["unverified"], len(runs["verified"])))
-print("%-28s %-18s %7.3f s   %-9s %7.3f s   ratio %5.2f   (CPU time, user + system)"
-      % ("1 GiB in 4 files", "setup-sim verified", cpu["verified"], "unverified", cpu["unverified"],
-         cpu["verified"] / cpu["unverified"]))
+
+def compare(ours, label, base, base_label, target):
+    """Prints the elapsed and the CPU time of runs `ours` against runs `base`."""
+    for figures, note in ((elapsed, "%s; median of %d alternating runs" % (target, len(runs[ours]))),
+                          (cpu, "CPU time, user + system")):
+        print("%-28s %-18s %7.3f s   %-9s %7.3f s   ratio %5.2f   (%s)"
+              % ("1 GiB in 4 files", label, figures[ours], base_label, figures[base],
+                 figures[ours] / figures[base], note))
+
+compare("verified", "setup-sim verified", "unverified", "unverified", "target <= 1.3")
 if runs["single-file"]:
-    print("%-28s %-18s %7.3f s   %-9s %7.3f s   ratio %5.2f   (target: within noise; median of %d alternating runs)"
-          % ("1 GiB in 4 files", "single-file", elapsed["single-file"], "3 files", elapsed["three-files"],
-             elapsed["single-file"] / elapsed["three-files"], len(runs["single-file"])))
-    print("%-28s %-18s %7.3f s   %-9s %7.3f s   ratio %5.2f   (CPU time, user + system)"
-          % ("1 GiB in 4 files", "single-file", cpu["single-file"], "3 files", cpu["three-files"],
-             cpu["single-file"] / cpu["three-files"]))
+    compare("single-file", "single-file", "three-files", "3 files", "target: within noise")
 PY
 
 # peak_memory LABEL COMMAND
