@@ -2,12 +2,16 @@
 # Times setup-sim installing large packages against plain copies of the same bytes, and the
 # 1 GiB package with its checksum list against the same package without it; measures peak
 # memory. Prints one line per figure.
-#   bench/extract.sh [BUILD_DIR]      (default: build/native, as scripts/test.sh builds it)
+#   bench/extract.sh [BUILD_DIR [SETUP_EXE]]   (default: build/native, as scripts/test.sh builds
+#                                                it, and build/win64/setup.exe)
+# With a setup.exe, the 1 GiB package is also installed as a single-file setup, against the
+# three-file form.
 # Needs hyperfine and GNU time: it runs scripts/deps.sh bench first.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/native}
+setup_exe=${2:-$root/build/win64/setup.exe}
 "$root/scripts/deps.sh" bench
 setup_sim=$build/tools/setup-sim/setup-sim
 mkpackage=$build/tools/mkpackage/mkpackage
@@ -51,6 +55,14 @@ echo "bench: making a package of 1 GiB in 4 files, with its checksum list and wi
 mkdir -p "$work/big/src"
 for i in 1 2 3 4; do head -c 256M /dev/urandom > "$work/big/src/part$i.bin"; done
 make_machine big
+single=()
+if [ -f "$setup_exe" ]; then
+  "$mkpackage" build "$work/big/src" "$work/big/c/single" --name big --folder big --setup "$setup_exe" \
+    --single-file >/dev/null
+  single=(-n single-file "$setup_sim --drive C=$work/big/c --cwd 'C:\\' --program 'C:\\single\\setup.exe' --free C=1000000000000 $script")
+else
+  echo "bench: no $setup_exe, so no single-file figures (scripts/build-windows.sh makes it)"
+fi
 rm -rf "$work/big/src"
 # The same package as an earlier mkpackage made it: the table alone, the same data file.
 mkdir -p "$work/unverified/c/pkg" "$work/unverified/c/Program files"
@@ -89,6 +101,16 @@ for round in 1 2 3 4 5 6 7; do
     -n unverified "$(install_command unverified)" \
     -n verified "$(install_command big)" >/dev/null
 done
+# The single file against the same package in three files, alternating the same way, and every
+# other round in the reverse order: runs later in a round were measured slower on a shared machine.
+if [ ${#single[@]} -gt 0 ]; then
+  three=(-n three-files "$(install_command big)")
+  for round in 1 2 3 4 5 6 7; do
+    if [ $((round % 2)) = 1 ]; then order=("${three[@]}" "${single[@]}"); else order=("${single[@]}" "${three[@]}"); fi
+    hyperfine --style none --runs 1 --export-json "$work/single$round.json" \
+      --prepare "rm -rf '$work/big/c/Program files/big' && sync" "${order[@]}" >/dev/null
+  done
+fi
 
 # GNU cat copies inside the kernel (copy_file_range) where it can; dd with 128 KiB blocks is
 # the plain read/write loop, the same system calls as the installer's buffered copy.
@@ -98,23 +120,33 @@ report "20,000 files, verified" "$work/many.json" setup-sim tar 1.5
 # CPU time (user + system) is printed too: the machine's other work hardly changes it.
 python3 - "$work" <<'PY'
 import glob, json, statistics, sys
-runs = {"unverified": [], "verified": []}
-for path in glob.glob(sys.argv[1] + "/pair*.json"):
+runs = {"unverified": [], "verified": [], "single-file": [], "three-files": []}
+for path in glob.glob(sys.argv[1] + "/pair*.json") + glob.glob(sys.argv[1] + "/single*.json"):
     for result in json.load(open(path))["results"]:
         runs[result["command"]].append((result["times"][0], result["user"] + result["system"]))
-elapsed = {name: statistics.median(t for t, _ in values) for name, values in runs.items()}
-cpu = {name: statistics.median(c for _, c in values) for name, values in runs.items()}
-print("%-28s %-18s %7.3f s   %-9s %7.3f s   ratio %5.2f   (target <= 1.3; median of %d alternating runs)"
-      % ("1 GiB in 4 files", "setup-sim verified", elapsed["verified"], "unverified", elapsed["unverified"],
-         elapsed["verified"] / elapsed["unverified"], len(runs["verified"])))
-print("%-28s %-18s %7.3f s   %-9s %7.3f s   ratio %5.2f   (CPU time, user + system)"
-      % ("1 GiB in 4 files", "setup-sim verified", cpu["verified"], "unverified", cpu["unverified"],
-         cpu["verified"] / cpu["unverified"]))
+elapsed = {name: statistics.median(t for t, _ in values) for name, values in runs.items() if values}
+cpu = {name: statistics.median(c for _, c in values) for name, values in runs.items() if values}
+
+def compare(ours, label, base, base_label, target):
+    """Prints the elapsed and the CPU time of runs `ours` against runs `base`."""
+    for figures, note in ((elapsed, "%s; median of %d alternating runs" % (target, len(runs[ours]))),
+                          (cpu, "CPU time, user + system")):
+        print("%-28s %-18s %7.3f s   %-9s %7.3f s   ratio %5.2f   (%s)"
+              % ("1 GiB in 4 files", label, figures[ours], base_label, figures[base],
+                 figures[ours] / figures[base], note))
+
+compare("verified", "setup-sim verified", "unverified", "unverified", "target <= 1.3")
+if runs["single-file"]:
+    compare("single-file", "single-file", "three-files", "3 files", "target: within noise")
 PY
 
-for machine in unverified big; do
-  rm -rf "$work/$machine/c/Program files/big"
-  peak=$(/usr/bin/time -f '%M' sh -c "exec $(install_command $machine)" 2>&1 >/dev/null | tail -n 1)
-  label=$([ "$machine" = big ] && echo verified || echo unverified)
-  echo "peak memory of setup-sim, 1 GiB case, $label: $((peak / 1024)) MiB (target <= 16 MiB)"
-done
+# peak_memory LABEL COMMAND
+peak_memory() {
+  rm -rf "$work/big/c/Program files/big" "$work/unverified/c/Program files/big"
+  local peak
+  peak=$(/usr/bin/time -f '%M' sh -c "exec $2" 2>&1 >/dev/null | tail -n 1)
+  echo "peak memory of setup-sim, 1 GiB case, $1: $((peak / 1024)) MiB (target <= 16 MiB)"
+}
+peak_memory unverified "$(install_command unverified)"
+peak_memory verified "$(install_command big)"
+[ ${#single[@]} -eq 0 ] || peak_memory "single file" "${single[2]}"

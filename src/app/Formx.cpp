@@ -7,6 +7,7 @@
 #include "config/FileTable.h"
 #include "install/CreateLink.h"
 #include "install/InstallRun.h"
+#include "install/SetupImage.h"
 #include "install/UserLeft.h"
 #include "platform/Platform.h"
 #include "ui/Application.h"
@@ -33,7 +34,7 @@ void TFormx::FormCreate()
     platform::Platform& platform = installer_.platform();
     StartDir = platform.currentDirectory();
     try {
-        Filelist.load(platform, "config.txt");
+        install::loadPackageConfig(Filelist, platform, installer_.embeddedPackage());
     } catch (const std::exception&) {
         application().showInformation(CorruptedPackageMessage);
     }
@@ -48,7 +49,7 @@ void TFormx::GoClick()
 {
     WizardHost host(installer_);
     try {
-        install::runInstall(installer_.platform(), Filelist, StartDir, host);
+        install::runInstall(installer_.platform(), Filelist, StartDir, host, installer_.embeddedPackage());
     } catch (const install::UserLeft&) {
         // The copy has cleaned up after itself; leaving now ends the program as any "Yes" to
         // the exit question does, with its own exit code when switches ask for codes.

@@ -2,6 +2,7 @@
 
 #include "app/ExitCode.h"
 #include "app/Formx.h"
+#include "platform/Error.h"
 #include "windows/Progressor.h"
 #include "windows/Ula.h"
 #include "windows/installto.h"
@@ -15,6 +16,14 @@ Installer::Installer(ui::Backend& backend, platform::Platform& platform) : appli
 int Installer::run()
 {
     application_.setTitle(ApplicationTitle);
+    // Before any window: a single-file setup's configuration comes from its own file, and a
+    // damaged one must not go on to install from whatever lies in the current folder.
+    try {
+        embeddedPackage_ = install::readOwnPackage(platform());
+    } catch (const platform::Error& error) {
+        application_.showError(error);
+        return CouldNotStart;
+    }
     // The order is fixed: the welcome window records the start directory and loads the
     // configuration before the install-directory window moves the current directory, and the
     // others read the configuration while they are created.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/RunLog.h"
+#include "install/SetupImage.h"
 #include "ui/Application.h"
 
 #include <optional>
@@ -26,7 +27,8 @@ public:
     Installer(ui::Backend& backend, platform::Platform& platform);
 
     // Start-up and the message loop: the title, the four windows in their fixed order, then
-    // the user's actions until the application is told to terminate. Returns the exit code.
+    // the user's actions until the application is told to terminate. Returns the exit code: 0,
+    // or 1 when the program's own file cannot be read or is damaged, which the error box says.
     int run();
 
     // The directory that the install-directory window starts in, instead of its own default.
@@ -43,6 +45,10 @@ public:
     ui::Application& application() { return application_; }
     platform::Platform& platform() { return application_.platform(); }
 
+    // The package that the program's own file carries, read at start-up; nothing when the
+    // package lies beside the program instead.
+    const std::optional<install::EmbeddedPackage>& embeddedPackage() const { return embeddedPackage_; }
+
     TFormx& Formx() { return *formx_; }
     TInstallDirectory& InstallDirectory() { return *installDirectory_; }
     TGaugeform& Gaugeform() { return *gaugeform_; }
@@ -50,6 +56,7 @@ public:
 
 private:
     ui::Application application_;
+    std::optional<install::EmbeddedPackage> embeddedPackage_;
     TFormx* formx_ = nullptr;
     TInstallDirectory* installDirectory_ = nullptr;
     TGaugeform* gaugeform_ = nullptr;

@@ -7,6 +7,7 @@
 #include "config/ConfigList.h"
 #include "install/InstallRun.h"
 #include "install/PackageCheck.h"
+#include "install/SetupImage.h"
 #include "install/UserLeft.h"
 #include "platform/Platform.h"
 #include "ui/Application.h"
@@ -18,11 +19,11 @@ namespace setup {
 
 namespace {
 
-config::ConfigList loadPackage(platform::Platform& platform)
+config::ConfigList loadPackage(platform::Platform& platform, const std::optional<install::EmbeddedPackage>& embedded)
 {
     config::ConfigList list;
     try {
-        list.load(platform, "config.txt");
+        install::loadPackageConfig(list, platform, embedded);
     } catch (const std::exception& error) {
         throw platform::Error(CorruptedPackageMessage + std::string("(") + error.what() + ")");
     }
@@ -45,7 +46,9 @@ int runUnattended(ui::Application& application, const CommandLine& line, RunLog&
     std::optional<SilentHost> host;
     try {
         const std::string startDirectory = platform.currentDirectory();
-        list = loadPackage(platform);
+        // A single-file setup installs what it carries; a damaged one is a failure to start.
+        const auto embedded = install::readOwnPackage(platform);
+        list = loadPackage(platform, embedded);
         // Every size is read here, so that a damaged file table stops the run before it starts.
         log.write(packageLine(list));
         const std::string directory = line.directory ? *line.directory : defaultDirectory(platform);
@@ -53,7 +56,7 @@ int runUnattended(ui::Application& application, const CommandLine& line, RunLog&
         if (!platform.directoryExists(directory))
             throw platform::Error("The directory " + directory + " does not exist");
         host.emplace(application, list, directory, line.display, log);
-        install::runInstall(platform, list, startDirectory, *host);
+        install::runInstall(platform, list, startDirectory, *host, embedded);
         log.write(resultLine(Installed));
         return Installed;
     } catch (const install::UserLeft&) {

@@ -13,11 +13,11 @@
 namespace install {
 
 void runInstall(platform::Platform& platform, const config::ConfigList& list, const std::string& startDirectory,
-                RunHost& host)
+                RunHost& host, const std::optional<EmbeddedPackage>& embedded)
 {
     platform.setCurrentDirectory(startDirectory);
     // Read only: packages on read-only media or with read-only files must still install.
-    const auto data = platform.openForReading("installdat.dat");
+    const auto data = embedded ? openEmbeddedData(platform, *embedded) : platform.openForReading("installdat.dat");
     checkPackageBeforeCopying(list, *data);
 
     host.agree();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "install/SetupImage.h"
+
+#include <optional>
 #include <string>
 
 namespace config {
@@ -13,11 +16,12 @@ namespace install {
 
 class RunHost;
 
-// The whole installation, from opening the data file in `startDirectory` to the closing
-// messages, with `host` as the user's side of it. Any error stops the run where it arises and
+// The whole installation, from opening the data file to the closing messages, with `host` as
+// the user's side of it. The data file is the one that `embedded` carries, or else
+// installdat.dat in `startDirectory`. Any error stops the run where it arises and
 // leaves the caller to show it; the files open at that moment are closed, nothing else is
 // undone, and the run may be started again from the beginning.
 void runInstall(platform::Platform& platform, const config::ConfigList& list, const std::string& startDirectory,
-                RunHost& host);
+                RunHost& host, const std::optional<EmbeddedPackage>& embedded = std::nullopt);
 
 }  // namespace install

@@ -4,6 +4,7 @@
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
 #include "install/ProgramCopy.h"
+#include "install/SetupImage.h"
 #include "platform/AsciiCase.h"
 #include "platform/PaddedNumber.h"
 #include "platform/Platform.h"
@@ -61,7 +62,8 @@ void registerUninstaller(platform::Platform& platform, const config::ConfigList&
     if (!program || !hasOwnFolder(list))
         return;
     const std::string uninstaller = installPath + UninstallerName;
-    const std::uint64_t programBytes = platform.openForReading(*program)->size();
+    // A single-file setup's uninstaller is the program alone, without the package it carried.
+    const std::uint64_t programBytes = programImageLength(platform, *program);
     copyProgram(platform, *program, programBytes, uninstaller);
 
     const std::string programName = list.line(config::lines::ProgramName);

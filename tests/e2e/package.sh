@@ -51,9 +51,13 @@ package_damage_last_file() {
         fi
     done
     [ -n "$name" ] || return 1
-    local byte
-    byte=$(od -An -tu1 -j "$at" -N1 "$package/installdat.dat" | tr -d ' ')
-    printf "$(printf '\\%03o' $((byte ^ 1)))" |
-        dd of="$package/installdat.dat" bs=1 seek="$at" conv=notrunc status=none || return 1
+    package_flip_bit "$package/installdat.dat" "$at" || return 1
     echo "$name"
+}
+
+# Flips the lowest bit of the byte at offset $2 of file $1.
+package_flip_bit() {
+    local byte
+    byte=$(od -An -tu1 -j "$2" -N1 "$1" | tr -d ' ')
+    printf "$(printf '\\%03o' $((byte ^ 1)))" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none
 }

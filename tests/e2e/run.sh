@@ -6,10 +6,10 @@
 #   tests/e2e/run.sh SETUP_BUILD NATIVE_BUILD [--scenario NAME]... [--package DIR SOURCE] [--keep DIR]
 #
 # SETUP_BUILD holds setup.exe at its top, a 64- or a 32-bit one; NATIVE_BUILD holds
-# tools/mkpackage/mkpackage, which makes the test's package. Scenarios, in the order they run:
-# cancel-on-welcome, missing-data, questions, whole-install, unattended-verysilent,
-# unattended-silent, unattended-error, uninstall, long-copy, damaged-file, high-dpi, planted-dlls
-# (default: all). --package installs
+# tools/mkpackage/mkpackage, which makes the test's package, and tools/setup-sim/setup-sim.
+# Scenarios, in the order they run: cancel-on-welcome, missing-data, questions, whole-install,
+# unattended-verysilent, unattended-silent, unattended-error, uninstall, long-copy, damaged-file,
+# high-dpi, planted-dlls, single-file (the package as one signed program; default: all). --package installs
 # the package in DIR, made from the files in SOURCE, instead of the test's own. --keep DIR keeps
 # the Wine prefix, with what was installed into it, in DIR.
 #
@@ -21,7 +21,7 @@ set -u -o pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../wine-env.sh"
-for part in layout report x11 program prefix package steps scenarios unattended uninstall; do
+for part in layout report x11 program prefix package steps scenarios unattended uninstall signing; do
     . "$here/$part.sh"
 done
 
@@ -48,11 +48,12 @@ while [ $# -gt 0 ]; do
 done
 [ ${#scenarios[@]} -gt 0 ] ||
     scenarios=(cancel-on-welcome missing-data questions whole-install unattended-verysilent unattended-silent
-        unattended-error uninstall long-copy damaged-file high-dpi planted-dlls)
+        unattended-error uninstall long-copy damaged-file high-dpi planted-dlls single-file)
 for name in "${scenarios[@]}"; do
     case $name in
         cancel-on-welcome | missing-data | questions | whole-install | long-copy | damaged-file) ;;
         unattended-verysilent | unattended-silent | unattended-error | uninstall | high-dpi | planted-dlls) ;;
+        single-file) ;;
         *) echo "$0: no scenario $name" >&2; usage ;;
     esac
 done
@@ -62,6 +63,7 @@ program_timeout=300
 step_shots=$(realpath -m "$setup_build/e2e-shots")
 step_logs=$(realpath -m "$setup_build/e2e-logs")
 package_tool=$native_build/tools/mkpackage/mkpackage
+sim_tool=$native_build/tools/setup-sim/setup-sim
 package_setup=$setup_build/setup.exe
 layout_load "$native_build" || exit 2
 planted_marker=$setup_build/planted-marker.dll
@@ -190,6 +192,7 @@ for name in "${scenarios[@]}"; do
         damaged-file) scenario_damaged_file "$packages/damaged" "$damaged_file" "$sources" ;;
         high-dpi) scenario_high_dpi "$packages/full" "$sources" ;;
         planted-dlls) scenario_planted_dlls "$packages/full" "$sources" ;;
+        single-file) scenario_single_file "$packages" "$sources" ;;
     esac
     # A scenario that stopped early may leave the installer running.
     if program_running; then

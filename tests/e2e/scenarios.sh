@@ -98,12 +98,13 @@ scenario_questions() {
 }
 
 # A whole install with the default answers: Start, I Agree, Continue on the default directory,
-# OK to both closing messages. $2 is the folder of the files that were packed.
+# OK to both closing messages. $2 is the folder of the files that were packed; $3, when given,
+# the folder to start setup.exe in instead of the package folder.
 scenario_whole_install() {
     local name group
     name=$(package_line "$1" 0)
     group=$(package_line "$1" 3)
-    step_start "$1"
+    step_start "${3:-$1}"
     step_window "$(scenario_welcome_caption "$1")" "$layout_client_welcome" welcome || return
     step_press "$step_window" "$layout_client_welcome" "$layout_welcome_Go" Start || return
     step_window Agreement "$layout_client_agreement" agreement || return
@@ -361,4 +362,24 @@ scenario_high_dpi() {
     scenario_whole_install "$1" "$2"
     step_dpi=96
     prefix_set_dpi 96 || report_not_ok "cannot set the prefix back to 96 DPI"
+}
+
+# The package of folder $1/full as one signed program, alone in its folder: checked by its
+# signature, by mkpackage and by the simulated installer, then installed under Wine as the whole
+# install above, with what an earlier scenario installed removed first. $2: the packed files.
+scenario_single_file() {
+    local keys=$1/keys single=$1/single options=() line
+    options=(--name "$(package_line "$1/full" 0)" --folder "$(package_line "$1/full" 1)"
+        --note "$(package_line "$1/full" 2)" --group "$(package_line "$1/full" 3)")
+    for line in 4 5 6; do
+        [ -z "$(package_line "$1/full" $line)" ] || options+=(--shortcut "$(package_line "$1/full" $line)")
+    done
+    mkdir -p "$keys"
+    report_check "throw-away certificate made" signing_make_certificate "$keys" || return
+    report_check "single-file setup made and signed" signing_make_signed_setup "$2" "$single" "$keys" \
+        "${options[@]}" || return
+    signing_check "$single/setup.exe" "$single.unsigned/setup.exe" "$keys" "$2"
+    rm -rf "$installed_folder" "$group_folder"
+    wine_give_to_user "$single"
+    scenario_whole_install "$1/full" "$2" "$single"
 }

@@ -1,5 +1,6 @@
 // The install run as an engine, with a host that records what the user would have seen, on a
 // simulated machine. The windows' side of the same run is the scenario tests' business.
+#include "CaseName.h"
 #include "HostTempFolder.h"
 #include "config/ConfigList.h"
 #include "install/InstallRun.h"
@@ -187,12 +188,6 @@ INSTANTIATE_TEST_SUITE_P(
                               "Invalid filename", true, true},
                       Refusal{"shortcut group escapes", [](InstallRunTest& t) { t.lines[3] = "..\\Up"; }, UpToProgress,
                               "Invalid filename", true, true}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    CaseName());
 
 }  // namespace

@@ -266,7 +266,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Misuse{"ExtraFolder", {"check", "a", "b"}, "unexpected argument 'b'"},
                     Misuse{"UnknownOption", {"build", "a", "b", "--nmae", "N"}, "unknown option --nmae"},
                     Misuse{"OptionWithoutValue", {"build", "a", "b", "--folder"}, "--folder needs a value"},
-                    Misuse{"NameTwice", {"build", "a", "b", "--name", "A", "--name=B"}, "--name given twice"}),
+                    Misuse{"NameTwice", {"build", "a", "b", "--name", "A", "--name=B"}, "--name given twice"},
+                    Misuse{"SwitchWithValue", {"build", "a", "b", "--single-file=yes"}, "--single-file takes no value"},
+                    Misuse{"SwitchOfAnotherCommand", {"check", "a", "--single-file"}, "unknown option --single-file"}),
     [](const testing::TestParamInfo<Misuse>& info) { return info.param.name; });
 
 TEST(Help, EachCommandExplainsItself)

@@ -60,6 +60,18 @@ TEST_F(PlatformContract, ReadsAreShortOnlyAtTheEndOfTheFile)
     file->close();
 }
 
+TEST_F(PlatformContract, ProgramFileIsTheRunningProgramAndOpensForReading)
+{
+    const auto path = platform().programFile();
+    ASSERT_TRUE(path);
+    const auto file = platform().openForReading(*path);
+    char signature[2];
+
+    ASSERT_EQ(file->read(signature, 2), 2u);
+    EXPECT_EQ(std::string(signature, 2), "MZ");
+    file->close();
+}
+
 TEST_F(PlatformContract, CreatedFileHoldsWhatWasWritten)
 {
     const std::string bytes("binary\0\r\n\xff bytes", 17);

@@ -78,6 +78,9 @@ private:
         SimSettings settings;
         settings.drives['c'].hostFolder = host.folder("c");
         host.folder("c/Scratch");
+        // The simulated program is any file; this one starts as a Windows program does.
+        std::ofstream(host.folder("c") + "/setup.exe", std::ios::binary) << "MZ";
+        settings.programFile = "C:\\setup.exe";
         return settings;
     }
 

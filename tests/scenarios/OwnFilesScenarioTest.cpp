@@ -1,4 +1,5 @@
 #include "ScenarioTest.h"
+#include "SyntheticProgram.h"
 
 namespace scenario {
 namespace {
@@ -6,7 +7,8 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::ElementsAreArray;
 
-const std::string ProgramBytes = "the installer's own program";
+// A Windows program that carries no package: the installer reads its own file at start-up.
+const std::string ProgramBytes = synthetic::program();
 
 // A package whose second file may land on one of the package's own files, the data file in
 // C:\pkg or the program file C:\pkg\setup.exe, when installed into C:\pkg itself.

@@ -1,8 +1,5 @@
 #include "ScenarioTest.h"
 
-#include "config/ChecksumList.h"
-#include "platform/sim/OpenSslSha256.h"
-
 #include <algorithm>
 #include <functional>
 
@@ -19,13 +16,7 @@ const std::string Again = ". Please obtain the package again.";
 Package checkedPackage()
 {
     Package package = makePackage({{"first.bin", 1500}, {"middle.bin", 300000}, {"last.bin", 700}});
-    package.lines.push_back("#taviro-sha256-v1");
-    for (std::size_t file = 1; file <= 3; ++file) {
-        platform::sim::OpenSslSha256 hash;
-        const std::string bytes = package.bytesOf(file);
-        hash.update(bytes.data(), bytes.size());
-        package.lines.push_back(config::hexDigest(hash.finish()));
-    }
+    addChecksumList(package);
     return package;
 }
 

@@ -1,6 +1,9 @@
 #include "ScenarioTest.h"
 
+#include "config/ChecksumList.h"
+#include "config/FileTable.h"
 #include "install/ProgramsFolderKey.h"
+#include "platform/sim/OpenSslSha256.h"
 #include "SetupSim.h"
 
 #include <algorithm>
@@ -150,6 +153,18 @@ Package demoPackage()
     return package;
 }
 
+void addChecksumList(Package& package)
+{
+    package.lines.push_back(config::checksums::Marker);
+    const auto count = static_cast<std::size_t>(std::stoi(package.line(config::lines::FileCount)));
+    for (std::size_t file = 1; file <= count; ++file) {
+        platform::sim::OpenSslSha256 hash;
+        const std::string bytes = package.bytesOf(file);
+        hash.update(bytes.data(), bytes.size());
+        package.lines.push_back(config::hexDigest(hash.finish()));
+    }
+}
+
 Lines demoStartup(const std::string& kilobytesFree, const std::string& kilobytesAfter)
 {
     return {
@@ -207,12 +222,17 @@ void ScenarioTest::writeFile(const std::string& windowsPath, const std::string& 
         throw std::runtime_error("cannot write " + windowsPath);
 }
 
+std::string Package::configText() const
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + lineBreak;
+    return text;
+}
+
 void ScenarioTest::writePackage(const Package& package, const std::string& folder)
 {
-    std::string config;
-    for (const std::string& line : package.lines)
-        config += line + package.lineBreak;
-    writeFile(folder + "\\config.txt", config);
+    writeFile(folder + "\\config.txt", package.configText());
     writeFile(folder + "\\installdat.dat", package.data);
 }
 

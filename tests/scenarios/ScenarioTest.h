@@ -54,6 +54,8 @@ struct Package {
 
     // Line `index`, made if the list is shorter.
     std::string& line(std::size_t index);
+    // The text of "config.txt": every line followed by the line break.
+    std::string configText() const;
     // The bytes that the data file holds for file `file` (counted from 1).
     std::string bytesOf(std::size_t file) const;
 };
@@ -64,6 +66,10 @@ Package makePackage(const std::vector<PackedFile>& files);
 
 // The two-file example: demo.exe of 1,500 bytes and readme.txt of 2,048, a shortcut to each.
 Package demoPackage();
+
+// Appends the checksum list that mkpackage writes after the table: the marker, then the SHA-256
+// of each file's bytes as the package holds them now.
+void addChecksumList(Package& package);
 
 // Where the demo package lands when the user takes the directory that the window offers.
 inline const std::string InstallFolder = "C:\\Program files\\DemoWriter\\";

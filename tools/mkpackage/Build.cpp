@@ -3,6 +3,7 @@
 #include "PackageRules.h"
 #include "PackageWriter.h"
 #include "Refusal.h"
+#include "SetupProgram.h"
 #include "Text.h"
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
@@ -158,6 +159,16 @@ PackagePlan planPackage(const BuildOptions& options)
     if (options.setupExe && !fs::is_regular_file(*options.setupExe, error))
         refusals.add("--setup " + quoted(options.setupExe->string()) +
                      " is not a file. Give the path of a built setup.exe.");
+    else if (options.singleFile && !options.setupExe)
+        refusals.add("--single-file needs --setup: the single file is the setup program with the package after "
+                     "it. Give the path of a built setup.exe.");
+    else if (options.singleFile)
+        try {
+            plainProgramEnd(*options.setupExe);
+        } catch (const Refusal& refusal) {
+            for (const auto& reason : refusal.reasons())
+                refusals.add(reason);
+        }
     refusals.throwIfAny();
 
     PackagePlan plan;
@@ -176,14 +187,20 @@ PackagePlan planPackage(const BuildOptions& options)
 void build(const BuildOptions& options, std::ostream& out)
 {
     const PackagePlan plan = planPackage(options);
-    writePackage(plan, options.outDir, options.setupExe);
-
     std::uint64_t bytes = 0;
     for (const auto& file : plan.files)
         bytes += file.size;
-    out << "mkpackage: wrote " << (options.outDir / "config.txt").string() << " and installdat.dat ("
-        << counted(static_cast<long long>(plan.files.size()), "file") << ", "
-        << counted(static_cast<long long>(bytes), "byte") << ")" << (options.setupExe ? " and setup.exe" : "") << ".\n";
+    const std::string contents = "(" + counted(static_cast<long long>(plan.files.size()), "file") + ", " +
+                                 counted(static_cast<long long>(bytes), "byte") + ")";
+    if (options.singleFile) {
+        writeSingleFileSetup(plan, options.outDir, *options.setupExe);
+        out << "mkpackage: wrote " << (options.outDir / "setup.exe").string() << ", the setup program with its package "
+            << contents << ".\n";
+        return;
+    }
+    writePackage(plan, options.outDir, options.setupExe);
+    out << "mkpackage: wrote " << (options.outDir / "config.txt").string() << " and installdat.dat " << contents
+        << (options.setupExe ? " and setup.exe" : "") << ".\n";
 }
 
 }  // namespace mkpackage

@@ -19,6 +19,8 @@ struct BuildOptions {
     std::optional<std::string> group;  // the name when not given
     std::vector<std::string> shortcuts;
     std::optional<std::filesystem::path> setupExe;
+    // One program, OUT_DIR/setup.exe, that carries the package after setupExe's own image.
+    bool singleFile = false;
 };
 
 // Checks the sources and the options against everything the installer needs and returns what to

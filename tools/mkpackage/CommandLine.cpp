@@ -30,6 +30,12 @@ Arguments::Arguments(const std::vector<std::string>& words, const KnownOptions& 
         }
         const auto equals = word.find('=');
         const std::string option = word.substr(0, equals);
+        if (known.switches.count(option) != 0) {
+            if (equals != std::string::npos)
+                throw UsageError(option + " takes no value");
+            values_[option];
+            continue;
+        }
         if (known.single.count(option) == 0 && known.repeatable.count(option) == 0)
             throw UsageError("unknown option " + option);
         if (equals == std::string::npos && i + 1 == words.size())

@@ -15,10 +15,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The options a subcommand takes; each takes a value, as "--name VALUE" or "--name=VALUE".
+// The options a subcommand takes: those with a value, as "--name VALUE" or "--name=VALUE", and
+// switches that take none.
 struct KnownOptions {
     std::set<std::string> single;
     std::set<std::string> repeatable;
+    std::set<std::string> switches;
 };
 
 // A subcommand's words, sorted out. "--" ends the options, so that a folder may start with "-".
@@ -36,6 +38,7 @@ public:
     std::optional<std::string> value(const std::string& option) const;
     std::string required(const std::string& option) const;
     std::vector<std::string> values(const std::string& option) const;
+    bool flag(const std::string& option) const { return values_.count(option) != 0; }
 
 private:
     std::vector<std::string> positionals_;

@@ -1,7 +1,9 @@
 #include "PackageFolder.h"
 
 #include "Refusal.h"
+#include "SetupProgram.h"
 #include "Text.h"
+#include "install/DamagedSetup.h"
 #include "platform/Error.h"
 
 namespace mkpackage {
@@ -13,19 +15,29 @@ namespace {
 const char* const ConfigPath = "P:\\config.txt";
 const char* const DataPath = "P:\\installdat.dat";
 
+bool isFile(const fs::path& path)
+{
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
 const fs::path& existingFolder(const fs::path& folder)
 {
     std::error_code error;
     if (!fs::is_directory(folder, error))
         throw Refusal(quoted(folder.string()) + " is not a folder. Give the folder that holds config.txt and "
-                                                "installdat.dat.");
+                                                "installdat.dat, or a single-file setup.");
     return folder;
 }
 
+// The package's folder, or a single-file setup's folder, as drive P:.
 platform::sim::SimSettings machineFor(const fs::path& folder, const std::optional<fs::path>& target)
 {
     platform::sim::SimSettings settings;
-    settings.drives['P'].hostFolder = existingFolder(folder).string();
+    if (isFile(folder))
+        settings.programFile = mapFileFolder(settings, 'P', folder);
+    else
+        settings.drives['P'].hostFolder = existingFolder(folder).string();
     if (target)
         settings.drives['T'].hostFolder = existingFolder(*target).string();
     return settings;
@@ -36,6 +48,22 @@ platform::sim::SimSettings machineFor(const fs::path& folder, const std::optiona
 PackageFolder::PackageFolder(const fs::path& folder, const std::optional<fs::path>& target)
     : folder_(folder), platform_(machineFor(folder, target))
 {
+    const auto program = platform_.programFile();
+    if (!program)
+        return;
+    const std::string subject = quoted(folder.string());
+    const std::string advice = "Make the single-file setup again with mkpackage build --single-file.";
+    try {
+        embedded_ = install::readEmbeddedPackage(platform_, *program);
+    } catch (const install::DamagedSetup& damaged) {
+        throw Refusal(subject + " is damaged: " + damaged.reason() + "; the installer would say \"" + damaged.what() +
+                      "\" and install nothing. " + advice);
+    }
+    if (!embedded_)
+        throw Refusal(subject +
+                      " carries no package; run as it is, it would install from config.txt and "
+                      "installdat.dat in its current folder. " +
+                      advice);
 }
 
 // Reading a FIFO or a device may wait forever or never end, so the sim refuses to open one as a
@@ -59,8 +87,12 @@ void PackageFolder::requirePlainFile(const char* windowsPath, const char* name)
 
 config::ConfigList PackageFolder::loadConfig()
 {
-    requirePlainFile(ConfigPath, "config.txt");
     config::ConfigList list;
+    if (embedded_) {
+        list.setText(embedded_->configText);
+        return list;
+    }
+    requirePlainFile(ConfigPath, "config.txt");
     try {
         list.load(platform_, ConfigPath);
     } catch (const platform::Error& error) {
@@ -73,6 +105,8 @@ config::ConfigList PackageFolder::loadConfig()
 
 std::optional<std::uint64_t> PackageFolder::dataLength()
 {
+    if (embedded_)
+        return embedded_->dataLength;
     requirePlainFile(DataPath, "installdat.dat");
     const auto attributes = platform_.attributes(DataPath);
     if (!attributes || (*attributes & platform::Platform::DirectoryAttribute) != 0)
@@ -86,6 +120,13 @@ std::optional<std::uint64_t> PackageFolder::dataLength()
 
 std::unique_ptr<platform::File> PackageFolder::openData()
 {
+    if (embedded_) {
+        try {
+            return install::openEmbeddedData(platform_, *embedded_);
+        } catch (const platform::Error& error) {
+            throw Refusal(quoted(folder_.string()) + " cannot be read (" + error.what() + ").");
+        }
+    }
     requirePlainFile(DataPath, "installdat.dat");
     try {
         return platform_.openForReading(DataPath);

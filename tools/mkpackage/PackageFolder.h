@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/ConfigList.h"
+#include "install/SetupImage.h"
 #include "platform/sim/SimPlatform.h"
 
 #include <cstdint>
@@ -10,14 +11,17 @@
 
 namespace mkpackage {
 
-// A package folder as the installer sees it. The folder is drive P: of a simulated Windows
-// machine, so names are matched without regard to case and config.txt is loaded by the
-// installer's own code; extract maps its target folder as drive T: of the same machine.
+// A package as the installer sees it: a folder with config.txt and installdat.dat, or a
+// single-file setup that carries them. The folder (or the setup's folder) is drive P: of a
+// simulated Windows machine, so names are matched without regard to case and the package is
+// read by the installer's own code; extract maps its target folder as drive T: of the same
+// machine.
 class PackageFolder {
 public:
     static constexpr const char* TargetRoot = "T:\\";
 
-    // Throws Refusal when `folder`, or `target` if given, is not a folder.
+    // Throws Refusal when `folder` is neither a folder nor a single-file setup that carries a
+    // sound package, or `target`, if given, is not a folder.
     explicit PackageFolder(const std::filesystem::path& folder,
                            const std::optional<std::filesystem::path>& target = std::nullopt);
 
@@ -40,6 +44,8 @@ private:
 
     std::filesystem::path folder_;
     platform::sim::SimPlatform platform_;
+    // The package that a single-file setup carries; nothing for a package folder.
+    std::optional<install::EmbeddedPackage> embedded_;
 };
 
 }  // namespace mkpackage

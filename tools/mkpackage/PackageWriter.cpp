@@ -3,10 +3,12 @@
 #include "Refusal.h"
 #include "Text.h"
 #include "config/ChecksumList.h"
+#include "install/PackageHeader.h"
 #include "platform/sim/OpenSslSha256.h"
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 namespace mkpackage {
@@ -17,6 +19,11 @@ namespace {
 
 constexpr std::size_t CopyChunkBytes = 1024 * 1024;
 
+std::string changedWhilePacked(const SourceFile& source)
+{
+    return quoted(source.path.string()) + " changed while it was being packed. Build the package again.";
+}
+
 std::string configText(const std::vector<std::string>& lines)
 {
     std::string text;
@@ -25,10 +32,9 @@ std::string configText(const std::vector<std::string>& lines)
     return text;
 }
 
-// Copies exactly the size that was scanned: the size line already says it, so a file that has
-// grown or shrunk since would make a package whose table lies. Given `hash`, the bytes copied
-// are hashed on their way.
-void appendFile(const SourceFile& source, FolderReplacement::NewFile& out, platform::Sha256* hash = nullptr)
+// Reads exactly the size that was scanned into `sink`: the size line already says it, so a file
+// that has grown or shrunk since would make a package whose table lies.
+void readSource(const SourceFile& source, const std::function<void(const char*, std::size_t)>& sink)
 {
     std::ifstream in(source.path, std::ios::binary);
     std::vector<char> chunk(CopyChunkBytes);
@@ -36,13 +42,42 @@ void appendFile(const SourceFile& source, FolderReplacement::NewFile& out, platf
     while (in && left > 0) {
         const auto wanted = static_cast<std::streamsize>(std::min<std::uint64_t>(left, chunk.size()));
         in.read(chunk.data(), wanted);
-        if (hash)
-            hash->update(chunk.data(), static_cast<std::size_t>(in.gcount()));
-        out.write(chunk.data(), static_cast<std::size_t>(in.gcount()));
+        sink(chunk.data(), static_cast<std::size_t>(in.gcount()));
         left -= static_cast<std::uint64_t>(in.gcount());
     }
     if (left > 0 || in.peek() != std::ifstream::traits_type::eof())
-        throw Refusal(quoted(source.path.string()) + " changed while it was being packed. Build the package again.");
+        throw Refusal(changedWhilePacked(source));
+}
+
+void appendFile(const SourceFile& source, FolderReplacement::NewFile& out)
+{
+    readSource(source, [&out](const char* data, std::size_t size) { out.write(data, size); });
+}
+
+// The SHA-256 of each of the plan's files, in order; given `out`, the files are appended to it
+// back to back as they are hashed.
+std::vector<platform::Sha256Digest> hashData(const PackagePlan& plan, FolderReplacement::NewFile* out = nullptr)
+{
+    std::vector<platform::Sha256Digest> digests;
+    for (const auto& file : plan.files) {
+        platform::sim::OpenSslSha256 hash;
+        readSource(file, [&](const char* data, std::size_t size) {
+            hash.update(data, size);
+            if (out)
+                out->write(data, size);
+        });
+        digests.push_back(hash.finish());
+    }
+    return digests;
+}
+
+// config.txt: the plan's lines, then the checksum list of `digests`.
+std::string configText(const PackagePlan& plan, const std::vector<platform::Sha256Digest>& digests)
+{
+    std::vector<std::string> lines = plan.configLines;
+    for (const auto& line : config::checksumLines(digests))
+        lines.push_back(line);
+    return configText(lines);
 }
 
 SourceFile setupSource(const fs::path& setupExe)
@@ -54,33 +89,55 @@ SourceFile setupSource(const fs::path& setupExe)
     return SourceFile{"setup.exe", setupExe, size};
 }
 
-}  // namespace
-
-void writePackage(const PackagePlan& plan, const fs::path& outDir, const std::optional<fs::path>& setupExe,
-                  const FolderReplacement::Rename& rename)
+void makeOutDir(const fs::path& outDir)
 {
     std::error_code error;
     fs::create_directories(outDir, error);
     if (error)
         throw Refusal("cannot make OUT_DIR " + quoted(outDir.string()) + " (" + error.message() + ").");
+}
 
+}  // namespace
+
+void writePackage(const PackagePlan& plan, const fs::path& outDir, const std::optional<fs::path>& setupExe,
+                  const FolderReplacement::Rename& rename)
+{
+    makeOutDir(outDir);
     // config.txt goes in last: the installer reads it first, then installdat.dat. It ends in the
     // SHA-256 of each file's bytes as they were packed.
     FolderReplacement replacement(outDir, rename);
     if (setupExe)
         appendFile(setupSource(*setupExe), replacement.stage("setup.exe"));
-    FolderReplacement::NewFile& data = replacement.stage("installdat.dat");
-    std::vector<platform::Sha256Digest> digests;
-    for (const auto& file : plan.files) {
-        platform::sim::OpenSslSha256 hash;
-        appendFile(file, data, &hash);
-        digests.push_back(hash.finish());
-    }
-    std::vector<std::string> lines = plan.configLines;
-    for (const auto& line : config::checksumLines(digests))
-        lines.push_back(line);
-    const std::string config = configText(lines);
+    const auto digests = hashData(plan, &replacement.stage("installdat.dat"));
+    const std::string config = configText(plan, digests);
     replacement.stage("config.txt").write(config.data(), config.size());
+    replacement.commit();
+}
+
+void writeSingleFileSetup(const PackagePlan& plan, const fs::path& outDir, const fs::path& setupExe)
+{
+    makeOutDir(outDir);
+    // config.txt comes before the data here and ends in the data's checksums, so the files are
+    // read twice: hashed first, then hashed again as they are copied, which also catches a file
+    // changed in between.
+    const auto digests = hashData(plan);
+    const std::string config = configText(plan, digests);
+    install::PackageHeader header;
+    header.configLength = static_cast<std::uint32_t>(config.size());
+    for (const auto& file : plan.files)
+        header.dataLength += file.size;
+
+    FolderReplacement replacement(outDir);
+    FolderReplacement::NewFile& program = replacement.stage("setup.exe");
+    appendFile(setupSource(setupExe), program);
+    const std::string headerBytes = header.encode();
+    program.write(headerBytes.data(), headerBytes.size());
+    program.write(config.data(), config.size());
+    const auto copied = hashData(plan, &program);
+    for (std::size_t i = 0; i < copied.size(); ++i) {
+        if (copied[i] != digests[i])
+            throw Refusal(changedWhilePacked(plan.files[i]));
+    }
     replacement.commit();
 }
 

@@ -18,4 +18,10 @@ void writePackage(const PackagePlan& plan, const std::filesystem::path& outDir,
                   const std::optional<std::filesystem::path>& setupExe,
                   const FolderReplacement::Rename& rename = FolderReplacement::systemRename);
 
+// Writes one program, `outDir`/setup.exe: `setupExe`, which the plan has found to end with its
+// last section, then the package header, config.txt (with its checksum list) and
+// installdat.dat. It replaces an earlier setup.exe as a whole or not at all, as above.
+void writeSingleFileSetup(const PackagePlan& plan, const std::filesystem::path& outDir,
+                          const std::filesystem::path& setupExe);
+
 }  // namespace mkpackage

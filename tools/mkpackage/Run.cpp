@@ -38,6 +38,7 @@ int performBuild(const Arguments& arguments, const Console& console)
     options.shortcuts = arguments.values("--shortcut");
     if (const auto setup = arguments.value("--setup"))
         options.setupExe = *setup;
+    options.singleFile = arguments.flag("--single-file");
     build(options, console.out);
     return 0;
 }
@@ -63,7 +64,9 @@ const std::map<std::string, Subcommand>& subcommands()
 {
     static const std::map<std::string, Subcommand> table{
         {"build",
-         {help::Build, {{"--name", "--folder", "--group", "--note", "--setup"}, {"--shortcut"}}, performBuild}},
+         {help::Build,
+          {{"--name", "--folder", "--group", "--note", "--setup"}, {"--shortcut"}, {"--single-file"}},
+          performBuild}},
         {"check", {help::Check, {}, performCheck}},
         {"list", {help::List, {}, performList}},
         {"extract", {help::Extract, {}, performExtract}},

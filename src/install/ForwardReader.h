@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+class File;
+}
+
+namespace install {
+
+// Reads a file strictly forward and knows where it stands, so that parts of a file found by
+// their offsets can be reached without the file being repositioned.
+class ForwardReader {
+public:
+    explicit ForwardReader(platform::File& file) : file_(file) {}
+
+    // The next `count` bytes; fewer only where the file ends.
+    std::string read(std::size_t count);
+
+    // Reads and discards up to `offset`; returns false when the file ends first. An offset
+    // behind the current position is a caller's mistake and throws std::logic_error.
+    bool skipTo(std::uint64_t offset);
+
+    std::uint64_t position() const { return position_; }
+
+private:
+    platform::File& file_;
+    std::uint64_t position_ = 0;
+};
+
+}  // namespace install

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace config {
+class ConfigList;
+}
+
+namespace install {
+
+// The package that a single-file setup carries inside its own program file.
+struct EmbeddedPackage {
+    std::string programFile;
+    // Where the program proper ends and the package header starts.
+    std::uint64_t programEnd = 0;
+    std::string configText;
+    std::uint64_t dataOffset = 0;
+    std::uint64_t dataLength = 0;
+};
+
+// A single-file setup is the program, then its package: the package header (PackageHeader.h),
+// config.txt and installdat.dat, back to back from the end of the program's last section. A
+// signature, when the file is signed, follows the package (after at most 7 bytes that align it)
+// and is recorded in the program's headers, so the package is found by the headers and the
+// header's lengths alone, never by searching.
+//
+// Reads the program file at `path`: its package, or nothing when it carries none (a program
+// whose last section ends the file, or the signature, and what follows is not a package).
+// Throws DamagedSetup when the file does not hold together, the platform's IoError when it
+// cannot be read.
+std::optional<EmbeddedPackage> readEmbeddedPackage(platform::Platform& platform, const std::string& path);
+
+// The package that the running program carries, as above; nothing when the platform reports no
+// program file or the program carries none.
+std::optional<EmbeddedPackage> readOwnPackage(platform::Platform& platform);
+
+// The package's installdat.dat, opened for reading as a file of its own.
+std::unique_ptr<platform::File> openEmbeddedData(platform::Platform& platform, const EmbeddedPackage& package);
+
+// Loads the package's config.txt into `list`: the one that `embedded` carries, or else
+// config.txt of the current directory. Throws as ConfigList::load does.
+void loadPackageConfig(config::ConfigList& list, platform::Platform& platform,
+                       const std::optional<EmbeddedPackage>& embedded);
+
+// How many bytes at the start of the program file at `path` are the program proper: up to the
+// package header when it carries a package, else the whole file. Those bytes are the program
+// without its package (and without a signature, which covered the package too). Throws as
+// readEmbeddedPackage does.
+std::uint64_t programImageLength(platform::Platform& platform, const std::string& path);
+
+}  // namespace install
