@@ -51,7 +51,8 @@ const OptionalHeaderShape& shapeOf(const std::string& optionalHeader)
     throw DamagedSetup("the program's optional header is neither a 32- nor a 64-bit one");
 }
 
-std::optional<ProgramImage::Certificates> certificatesOf(const std::string& optionalHeader)
+std::optional<ProgramImage::Certificates> certificatesOf(const std::string& optionalHeader,
+                                                        std::uint64_t optionalHeaderAt)
 {
     const OptionalHeaderShape& shape = shapeOf(optionalHeader);
     const std::size_t entryAt = shape.directoriesAt + SecurityDirectory * 8;
@@ -61,7 +62,7 @@ std::optional<ProgramImage::Certificates> certificatesOf(const std::string& opti
     const std::uint64_t length = littleEndian(optionalHeader, entryAt + 4, 4);
     if (length == 0)
         return std::nullopt;
-    return ProgramImage::Certificates{littleEndian(optionalHeader, entryAt, 4), length};
+    return ProgramImage::Certificates{littleEndian(optionalHeader, entryAt, 4), length, optionalHeaderAt + entryAt};
 }
 
 // The end of the COFF symbol table and of the string table right after it, or 0 when the file
@@ -100,7 +101,7 @@ ProgramImage readProgramImage(ForwardReader& reader)
 
     const std::string optionalHeader = readExactly(reader, optionalBytes, "optional header");
     ProgramImage image;
-    image.certificates = certificatesOf(optionalHeader);
+    image.certificates = certificatesOf(optionalHeader, newHeader + FileHeaderBytes);
     image.imageEnd = littleEndian(optionalHeader, SizeOfHeadersAt, 4);
 
     const std::string sectionTable = readExactly(reader, sections * SectionHeaderBytes, "section table");

@@ -19,6 +19,8 @@ struct ProgramImage {
     struct Certificates {
         std::uint64_t offset;
         std::uint64_t length;
+        // Where in the file the header's entry for them (offset and length, 8 bytes) lies.
+        std::uint64_t entryAt;
     };
     std::optional<Certificates> certificates;
 };

@@ -74,6 +74,8 @@ std::optional<EmbeddedPackage> readEmbeddedPackage(platform::Platform& platform,
     EmbeddedPackage package;
     package.programFile = path;
     package.programEnd = image.imageEnd;
+    if (image.certificates)
+        package.certificateEntryAt = image.certificates->entryAt;
     package.configText = reader.read(header.configLength);
     package.dataOffset = reader.position();
     package.dataLength = header.dataLength;
@@ -106,14 +108,14 @@ void loadPackageConfig(config::ConfigList& list, platform::Platform& platform,
         list.load(platform, "config.txt");
 }
 
-std::uint64_t programImageLength(platform::Platform& platform, const std::string& path)
+ProgramAlone programAlone(platform::Platform& platform, const std::string& path)
 {
     if (const auto package = readEmbeddedPackage(platform, path))
-        return package->programEnd;
+        return {package->programEnd, package->certificateEntryAt};
     const auto file = platform.openForReading(path);
     const std::uint64_t size = file->size();
     file->close();
-    return size;
+    return {size, std::nullopt};
 }
 
 }  // namespace install

@@ -18,6 +18,8 @@ struct EmbeddedPackage {
     std::string programFile;
     // Where the program proper ends and the package header starts.
     std::uint64_t programEnd = 0;
+    // In a signed file, where the header's entry for the certificate table lies.
+    std::optional<std::uint64_t> certificateEntryAt;
     std::string configText;
     std::uint64_t dataOffset = 0;
     std::uint64_t dataLength = 0;
@@ -47,10 +49,16 @@ std::unique_ptr<platform::File> openEmbeddedData(platform::Platform& platform, c
 void loadPackageConfig(config::ConfigList& list, platform::Platform& platform,
                        const std::optional<EmbeddedPackage>& embedded);
 
-// How many bytes at the start of the program file at `path` are the program proper: up to the
-// package header when it carries a package, else the whole file. Those bytes are the program
-// without its package (and without a signature, which covered the package too). Throws as
-// readEmbeddedPackage does.
-std::uint64_t programImageLength(platform::Platform& platform, const std::string& path);
+// The program proper at the start of a program file, as a copy of it without its package keeps it.
+struct ProgramAlone {
+    // Up to the package header when the file carries a package, else the whole file.
+    std::uint64_t length = 0;
+    // A signature covers the package too, so it stays behind with it: the header entry that
+    // records it must then be cleared in the copy, which is otherwise left pointing past its end.
+    std::optional<std::uint64_t> staleCertificateEntryAt;
+};
+
+// What of the program file at `path` is the program proper. Throws as readEmbeddedPackage does.
+ProgramAlone programAlone(platform::Platform& platform, const std::string& path);
 
 }  // namespace install

@@ -63,8 +63,9 @@ void registerUninstaller(platform::Platform& platform, const config::ConfigList&
         return;
     const std::string uninstaller = installPath + UninstallerName;
     // A single-file setup's uninstaller is the program alone, without the package it carried.
-    const std::uint64_t programBytes = programImageLength(platform, *program);
-    copyProgram(platform, *program, programBytes, uninstaller);
+    const ProgramAlone alone = programAlone(platform, *program);
+    const std::uint64_t programBytes = alone.length;
+    copyProgram(platform, *program, programBytes, uninstaller, alone.staleCertificateEntryAt);
 
     const std::string programName = list.line(config::lines::ProgramName);
     const std::string key = uninstallKey(platform, programName, installPath);

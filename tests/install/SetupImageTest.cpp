@@ -27,10 +27,10 @@ protected:
         return install::readEmbeddedPackage(platform_, ProgramPath);
     }
 
-    std::uint64_t programImageLength(const std::string& programBytes)
+    install::ProgramAlone programAlone(const std::string& programBytes)
     {
         writeProgram(programBytes);
-        return install::programImageLength(platform_, ProgramPath);
+        return install::programAlone(platform_, ProgramPath);
     }
 
     std::string dataOf(const install::EmbeddedPackage& package)
@@ -105,26 +105,35 @@ TEST_F(SetupImageTest, EmptyDataIsAPackageToo)
 }
 
 // What an uninstaller copy of the program keeps: the program without the package, or the whole
-// file, signature and all, when it carries none.
-TEST_F(SetupImageTest, ProgramImageLengthEndsWhereThePackageBegins)
+// file, signature and all, when it carries none; a signature left behind with the package has
+// its header entry named for clearing.
+TEST_F(SetupImageTest, ProgramAloneEndsWhereThePackageBegins)
 {
     const std::string plain = synthetic::program();
+    const std::string plain32 = synthetic::program(false);
     const std::string signedPlain = synthetic::signedWith(plain);
+    const std::optional<std::uint64_t> none;
     const struct {
         const char* what;
         std::string bytes;
         std::uint64_t length;
+        std::optional<std::uint64_t> staleEntry;
     } cases[] = {
-        {"plain program", plain, plain.size()},
-        {"signed program", signedPlain, signedPlain.size()},
-        {"with a package", synthetic::withPackage(plain, Config, Data), plain.size()},
-        {"signed, with a package", synthetic::signedWith(synthetic::withPackage(plain, Config, Data)), plain.size()},
+        {"plain program", plain, plain.size(), none},
+        {"signed program", signedPlain, signedPlain.size(), none},
+        {"with a package", synthetic::withPackage(plain, Config, Data), plain.size(), none},
+        {"signed, with a package", synthetic::signedWith(synthetic::withPackage(plain, Config, Data)), plain.size(),
+         synthetic::securityEntryAt(true)},
+        {"32-bit, signed, with a package", synthetic::signedWith(synthetic::withPackage(plain32, Config, Data), false),
+         plain32.size(), synthetic::securityEntryAt(false)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(programImageLength(c.bytes), c.length);
+        const install::ProgramAlone alone = programAlone(c.bytes);
+        EXPECT_EQ(alone.length, c.length);
+        EXPECT_EQ(alone.staleCertificateEntryAt, c.staleEntry);
     }
-    EXPECT_THROW(programImageLength(synthetic::withPackage(plain, Config, Data) + "x"), install::DamagedSetup);
+    EXPECT_THROW(programAlone(synthetic::withPackage(plain, Config, Data) + "x"), install::DamagedSetup);
 }
 
 // Every way a download can be cut short or a file changed, each named by what the tools report.

@@ -34,8 +34,9 @@ protected:
             {install::ExplorerKey, install::ShellFoldersKey, install::ProgramsValue, std::string("C:\\Programs")});
     }
 
-    // Installs, taking every offer, and compares what was installed with the sources.
-    void installAndCompare(const std::string& expectedConfig)
+    // Installs, taking every offer, and compares what was installed with the sources; a setup
+    // with a program file of its own also leaves `expectedUninstaller` as the uninstaller.
+    void installAndCompare(const std::string& expectedConfig, const std::string& expectedUninstaller = "")
     {
         std::istringstream script("click Formx.Go\nclick ULAform.Agree\nclick InstallDirectory.Continue\nok\nok\n");
         std::ostringstream transcript;
@@ -46,6 +47,10 @@ protected:
         auto installed = snapshot(path("machine/Program files/RoundTrip"));
         EXPECT_EQ(installed["config.txt"], expectedConfig);
         installed.erase("config.txt");
+        if (!expectedUninstaller.empty()) {
+            EXPECT_TRUE(installed["uninstall.exe"] == expectedUninstaller);
+            installed.erase("uninstall.exe");
+        }
         EXPECT_EQ(installed, snapshot(path(source)));
         const auto links = snapshot(path("machine/Programs/Round Trip"));
         EXPECT_EQ(links.size(), 2u);
@@ -75,7 +80,8 @@ TEST_F(InstallRoundTrip, SingleFileSetupInstallsTheSameFromAnyFolderUnderAnyName
     std::filesystem::rename(path("machine/Downloads/setup.exe"), path("machine/Downloads/RoundTrip-1.0.exe"));
     settings.programFile = "C:\\Downloads\\RoundTrip-1.0.exe";
 
-    installAndCompare(readFile(path("three-files/config.txt")));
+    // The uninstaller is the program alone: the package stays behind in the download.
+    installAndCompare(readFile(path("three-files/config.txt")), synthetic::program());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "ScenarioTest.h"
+#include "SyntheticProgram.h"
 
 #include "app/Version.h"
 
@@ -15,7 +16,8 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 
 const std::string SetupProgram = "C:\\pkg\\setup.exe";
-const std::string SetupBytes = patternBytes(3000);
+// A program file that the start-up reads as a Windows program carrying no package.
+const std::string SetupBytes = synthetic::program();
 const std::string Uninstaller = InstallFolder + "uninstall.exe";
 const std::string UninstallKey =
     "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\TaviroSetup-6f6af53f7ae4f0d9";
@@ -50,7 +52,7 @@ protected:
 const Lines DemoEntryLines{
     UninstallKey + "\tDisplayIcon\tsz\tC:\\Program files\\DemoWriter\\uninstall.exe",
     UninstallKey + "\tDisplayName\tsz\tDemo Writer",
-    UninstallKey + "\tEstimatedSize\tdword\t7",
+    UninstallKey + "\tEstimatedSize\tdword\t6",
     UninstallKey + "\tInstallDate\tsz\t20240517",
     UninstallKey + "\tInstallLocation\tsz\tC:\\Program files\\DemoWriter\\",
     UninstallKey + "\tNoModify\tdword\t1",
@@ -71,12 +73,12 @@ TEST_F(UninstallScenario, InstallRegistersTheProgramAndCopiesItselfAsTheUninstal
     EXPECT_EQ(readFile(Uninstaller), SetupBytes);
     EXPECT_THAT(registryLines(), ElementsAreArray(Lines{ProgramsLine} + DemoEntryLines));
     const Lines events = logEvents("C:\\setup.log");
-    EXPECT_THAT(events, Contains("File written: " + Uninstaller + " (3000 bytes)"));
-    EXPECT_THAT(events, Contains("Registry value set: HKCU\\" + UninstallKey + " EstimatedSize = 7"));
+    EXPECT_THAT(events, Contains("File written: " + Uninstaller + " (1536 bytes)"));
+    EXPECT_THAT(events, Contains("Registry value set: HKCU\\" + UninstallKey + " EstimatedSize = 6"));
     // Registered after the list is saved, before the closing messages.
     const auto saved =
         std::find(events.begin(), events.end(), "File written: " + InstallFolder + "config.txt (108 bytes)");
-    const auto copied = std::find(events.begin(), events.end(), "File written: " + Uninstaller + " (3000 bytes)");
+    const auto copied = std::find(events.begin(), events.end(), "File written: " + Uninstaller + " (1536 bytes)");
     const auto closing =
         std::find(events.begin(), events.end(), "Message: Demo Writer has been successfully created ! ");
     EXPECT_TRUE(saved < copied && copied < closing);
@@ -108,6 +110,29 @@ TEST_F(UninstallScenario, UninstallThroughItsBoxesLeavesTheMachineAsBefore)
         EXPECT_EQ(allEntries(), entriesBefore);
         EXPECT_EQ(registryLines(), registryBefore);
     }
+}
+
+// A single-file setup leaves an uninstaller without its package, which still removes it all.
+TEST_F(UninstallScenario, ASingleFileSetupsUninstallerIsTheProgramAloneAndRemovesItAll)
+{
+    const std::set<std::string> entriesBefore = allEntries();
+    const Package package = demoPackage();
+    const std::string singleFile = "C:\\Downloads\\setup.exe";
+    makeFolder("C:\\Downloads");
+    writeFile(singleFile,
+              synthetic::signedWith(synthetic::withPackage(SetupBytes, package.configText(), package.data)));
+    settings.programFile = singleFile;
+    ASSERT_THAT(runWith("/S").transcript, ElementsAre("exit 0"));
+    EXPECT_EQ(readFile(Uninstaller), SetupBytes);
+
+    const Session session = uninstall("/S");
+
+    EXPECT_THAT(session.transcript, ElementsAreArray(Lines{"exit 0"} + RemovedAfterExit));
+    EXPECT_THAT(registryLines(), ElementsAre(ProgramsLine));
+    std::set<std::string> entriesAfter = allEntries();
+    entriesAfter.erase("C:\\Downloads");
+    entriesAfter.erase(singleFile);
+    EXPECT_EQ(entriesAfter, entriesBefore);
 }
 
 TEST_F(UninstallScenario, SilentUninstallRemovesEverythingAndLogsEachStep)
@@ -312,13 +337,14 @@ TEST_F(UninstallScenario, WithoutAProgramFileNothingIsRegistered)
 
 TEST_F(UninstallScenario, ARegistrationThatFailsIsAnErrorOfTheRun)
 {
-    settings.programFile = "C:\\pkg\\gone.exe";
+    // A folder where the uninstaller's copy must go.
+    makeFolder(InstallFolder + "uninstall.exe");
 
     const Session session = runWith("/S /LOG=C:\\setup.log");
 
     EXPECT_THAT(session.transcript, ElementsAre("exit 4"));
     const Lines events = logEvents("C:\\setup.log");
-    EXPECT_THAT(events, Contains("Error: File not found"));
+    EXPECT_THAT(events, Contains("Error: File access denied"));
     EXPECT_THAT(events, Not(Contains(HasSubstr("Message: "))));
     EXPECT_THAT(registryLines(), ElementsAre(ProgramsLine));
 }
