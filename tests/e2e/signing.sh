@@ -35,10 +35,21 @@ signing_install_in_sim() {
         grep -qx "exit $3" "$1.transcript"
 }
 
+# True when the uninstaller $1 is the program $2 alone, byte for byte but for the header's
+# checksum, which signing recomputed over the whole file.
+signing_is_program_alone() {
+    [ "$(stat -c %s "$1")" = "$(stat -c %s "$2")" ] || return 1
+    local checksum_at=$(($(od -An -tu4 -j60 -N4 "$2") + 24 + 64 + 1)) differences  # cmp counts from 1
+    differences=$(cmp -l "$1" "$2")
+    [ -z "$differences" ] ||
+        awk -v at=$checksum_at '$1 < at || $1 > at + 3 { other = 1 } END { exit other }' <<<"$differences"
+}
+
 # Checks the signed single file $1 (the unsigned one: $2; certificate in folder $3; the packed
 # files in $4): the signature verifies; mkpackage and the simulated installer read the package
-# through it; a copy with the package's last byte, a byte of the last packed file, changed fails
-# the signature check and, installed, the checksum list.
+# through it, and the uninstaller it leaves is the program alone; a copy with the package's last
+# byte, a byte of the last packed file, changed fails the signature check and, installed, the
+# checksum list.
 signing_check() {
     local setup=$1 unsigned=$2 keys=$3 sources=$4 work
     work=$(mktemp -d "$(dirname "$setup").checks.XXXXXX")
@@ -52,8 +63,10 @@ signing_check() {
     report_check "the simulated installer installs from the signed file" \
         signing_install_in_sim "$machine" "$setup" 0
     report_equal "the simulated install equals the packed files" \
-        "$(cd "$machine/Program files"/* && sha256sum $(ls | grep -vx config.txt) | sort)" \
+        "$(cd "$machine/Program files"/* && sha256sum $(ls | grep -vxE 'config.txt|uninstall.exe') | sort)" \
         "$(cd "$sources" && sha256sum * | sort)"
+    report_check "the uninstaller it leaves is the program without the package and the signature" \
+        signing_is_program_alone "$(echo "$machine/Program files"/*/uninstall.exe)" "$package_setup"
 
     # The unsigned file ends with the last byte of the package's data.
     local tampered=$work/tampered.exe
