@@ -32,7 +32,7 @@ void runInstall(platform::Platform& platform, const config::ConfigList& list, co
 
     createShortcuts(platform, list, installPath);
     list.save(platform, installPath + "config.txt");
-    registerUninstaller(platform, list, installPath);
+    registerUninstaller(platform, list, installPath, embedded);
 
     const std::string programName = list.line(config::lines::ProgramName);
     host.inform(programName + " can be found on your startbar under " + list.line(config::lines::Group) + " . ");

@@ -108,9 +108,10 @@ void loadPackageConfig(config::ConfigList& list, platform::Platform& platform,
         list.load(platform, "config.txt");
 }
 
-ProgramAlone programAlone(platform::Platform& platform, const std::string& path)
+ProgramAlone programAlone(platform::Platform& platform, const std::string& path,
+                          const std::optional<EmbeddedPackage>& package)
 {
-    if (const auto package = readEmbeddedPackage(platform, path))
+    if (package)
         return {package->programEnd, package->certificateEntryAt};
     const auto file = platform.openForReading(path);
     const std::uint64_t size = file->size();

@@ -58,7 +58,9 @@ struct ProgramAlone {
     std::optional<std::uint64_t> staleCertificateEntryAt;
 };
 
-// What of the program file at `path` is the program proper. Throws as readEmbeddedPackage does.
-ProgramAlone programAlone(platform::Platform& platform, const std::string& path);
+// What of the program file at `path` is the program proper, given `package`, what
+// readEmbeddedPackage found in it. Throws the platform's IoError.
+ProgramAlone programAlone(platform::Platform& platform, const std::string& path,
+                          const std::optional<EmbeddedPackage>& package);
 
 }  // namespace install

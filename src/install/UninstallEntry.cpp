@@ -4,7 +4,6 @@
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
 #include "install/ProgramCopy.h"
-#include "install/SetupImage.h"
 #include "platform/AsciiCase.h"
 #include "platform/PaddedNumber.h"
 #include "platform/Platform.h"
@@ -56,14 +55,15 @@ bool hasOwnFolder(const config::ConfigList& list)
     return folder.size() > 1 && folder.back() == '\\';
 }
 
-void registerUninstaller(platform::Platform& platform, const config::ConfigList& list, const std::string& installPath)
+void registerUninstaller(platform::Platform& platform, const config::ConfigList& list, const std::string& installPath,
+                         const std::optional<EmbeddedPackage>& embedded)
 {
     const auto program = platform.programFile();
     if (!program || !hasOwnFolder(list))
         return;
     const std::string uninstaller = installPath + UninstallerName;
     // A single-file setup's uninstaller is the program alone, without the package it carried.
-    const ProgramAlone alone = programAlone(platform, *program);
+    const ProgramAlone alone = programAlone(platform, *program, embedded);
     const std::uint64_t programBytes = alone.length;
     copyProgram(platform, *program, programBytes, uninstaller, alone.staleCertificateEntryAt);
 

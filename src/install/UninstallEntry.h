@@ -1,5 +1,8 @@
 #pragma once
 
+#include "install/SetupImage.h"
+
+#include <optional>
 #include <string>
 
 namespace config {
@@ -32,7 +35,9 @@ bool hasOwnFolder(const config::ConfigList& list);
 // Copies the running program into `installPath` as the uninstaller and lists it with the
 // system, after a successful install. A program with no file of its own (the simulated
 // machine's, unless it is given one) or an install without a folder of its own registers
-// nothing. Failures throw the platform's errors.
-void registerUninstaller(platform::Platform& platform, const config::ConfigList& list, const std::string& installPath);
+// nothing. `embedded` is the package the program carries, read at start-up: the uninstaller is
+// the program without it. Failures throw the platform's errors.
+void registerUninstaller(platform::Platform& platform, const config::ConfigList& list, const std::string& installPath,
+                         const std::optional<EmbeddedPackage>& embedded);
 
 }  // namespace install

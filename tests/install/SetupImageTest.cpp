@@ -30,7 +30,7 @@ protected:
     install::ProgramAlone programAlone(const std::string& programBytes)
     {
         writeProgram(programBytes);
-        return install::programAlone(platform_, ProgramPath);
+        return install::programAlone(platform_, ProgramPath, install::readEmbeddedPackage(platform_, ProgramPath));
     }
 
     std::string dataOf(const install::EmbeddedPackage& package)
