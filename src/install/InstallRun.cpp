@@ -4,6 +4,7 @@
 #include "config/FileTable.h"
 #include "install/Extraction.h"
 #include "install/InstallPath.h"
+#include "install/LongPath.h"
 #include "install/PackageCheck.h"
 #include "install/RunHost.h"
 #include "install/Shortcuts.h"
@@ -31,7 +32,8 @@ void runInstall(platform::Platform& platform, const config::ConfigList& list, co
     data->close();
 
     createShortcuts(platform, list, installPath);
-    list.save(platform, installPath + "config.txt");
+    const std::string record = installPath + "config.txt";
+    namingLongPath(record, [&] { list.save(platform, record); });
     registerUninstaller(platform, list, installPath, embedded);
 
     const std::string programName = list.line(config::lines::ProgramName);
