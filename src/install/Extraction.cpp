@@ -139,9 +139,9 @@ private:
 }  // namespace
 
 void extractFiles(platform::File& data, const std::string& installPath, const config::ConfigList& list,
-                  platform::Platform& platform, ProgressView& view)
+                  platform::Platform& platform, ProgressView& view, const std::optional<platform::FileIdentity>& log)
 {
-    const OwnFiles ownFiles(platform, data);
+    const OwnFiles ownFiles(platform, data, log);
     BufferedReader reader(data);
     FileCopy copy(reader, ownFiles, list, view, packageChecksums(list));
     const CopyInProgress running(view);
