@@ -1,11 +1,16 @@
 #include "app/ExitCode.h"
 
+#include "install/LogPlace.h"
+
 namespace setup {
 
 ExitCode exitCodeFor(const std::exception& error, RunStage stage)
 {
     if (dynamic_cast<const NotEnoughSpace*>(&error))
         return NoRoom;
+    // Refused before anything was written, as a log that cannot be made is.
+    if (dynamic_cast<const install::LogInTheWay*>(&error))
+        return CouldNotStart;
     return stage == RunStage::Starting ? CouldNotStart : InstallFailed;
 }
 

@@ -28,7 +28,8 @@ public:
 
 // The one place where a failure becomes an exit code: whatever stops a run before the
 // package is known to be readable is a failure to start, anything later an error while
-// installing, and a full drive found beforehand its own case.
+// installing, and a full drive found beforehand its own case. A log that the install would
+// write over is found before anything is written, and so is a failure to start.
 ExitCode exitCodeFor(const std::exception& error, RunStage stage);
 
 // The log's last line: "Result: exit code 0 (installed)".

@@ -34,6 +34,24 @@ int refuse(ui::Backend& backend, platform::Platform& system, const CommandLine& 
     return CouldNotStart;
 }
 
+// While it lives, a log that stops taking lines is told in an error box of the wizard's
+// display. A silent run has nobody to tell, and its exit code stays the install's own.
+class LogFailureBox {
+public:
+    LogFailureBox(ui::Application& application, RunLog& log) : log_(log)
+    {
+        log.setFailureReport(
+            [&application](const std::string& message) { application.showError(platform::Error(message)); });
+    }
+    ~LogFailureBox() { log_.setFailureReport(nullptr); }
+
+    LogFailureBox(const LogFailureBox&) = delete;
+    LogFailureBox& operator=(const LogFailureBox&) = delete;
+
+private:
+    RunLog& log_;
+};
+
 int runWizard(ui::Backend& backend, platform::Platform& platform, const CommandLine& line, RunLog& log,
               const std::function<void(ui::Application&)>& started)
 {
@@ -43,6 +61,7 @@ int runWizard(ui::Backend& backend, platform::Platform& platform, const CommandL
     if (line.directory)
         installer.presetDirectory(*line.directory);
     tell(started, installer.application());
+    const LogFailureBox failureBox(installer.application(), log);
     const int code = installer.run();
     log.write(resultLine(code));
     return code;
@@ -80,12 +99,8 @@ int runProgram(ui::Backend& backend, platform::Platform& platform, const std::st
             return refuse(backend, platform, line, "The log " + name + " cannot be made: " + error.what());
         }
     }
-    try {
-        log.write("Command line: " + commandLine);
-        log.write(std::string("Program version: ") + ProgramVersion);
-    } catch (const std::exception& error) {
-        return refuse(backend, platform, line, "The log " + log.path() + " cannot be written: " + error.what());
-    }
+    log.write("Command line: " + commandLine);
+    log.write(std::string("Program version: ") + ProgramVersion);
 
     LoggedPlatform loggedPlatform(platform, log);
     LoggedBackend loggedBackend(backend, log);
@@ -93,6 +108,9 @@ int runProgram(ui::Backend& backend, platform::Platform& platform, const std::st
         ui::Application application(loggedBackend, loggedPlatform);
         application.setTitle(ApplicationTitle);
         tell(started, application);
+        std::optional<LogFailureBox> failureBox;
+        if (line.display == Display::Wizard)
+            failureBox.emplace(application, log);
         return runUninstaller(application, line, log);
     }
     if (line.display == Display::Wizard)

@@ -4,6 +4,7 @@
 #include "platform/PaddedNumber.h"
 
 #include <string>
+#include <vector>
 
 namespace setup {
 
@@ -28,6 +29,27 @@ std::string timeText(const platform::LocalTime& time)
 std::string counterText(int counter)
 {
     return padded(counter, 3);
+}
+
+// The lines of a text, whether they end in CR LF or in LF alone; a text without a line break is
+// one line, and a break at the very end starts no line of its own.
+std::vector<std::string> splitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::string::size_type start = 0;
+    for (;;) {
+        const auto end = text.find('\n', start);
+        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (end == std::string::npos) {
+            if (!line.empty() || lines.empty())
+                lines.push_back(std::move(line));
+            return lines;
+        }
+        lines.push_back(std::move(line));
+        start = end + 1;
+    }
 }
 
 }  // namespace
@@ -58,9 +80,35 @@ void RunLog::write(const std::string& event)
     if (!file_)
         return;
     const platform::LocalTime now = platform_->localTime();
-    const std::string line = dateText(now) + " " + timeText(now) + "  " + event + "\r\n";
-    if (file_->write(line.data(), line.size()) != line.size())
-        throw platform::IoError(platform::IoError::ShortWrite);
+    const std::string stamp = dateText(now) + " " + timeText(now) + "  ";
+    std::string lines;
+    for (const std::string& line : splitLines(event))
+        lines += stamp + line + "\r\n";
+    try {
+        if (file_->write(lines.data(), lines.size()) != lines.size())
+            throw platform::IoError(platform::IoError::ShortWrite);
+    } catch (const std::exception& failure) {
+        stop(failure);
+    }
+}
+
+std::optional<platform::FileIdentity> RunLog::identity() const
+{
+    if (!file_)
+        return std::nullopt;
+    try {
+        return file_->identity();
+    } catch (const platform::IoError&) {
+        return std::nullopt;
+    }
+}
+
+void RunLog::stop(const std::exception& failure)
+{
+    // Closed before the report, so that whatever the report logs is not written.
+    file_.reset();
+    if (report_)
+        report_("The log " + path_ + " cannot be written (" + failure.what() + "); the run goes on without it");
 }
 
 }  // namespace setup

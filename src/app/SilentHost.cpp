@@ -23,10 +23,14 @@ void SilentHost::agree()
 install::InstallTarget SilentHost::chooseDirectory()
 {
     // As the install-directory window does: the directory becomes the current one and is read
-    // back in the system's spelling, whose upper-case drive letter never asks "kkk".
+    // back in the system's spelling. The system keeps the drive letter as it was given, so a
+    // lower-case one ("/DIR=c:\") is raised here: only the window's own drive selector spells a
+    // root in lower case, and only that asks "kkk".
     platform::Platform& platform = application_.platform();
     platform.setCurrentDirectory(directory_);
-    const std::string directory = platform.currentDirectory();
+    std::string directory = platform.currentDirectory();
+    if (directory.size() > 1 && directory[1] == ':')
+        directory[0] = platform::upperAscii(directory[0]);
     log_.write(directoryLine(directory));
 
     const install::SpaceCheck space = install::checkSpace(platform, list_, directory);

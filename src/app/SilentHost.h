@@ -28,6 +28,7 @@ public:
     install::ProgressView& showProgress() override;
     void inform(const std::string& text) override;
     void finish() override;
+    std::optional<platform::FileIdentity> logFile() const override { return log_.identity(); }
 
     RunStage stage() const { return stage_; }
 

@@ -65,14 +65,10 @@ int runUnattended(ui::Application& application, const CommandLine& line, RunLog&
         return CancelledWhileCopying;
     } catch (const std::exception& error) {
         const ExitCode code = exitCodeFor(error, host ? host->stage() : RunStage::Starting);
-        try {
-            log.write(std::string("Error: ") + error.what());
-            if (const auto* damaged = dynamic_cast<const install::DamagedFile*>(&error))
-                log.write("SHA-256 in the list: " + damaged->expected() + ", of the bytes copied: " + damaged->found());
-            log.write(resultLine(code));
-        } catch (const std::exception&) {
-            // The log's own failure has nowhere to go; the exit code still tells what happened.
-        }
+        log.write(std::string("Error: ") + error.what());
+        if (const auto* damaged = dynamic_cast<const install::DamagedFile*>(&error))
+            log.write("SHA-256 in the list: " + damaged->expected() + ", of the bytes copied: " + damaged->found());
+        log.write(resultLine(code));
         return code;
     }
 }

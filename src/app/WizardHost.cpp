@@ -37,6 +37,11 @@ void WizardHost::inform(const std::string& text)
     installer_.application().showInformation(text);
 }
 
+std::optional<platform::FileIdentity> WizardHost::logFile() const
+{
+    return installer_.log().identity();
+}
+
 void WizardHost::finish()
 {
     installer_.application().terminate();

@@ -17,6 +17,7 @@ public:
     install::ProgressView& showProgress() override;
     void inform(const std::string& text) override;
     void finish() override;
+    std::optional<platform::FileIdentity> logFile() const override;
 
 private:
     Installer& installer_;

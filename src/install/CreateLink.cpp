@@ -1,5 +1,6 @@
 #include "install/CreateLink.h"
 
+#include "install/LongPath.h"
 #include "install/ProgramsFolderKey.h"
 #include "install/SafeName.h"
 #include "platform/Platform.h"
@@ -30,12 +31,13 @@ void createLink(platform::Platform& platform, const std::string& group, const st
     const auto link = platform.createShellLink();
     const std::string folder = groupFolder(platform, group);
     if (!platform.directoryExists(folder))
-        platform.createDirectory(folder);
+        namingLongPath(folder, [&] { platform.createDirectory(folder); });
 
     link->setPath(target);
     link->setArguments(arguments);
     link->setWorkingDirectory(workingDirectory);
-    link->save(folder + linkName);
+    const std::string linkPath = folder + linkName;
+    namingLongPath(linkPath, [&] { link->save(linkPath); });
 }
 
 }  // namespace install

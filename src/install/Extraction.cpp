@@ -4,6 +4,7 @@
 #include "config/FileTable.h"
 #include "install/BufferedReader.h"
 #include "install/BufferedWriter.h"
+#include "install/LongPath.h"
 #include "install/OwnFiles.h"
 #include "install/PackageCheck.h"
 #include "install/ProgressView.h"
@@ -50,7 +51,7 @@ public:
         // Hashed on this thread as the bytes are written: a second thread, measured on the
         // 1 GiB benchmark on a busy machine, made the install slower, not faster.
         const auto hash = checksums_ ? platform.createSha256() : nullptr;
-        destination_.open(platform.createFile(path), hash.get());
+        destination_.open(namingLongPath(path, [&] { return platform.createFile(path); }), hash.get());
         try {
             copyContents(file);
         } catch (const UserLeft&) {
@@ -138,9 +139,9 @@ private:
 }  // namespace
 
 void extractFiles(platform::File& data, const std::string& installPath, const config::ConfigList& list,
-                  platform::Platform& platform, ProgressView& view)
+                  platform::Platform& platform, ProgressView& view, const std::optional<platform::FileIdentity>& log)
 {
-    const OwnFiles ownFiles(platform, data);
+    const OwnFiles ownFiles(platform, data, log);
     BufferedReader reader(data);
     FileCopy copy(reader, ownFiles, list, view, packageChecksums(list));
     const CopyInProgress running(view);

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "platform/Platform.h"
+
+#include <optional>
 #include <string>
 
 namespace config {
 class ConfigList;
-}
-namespace platform {
-class File;
-class Platform;
 }
 
 namespace install {
@@ -19,8 +18,10 @@ class ProgressView;
 // both bars moving. The data file is read forward from where it stands. Any failure stops the
 // copy where it arises; files already written stay. A package with a checksum list has each
 // file hashed as it is written and compared once it is complete: a file that differs is
-// removed, and the copy stops with the damaged-package error.
+// removed, and the copy stops with the damaged-package error. No destination may be the data
+// file, the program's own file or the open log `log`.
 void extractFiles(platform::File& data, const std::string& installPath, const config::ConfigList& list,
-                  platform::Platform& platform, ProgressView& view);
+                  platform::Platform& platform, ProgressView& view,
+                  const std::optional<platform::FileIdentity>& log = std::nullopt);
 
 }  // namespace install

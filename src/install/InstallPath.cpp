@@ -1,5 +1,6 @@
 #include "install/InstallPath.h"
 
+#include "install/LongPath.h"
 #include "install/RunHost.h"
 #include "install/SafeName.h"
 #include "platform/AsciiCase.h"
@@ -17,7 +18,7 @@ std::string driveRoot(char letter)
 void createIfMissing(platform::Platform& platform, const std::string& path)
 {
     if (!platform.directoryExists(path))
-        platform.createDirectory(path);
+        namingLongPath(path, [&] { platform.createDirectory(path); });
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "config/FileTable.h"
 #include "install/Extraction.h"
 #include "install/InstallPath.h"
+#include "install/LogPlace.h"
+#include "install/LongPath.h"
 #include "install/PackageCheck.h"
 #include "install/RunHost.h"
 #include "install/Shortcuts.h"
@@ -24,14 +26,18 @@ void runInstall(platform::Platform& platform, const config::ConfigList& list, co
     const InstallTarget target = host.chooseDirectory();
     const std::string installPath =
         resolveInstallPath(platform, host, target.drive, target.directory, list.line(config::lines::InstallFolder));
+    const auto log = host.logFile();
+    if (log)
+        requireLogElsewhere(platform, list, installPath, *log);
 
     ProgressView& progress = host.showProgress();
     if (list.integer(config::lines::FileCount) > 0)
-        extractFiles(*data, installPath, list, platform, progress);
+        extractFiles(*data, installPath, list, platform, progress, log);
     data->close();
 
     createShortcuts(platform, list, installPath);
-    list.save(platform, installPath + "config.txt");
+    const std::string record = installPath + "config.txt";
+    namingLongPath(record, [&] { list.save(platform, record); });
     registerUninstaller(platform, list, installPath, embedded);
 
     const std::string programName = list.line(config::lines::ProgramName);

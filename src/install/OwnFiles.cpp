@@ -6,9 +6,11 @@
 
 namespace install {
 
-OwnFiles::OwnFiles(platform::Platform& platform, platform::File& data)
+OwnFiles::OwnFiles(platform::Platform& platform, platform::File& data, const std::optional<platform::FileIdentity>& log)
     : platform_(platform), identities_{data.identity()}
 {
+    if (log)
+        identities_.push_back(*log);
     if (const auto program = platform.programFile()) {
         if (const auto identity = platform.identity(*program))
             identities_.push_back(*identity);

@@ -2,19 +2,21 @@
 
 #include "platform/Platform.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace install {
 
-// The files that the install run must never write: the data file it is reading and the
-// program's own file. A package installed into its own folder could otherwise name either as
-// a destination and empty it while it is in use. Destinations are compared by which file they
+// The files that the install run must never write: the data file it is reading, the program's
+// own file and the run's open log. A package installed into its own folder could otherwise
+// name any of them as a destination and empty it while it is in use. Destinations are compared by which file they
 // are, not by spelling, since letter case, short names, ".." and junctions all reach the same file.
 class OwnFiles {
 public:
-    // Learns the identities once: the open data file's, and the program file's if it has one.
-    OwnFiles(platform::Platform& platform, platform::File& data);
+    // Learns the identities once: the open data file's, the program file's if it has one, and
+    // the log's if there is one.
+    OwnFiles(platform::Platform& platform, platform::File& data, const std::optional<platform::FileIdentity>& log);
 
     // Returns when `destination` is neither of them or does not exist yet; otherwise throws
     // platform::Error("Cannot create file DESTINATION"), the message of a file that cannot be

@@ -1,6 +1,7 @@
 #include "install/ProgramCopy.h"
 
 #include "install/BufferedWriter.h"
+#include "install/LongPath.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
 
@@ -30,7 +31,7 @@ void copyProgram(platform::Platform& platform, const std::string& source, std::u
 {
     const auto from = platform.openForReading(source);
     BufferedWriter to;
-    to.open(platform.createFile(destination));
+    to.open(namingLongPath(destination, [&] { return platform.createFile(destination); }));
     std::vector<char> block(BlockSize);
     for (std::uint64_t left = length; left > 0;) {
         const std::size_t read =

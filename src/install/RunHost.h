@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/Platform.h"
+
+#include <optional>
 #include <string>
 
 namespace install {
@@ -34,6 +37,10 @@ public:
 
     // The run succeeded; the program is to end once the run returns.
     virtual void finish() = 0;
+
+    // The log that the run writes while it installs, which no file of the install may be;
+    // nothing for a run without a log.
+    virtual std::optional<platform::FileIdentity> logFile() const { return std::nullopt; }
 };
 
 }  // namespace install

@@ -23,8 +23,11 @@ public:
     static constexpr int ShortRead = 100;
     static constexpr int ShortWrite = 101;
     static constexpr int InvalidNumericInput = 106;
+    static constexpr int PathTooLong = 206;
 
     explicit IoError(int code);
+    // The failure `code` told in words of the caller's, such as the path that it concerns.
+    IoError(int code, const std::string& message) : Error(message), code_(code) {}
 
     int code() const { return code_; }
 

@@ -87,6 +87,18 @@ TEST_F(UnattendedScenario, DirectoryFromTheCommandLineInEitherConvention)
     EXPECT_THAT(entriesUnder("C:\\Program files\\"), IsEmpty());
 }
 
+// With the drive letter as given, "c:\" would be the drive selector's own spelling of a root.
+TEST_F(UnattendedScenario, ALowerCaseDriveRootOnTheCommandLineIsNoQuestion)
+{
+    const Session session = runWith("/S /DIR=c:\\ /LOG=C:\\setup.log");
+
+    EXPECT_THAT(session.transcript, ElementsAre("exit 0"));
+    const Lines events = logEvents("C:\\setup.log");
+    EXPECT_THAT(events, Contains("Directory: C:\\"));
+    EXPECT_THAT(events, Not(Contains("Message: kkk")));
+    EXPECT_EQ(readFile("C:\\DemoWriter\\readme.txt"), demoPackage().bytesOf(2));
+}
+
 // What is wrong with the machine or the package before a run.
 enum class Breakage {
     Nothing,
@@ -210,24 +222,27 @@ TEST_F(UnattendedScenario, LogsWithoutANameGoToTheTemporaryFolderAndNeverReplace
 {
     makeFolder("C:\\TEMP");
     writeFile("C:\\TEMP\\Setup Log 2024-05-17 #002.txt", "an earlier log");
+    makeFolder("C:\\TEMP\\Setup Log 2024-05-17 #003.txt");
 
     for (int run = 0; run < 2; ++run)
         EXPECT_THAT(runWith("/S /LOG").transcript, ElementsAre("exit 0"));
 
     EXPECT_EQ(logEvents("C:\\TEMP\\Setup Log 2024-05-17 #001.txt").front(), "Command line: /S /LOG");
     EXPECT_EQ(readFile("C:\\TEMP\\Setup Log 2024-05-17 #002.txt"), "an earlier log");
-    EXPECT_EQ(logEvents("C:\\TEMP\\Setup Log 2024-05-17 #003.txt").back(), "Result: exit code 0 (installed)");
+    EXPECT_EQ(logEvents("C:\\TEMP\\Setup Log 2024-05-17 #004.txt").back(), "Result: exit code 0 (installed)");
 }
 
 TEST_F(UnattendedScenario, ALogThatCannotBeMadeStopsTheRunBeforeItStarts)
 {
     writeFile("C:\\taken.log", "kept");
 
-    for (const char* arguments : {"/S /LOG=C:\\taken.log", "/S /LOG=C:\\NoFolder\\setup.log", "/S /LOG"}) {
+    for (const char* arguments :
+         {"/S /LOG=C:\\taken.log", "/S /LOG=C:\\NoFolder\\setup.log", "/S /LOG", "/S /LOG=C:\\nul"}) {
         SCOPED_TRACE(arguments);
         EXPECT_THAT(runWith(arguments).transcript, ElementsAre("exit 1"));
     }
     EXPECT_EQ(readFile("C:\\taken.log"), "kept");
+    EXPECT_FALSE(exists("C:\\nul"));
     EXPECT_FALSE(exists(InstallFolder));
 }
 

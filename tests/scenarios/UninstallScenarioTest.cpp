@@ -224,9 +224,11 @@ TEST_F(UninstallScenario, AFileThatCannotBeRemovedIsListedAndKeepsTheRecord)
                 ElementsAre(InstallFolder + "config.txt", InstallFolder + "readme.txt", Uninstaller));
     EXPECT_THAT(registryLines(), ElementsAreArray(Lines{ProgramsLine} + DemoEntryLines));
     const Lines events = logEvents("C:\\uninstall.log");
-    EXPECT_THAT(events,
-                Contains(HasSubstr("Demo Writer could not be removed completely . These could not be removed :\n" +
-                                   InstallFolder + "readme.txt (File access denied)")));
+    // The message's lines are lines of the log, each with its time stamp.
+    const auto message = std::find(events.begin(), events.end(),
+                                   "Message: Demo Writer could not be removed completely . These could not be removed :");
+    ASSERT_NE(message, events.end());
+    EXPECT_EQ(*std::next(message), InstallFolder + "readme.txt (File access denied)");
     EXPECT_EQ(events.back(), "Result: exit code 4 (something could not be removed)");
 
     // Once the file can go, the uninstaller finishes the job.

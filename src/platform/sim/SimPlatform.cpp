@@ -256,13 +256,25 @@ std::unique_ptr<File> SimPlatform::createFile(const std::string& path)
     return file;
 }
 
+// A new file is made only where no name is taken, and never on a device. As Windows (Wine)
+// answers CREATE_NEW:
+// 1. An existing file or folder: ERROR_FILE_EXISTS (80). A folder's name is taken as a file's
+//    is, unlike opening a folder as a file, which is access denied.
+// 2. NUL, with any extension: ERROR_ACCESS_DENIED (5), and no file is made. The other devices
+//    fail as opening them does.
 std::unique_ptr<File> SimPlatform::createNewFile(const std::string& path)
 {
     const auto resolved = resolve(path, MaxPathLength);
+    if (const Device device = deviceAt(resolved); device != Device::None) {
+        if (device == Device::Null) {
+            throw IoError(IoError::AccessDenied);
+        }
+        return openDevice(device);
+    }
     const auto entry = locator_.locate(resolved);
     switch (entry.kind) {
     case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
-    case Kind::Directory: throw IoError(IoError::AccessDenied);
+    case Kind::Directory:
     case Kind::File: throw IoError(IoError::FileExists);
     case Kind::Missing: break;
     }
@@ -282,6 +294,16 @@ LocalTime SimPlatform::localTime()
     return clock_;
 }
 
+// Windows keeps the running program's file open as its image until the process ends, and
+// refuses to delete it meanwhile, in whatever spelling it is named.
+bool SimPlatform::isRunningProgram(const HostEntry& entry)
+{
+    if (!programRunning_ || programFile_.empty()) {
+        return false;
+    }
+    return identity(programFile_) == hostIdentity(entry.status);
+}
+
 void SimPlatform::removeFile(const std::string& path)
 {
     const auto entry = locator_.locate(resolve(path, MaxPathLength));
@@ -290,7 +312,7 @@ void SimPlatform::removeFile(const std::string& path)
     case Kind::Missing: throw IoError(IoError::FileNotFound);
     case Kind::Directory: throw IoError(IoError::AccessDenied);
     case Kind::File:
-        if (isReadOnly(entry.status))
+        if (isReadOnly(entry.status) || isRunningProgram(entry))
             throw IoError(IoError::AccessDenied);
         if (unlink(entry.path.c_str()) != 0)
             throwHostError();
@@ -384,6 +406,7 @@ void SimPlatform::removeProgramAfterExit()
 // too when nothing else is left in it.
 std::vector<std::string> SimPlatform::exitProcess()
 {
+    programRunning_ = false;
     std::vector<std::string> removed;
     const auto slash = programFile_.rfind('\\');
     if (!removeProgramAtExit_ || slash == std::string::npos ||

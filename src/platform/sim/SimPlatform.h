@@ -46,8 +46,9 @@ public:
     void removeUserRegistryKey(const std::string& key) override;
     void removeProgramAfterExit() override;
 
-    // The process ends: what removeProgramAfterExit arranged happens now. Returns the paths
-    // removed, the program file first, then its folder if it went too.
+    // The process ends: what removeProgramAfterExit arranged happens now, and the program's file
+    // is no longer in use. Returns the paths removed, the program file first, then its folder if
+    // it went too.
     std::vector<std::string> exitProcess();
 
     // The hive as it stands, for keeping it from one run to the next.
@@ -68,6 +69,8 @@ private:
     // `lengthLimit` characters.
     WindowsPath resolve(const std::string& path, std::size_t lengthLimit) const;
     std::unique_ptr<File> open(const HostEntry& entry, int flags, char drive);
+    // True for the running program's own file while the process runs.
+    bool isRunningProgram(const HostEntry& entry);
     // The names in `directory`, sorted as Windows lists them; only its folders' when asked.
     std::vector<std::string> entryNames(const std::string& directory, bool foldersOnly);
 
@@ -77,6 +80,7 @@ private:
     SimRegistry registry_;
     std::string programFile_;
     bool removeProgramAtExit_ = false;
+    bool programRunning_ = true;
     std::string temporaryDirectory_;
     LocalTime clock_;
 };
