@@ -5,6 +5,7 @@
 #include "PackageRules.h"
 #include "PathLengths.h"
 #include "PackageTable.h"
+#include "Refusal.h"
 #include "Text.h"
 #include "config/ChecksumList.h"
 #include "config/FileTable.h"
@@ -205,6 +206,20 @@ void checkData(PackageFolder& package, const std::optional<PackageTable>& table,
                    std::to_string(shortFile->number) + ", " + quoted(shortFile->name) + ".");
 }
 
+// A setup.exe that carries a package installs that one, whatever lies beside it.
+void checkSetupBeside(PackageFolder& package, Report& report)
+{
+    try {
+        const auto carried = package.setupBeside();
+        if (const auto problem = carried ? carried->problem() : std::nullopt)
+            report.problem("setup.exe beside config.txt " + *problem +
+                           ". Remove it, or build again with --setup and the setup.exe that the "
+                           "Windows build makes.");
+    } catch (const Refusal& refusal) {
+        report.problem(refusal.what());
+    }
+}
+
 }  // namespace
 
 int check(const std::filesystem::path& folder, std::ostream& out)
@@ -242,6 +257,7 @@ int check(const std::filesystem::path& folder, std::ostream& out)
     checkData(package, table, checksums.has_value(), report, out);
     if (checksums && table && table->dataBytes && package.dataLength())
         checkDigests(package, *table, *checksums, report, out);
+    checkSetupBeside(package, report);
     return report.finish();
 }
 
