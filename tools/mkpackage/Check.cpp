@@ -39,6 +39,7 @@ public:
 
     void problem(std::size_t index, const std::string& text) { problems_.push_back({index, at(index) + text}); }
     void problem(const std::string& text) { problems_.push_back({Whole, text}); }
+    void warning(const std::string& text) { warnings_.push_back({Whole, text}); }
     void note(std::size_t index, const std::string& text) { notes_.push_back({index, at(index) + text}); }
     void note(const std::string& text) { notes_.push_back({Whole, text}); }
 
@@ -52,9 +53,15 @@ public:
     int finish()
     {
         print("problem: ", problems_);
+        print("warning: ", warnings_);
         print("note: ", notes_);
+        // A warning is about what the install would leave unchecked, not about whether it works.
         if (problems_.empty()) {
-            out_ << "The package would install cleanly.\n";
+            out_ << "The package would install cleanly"
+                 << (warnings_.empty()
+                         ? ""
+                         : "; heed the " + counted(static_cast<long long>(warnings_.size()), "warning") + " above")
+                 << ".\n";
             return 0;
         }
         out_ << counted(static_cast<long long>(problems_.size()), "problem")
@@ -78,6 +85,7 @@ private:
 
     std::ostream& out_;
     Entries problems_;
+    Entries warnings_;
     Entries notes_;
 };
 
@@ -254,6 +262,12 @@ int check(const std::filesystem::path& folder, std::ostream& out)
     checkPathLengths(list, table, report);
     if (!checksums)
         out << "no checksum list: the installer cannot tell a damaged file from a good one.\n";
+    if (const auto line = config::unrecognisedMarker(list))
+        report.warning("config.txt line " + std::to_string(*line + 1) + ": " + quoted(list.line(*line)) +
+                       " is not the checksum list's marker \"" + config::checksums::Marker +
+                       "\" (letter case and blanks count), so the installer does not recognise the list "
+                       "and installs the files without checking them. Write the marker exactly, or build "
+                       "the package again with mkpackage build.");
     checkData(package, table, checksums.has_value(), report, out);
     if (checksums && table && table->dataBytes && package.dataLength())
         checkDigests(package, *table, *checksums, report, out);
