@@ -3,6 +3,7 @@
 #include "windows/ConfirmExit.h"
 #include "app/ExitCode.h"
 #include "app/Installer.h"
+#include "app/LogLines.h"
 #include "app/WizardHost.h"
 #include "config/FileTable.h"
 #include "install/CreateLink.h"
@@ -48,6 +49,8 @@ void TFormx::FormCreate()
 void TFormx::GoClick()
 {
     WizardHost host(installer_);
+    if (const auto unrecognised = unrecognisedChecksumListLine(Filelist))
+        installer_.log().write(*unrecognised);
     try {
         install::runInstall(installer_.platform(), Filelist, StartDir, host, installer_.embeddedPackage());
     } catch (const install::UserLeft&) {

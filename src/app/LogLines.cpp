@@ -1,5 +1,6 @@
 #include "app/LogLines.h"
 
+#include "config/ChecksumList.h"
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
 
@@ -15,6 +16,15 @@ std::string packageLine(const config::ConfigList& list)
         bytes += std::max<std::int32_t>(0, list.integer(config::lines::fileSize(file)));
     return "Package: " + list.line(config::lines::ProgramName) + ", " + std::to_string(files) + " files, " +
            std::to_string(bytes) + " bytes";
+}
+
+std::optional<std::string> unrecognisedChecksumListLine(const config::ConfigList& list)
+{
+    const auto line = config::unrecognisedMarker(list);
+    if (!line)
+        return std::nullopt;
+    return "Checksum list not recognised: config.txt line " + std::to_string(*line + 1) + " is \"" + list.line(*line) +
+           "\", not \"" + config::checksums::Marker + "\"; the files are installed without checking them";
 }
 
 std::string directoryLine(const std::string& directory)

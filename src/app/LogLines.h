@@ -2,6 +2,7 @@
 
 #include "install/SpaceCheck.h"
 
+#include <optional>
 #include <string>
 
 namespace config {
@@ -15,6 +16,11 @@ namespace setup {
 // "Package: NAME, N files, B bytes". Reads every size of the file table, so a damaged table
 // throws here.
 std::string packageLine(const config::ConfigList& list);
+
+// "Checksum list not recognised: ..." when a line after the file table was meant to be the
+// checksum list's marker but is not one, so that the files are installed unchecked; nothing
+// otherwise.
+std::optional<std::string> unrecognisedChecksumListLine(const config::ConfigList& list);
 
 // The chosen directory and the room on its drive: two lines.
 std::string directoryLine(const std::string& directory);

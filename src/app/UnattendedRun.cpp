@@ -51,6 +51,8 @@ int runUnattended(ui::Application& application, const CommandLine& line, RunLog&
         list = loadPackage(platform, embedded);
         // Every size is read here, so that a damaged file table stops the run before it starts.
         log.write(packageLine(list));
+        if (const auto unrecognised = unrecognisedChecksumListLine(list))
+            log.write(*unrecognised);
         const std::string directory = line.directory ? *line.directory : defaultDirectory(platform);
         // The install-directory window offers only directories that exist.
         if (!platform.directoryExists(directory))

@@ -46,6 +46,29 @@ std::string plural(std::size_t count, const std::string& noun)
     return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
 }
 
+// The index of the first line after the file table, or nothing when the count line is not an
+// integer, so that the table's end is unknown.
+std::optional<std::size_t> tableEnd(const ConfigList& list)
+{
+    std::int32_t count = 0;
+    try {
+        count = list.integer(lines::FileCount);
+    } catch (const ConversionError&) {
+        return std::nullopt;
+    }
+    return lines::fileName(static_cast<std::int64_t>(std::max<std::int32_t>(count, 0)) + 1);
+}
+
+// `text` without blanks and in lower case, as a marker typed carelessly is read to recognise it.
+std::string looseForm(const std::string& text)
+{
+    std::string loose;
+    for (const char c : text)
+        if (c != ' ' && c != '\t')
+            loose += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return loose;
+}
+
 }  // namespace
 
 DamagedChecksumList::DamagedChecksumList(std::size_t line, const std::string& reason)
@@ -55,14 +78,11 @@ DamagedChecksumList::DamagedChecksumList(std::size_t line, const std::string& re
 
 std::optional<ChecksumList> readChecksumList(const ConfigList& list)
 {
-    std::int32_t count = 0;
-    try {
-        count = list.integer(lines::FileCount);
-    } catch (const ConversionError&) {
+    const auto expected = tableEnd(list);
+    if (!expected)
         return std::nullopt;
-    }
-    const std::size_t files = static_cast<std::size_t>(std::max<std::int32_t>(count, 0));
-    const std::size_t expectedAt = lines::fileName(static_cast<std::int64_t>(files) + 1);
+    const std::size_t expectedAt = *expected;
+    const std::size_t files = static_cast<std::size_t>(std::max<std::int32_t>(list.integer(lines::FileCount), 0));
     std::size_t marker = expectedAt;
     while (marker < list.count() && !startsWith(list.line(marker), checksums::MarkerFamily))
         ++marker;
@@ -93,6 +113,21 @@ std::optional<ChecksumList> readChecksumList(const ConfigList& list)
         result.digests.push_back(*digest);
     }
     return result;
+}
+
+std::optional<std::size_t> unrecognisedMarker(const ConfigList& list)
+{
+    const auto end = tableEnd(list);
+    if (!end)
+        return std::nullopt;
+    std::optional<std::size_t> nearMiss;
+    for (std::size_t line = *end; line < list.count(); ++line) {
+        if (startsWith(list.line(line), checksums::MarkerFamily))
+            return std::nullopt;
+        if (!nearMiss && startsWith(looseForm(list.line(line)), checksums::MarkerFamily))
+            nearMiss = line;
+    }
+    return nearMiss;
 }
 
 std::string hexDigest(const platform::Sha256Digest& digest)

@@ -45,6 +45,13 @@ struct ChecksumList {
 // DamagedChecksumList.
 std::optional<ChecksumList> readChecksumList(const ConfigList& list);
 
+// A line after the file table that was meant to be the marker but is not one: it reads as the
+// family's prefix once blanks are dropped and letters lowered ("#TAVIRO-SHA256-V1",
+// " #taviro-sha256-v1"), where the list has no line that begins with the prefix itself. Such a
+// list is not read, and the package installs unchecked, as one without a list does; the tools
+// and the install's log say so. Returns the line's index, or nothing.
+std::optional<std::size_t> unrecognisedMarker(const ConfigList& list);
+
 // 64 lower-case hexadecimal digits.
 std::string hexDigest(const platform::Sha256Digest& digest);
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,36 @@ TEST(ChecksumList, IsReadOnlyWhereMkpackageWritesIt)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(outcomeOf(package(c.after, c.count, c.files)), c.outcome);
+    }
+}
+
+// A marker typed carelessly is no marker, but the tools and the log point it out.
+TEST(ChecksumList, MarkerThatIsNotQuiteOneIsRecognisedAsMeantToBe)
+{
+    const std::string Marker = config::checksums::Marker;
+    const struct {
+        const char* what;
+        Lines after;
+        std::string count;
+        std::optional<std::size_t> line;
+    } cases[] = {
+        {"in upper case", {"#TAVIRO-SHA256-V1", EmptyDigest, AbcDigest}, "2", 12},
+        {"after a leading blank", {" " + Marker, EmptyDigest, AbcDigest}, "2", 12},
+        {"with blanks inside and a tab", {"\t# Taviro-SHA256-v1 ", EmptyDigest, AbcDigest}, "2", 12},
+        {"after a publisher's note", {"Thanks", "#TAVIRO-SHA256-V1", EmptyDigest, AbcDigest}, "2", 13},
+        {"the marker itself", {Marker, EmptyDigest, AbcDigest}, "2", std::nullopt},
+        {"the marker's family, damaged", {Marker + " ", EmptyDigest, AbcDigest}, "2", std::nullopt},
+        {"beside the marker itself", {Marker, EmptyDigest, AbcDigest, "#TAVIRO-SHA256-V1"}, "2", std::nullopt},
+        {"a note only", {"Thanks for installing"}, "2", std::nullopt},
+        {"a count that is not an integer", {"#TAVIRO-SHA256-V1", EmptyDigest, AbcDigest}, "two", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto list = package(c.after, c.count, 2);
+        EXPECT_EQ(config::unrecognisedMarker(list), c.line);
+        if (c.line) {
+            EXPECT_EQ(outcomeOf(list), "none");
+        }
     }
 }
 

@@ -6,12 +6,12 @@
 set -eu
 
 if [ $# -lt 1 ]; then
-  echo "usage: $0 SECONDS [config_fuzz|name_fuzz|install_fuzz]..." >&2
+  echo "usage: $0 SECONDS [config_fuzz|name_fuzz|install_fuzz|image_fuzz]..." >&2
   exit 2
 fi
 seconds=$1
 shift
-[ $# -gt 0 ] || set -- config_fuzz name_fuzz install_fuzz
+[ $# -gt 0 ] || set -- config_fuzz name_fuzz install_fuzz image_fuzz
 
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)

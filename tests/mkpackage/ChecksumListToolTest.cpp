@@ -92,8 +92,8 @@ TEST_P(CheckWithList, ReportsWhatTheInstallerWouldMeet)
 
     const ToolResult result = runTool({"check", text("out")});
 
-    EXPECT_EQ(result.status, GetParam().reportLines.back() == "The package would install cleanly." ? 0 : 1)
-        << result.out;
+    const bool clean = GetParam().reportLines.back().rfind("The package would install cleanly", 0) == 0;
+    EXPECT_EQ(result.status, clean ? 0 : 1) << result.out;
     const auto report = linesOf(result.out);
     for (const auto& expected : GetParam().reportLines)
         EXPECT_NE(std::find(report.begin(), report.end(), expected), report.end())
@@ -104,6 +104,11 @@ TEST_P(CheckWithList, ReportsWhatTheInstallerWouldMeet)
 const std::string Differs =
     ": its bytes in installdat.dat differ from its SHA-256 in the checksum list; the installer would remove the file "
     "and stop there.";
+
+const std::string NotTheMarker =
+    " is not the checksum list's marker \"#taviro-sha256-v1\" (letter case and blanks count), so the installer does "
+    "not recognise the list and installs the files without checking them. Write the marker exactly, or build the "
+    "package again with mkpackage build.";
 
 INSTANTIATE_TEST_SUITE_P(
     Packages, CheckWithList,
@@ -128,7 +133,16 @@ INSTANTIATE_TEST_SUITE_P(
                [](const fs::path& package) { replaceLine(package, 17, "#taviro-sha256-v2"); },
                {"problem: config.txt line 17: its checksum list is of a version this installer does not know "
                 "(\"#taviro-sha256-v2\"); the installer would say that config.txt is damaged when Start is pressed.",
-                "1 problem; the package would not install cleanly. Fix them and check again."}}),
+                "1 problem; the package would not install cleanly. Fix them and check again."}},
+        // A marker typed carelessly leaves the list unread: the install goes on, unchecked.
+        Damage{"MarkerInUpperCase",
+               [](const fs::path& package) { replaceLine(package, 17, "#TAVIRO-SHA256-V1"); },
+               {"warning: config.txt line 17: '#TAVIRO-SHA256-V1'" + NotTheMarker,
+                "The package would install cleanly; heed the 1 warning above."}},
+        Damage{"MarkerAfterABlank",
+               [](const fs::path& package) { replaceLine(package, 17, " #taviro-sha256-v1"); },
+               {"warning: config.txt line 17: ' #taviro-sha256-v1'" + NotTheMarker,
+                "The package would install cleanly; heed the 1 warning above."}}),
     [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 TEST_F(ChecksumList, ExtractRemovesADamagedFileAndStopsThere)

@@ -1,5 +1,6 @@
 #include "PackageWriter.h"
 #include "Refusal.h"
+#include "SyntheticProgram.h"
 #include "ToolFixture.h"
 
 #include <algorithm>
@@ -14,8 +15,11 @@ using mkpackage::FolderReplacement;
 
 const std::map<std::string, std::string> EarlierPackage{{"config.txt", "old table"}, {"installdat.dat", "old data"}};
 
-// A package of one file, "new.txt", written by the tool's own writer with `rename` for the
-// system's, so that a test can make any step fail.
+const FolderReplacement::Call systemRename = FolderReplacement::SystemCalls::system().rename;
+const FolderReplacement::Call systemLink = FolderReplacement::SystemCalls::system().link;
+
+// A package of one file, "new.txt", written by the tool's own writer with `rename` and `link`
+// for the system's, so that a test can make any step fail.
 class Replacement : public ToolTest {
 protected:
     Replacement()
@@ -25,31 +29,34 @@ protected:
             writeFile(path("out") / name, content);
     }
 
-    std::string writeNewPackage(const FolderReplacement::Rename& rename)
+    std::string writeNewPackage(const FolderReplacement::Call& rename, const FolderReplacement::Call& link = systemLink)
     {
         mkpackage::PackagePlan plan;
         plan.configLines = {"new table"};
         plan.files = {{"new.txt", path("src/new.txt"), 8}};
         try {
-            mkpackage::writePackage(plan, path("out"), std::nullopt, rename);
+            report = mkpackage::writePackage(plan, path("out"), std::nullopt, {rename, link});
         } catch (const mkpackage::Refusal& refusal) {
             return refusal.reasons().at(0);
         }
         return "";
     }
+
+    mkpackage::WriteReport report;
 };
 
-// The system's rename, but failing with EIO for every move onto one of `failing`.
-FolderReplacement::Rename failingOnto(std::set<std::string> failing)
+// The system's rename, but failing with EIO for every move of a new file onto one of `failing`.
+FolderReplacement::Call failingOnto(std::set<std::string> failing)
 {
     return [failing](const fs::path& from, const fs::path& to) {
-        return failing.count(to.filename().string()) ? EIO : FolderReplacement::systemRename(from, to);
+        const bool newFile = from.extension() == ".new";
+        return newFile && failing.count(to.filename().string()) ? EIO : systemRename(from, to);
     };
 }
 
 TEST_F(Replacement, ReplacesThePairAndLeavesNothingElse)
 {
-    EXPECT_EQ(writeNewPackage(FolderReplacement::systemRename), "");
+    EXPECT_EQ(writeNewPackage(systemRename), "");
     EXPECT_EQ(snapshot(path("out")),
               (std::map<std::string, std::string>{
                   // The table, then the checksum list: "#taviro-sha256-v1" and SHA-256("new data").
@@ -80,9 +87,8 @@ TEST_F(Replacement, FailureOfTheFirstStepReplacesNothing)
 TEST_F(Replacement, FailedUndoSaysWhatTheFolderHolds)
 {
     int renames = 0;
-    const std::string reason = writeNewPackage([&renames](const fs::path& from, const fs::path& to) {
-        return ++renames == 1 ? FolderReplacement::systemRename(from, to) : EIO;
-    });
+    const std::string reason = writeNewPackage(
+        [&renames](const fs::path& from, const fs::path& to) { return ++renames == 1 ? systemRename(from, to) : EIO; });
 
     const auto now = snapshot(path("out"));
     ASSERT_EQ(now.size(), 3u);
@@ -93,6 +99,63 @@ TEST_F(Replacement, FailedUndoSaysWhatTheFolderHolds)
     ASSERT_NE(kept, now.end());
     EXPECT_NE(reason.find("'" + text("out/installdat.dat") + "' is the new one"), std::string::npos) << reason;
     EXPECT_NE(reason.find("the earlier one is '" + text("out/" + kept->first) + "'"), std::string::npos) << reason;
+}
+
+// FAT, exFAT and some network shares make no hard links; the earlier files are then renamed aside
+// instead, with the same way back when a later step fails.
+struct LinkError {
+    const char* name;
+    int error;
+};
+
+void PrintTo(const LinkError& error, std::ostream* out)
+{
+    *out << error.name;
+}
+
+class WithoutHardLinks : public Replacement, public testing::WithParamInterface<LinkError> {
+protected:
+    FolderReplacement::Call noLinks() const
+    {
+        return [error = GetParam().error](const fs::path&, const fs::path&) { return error; };
+    }
+};
+
+TEST_P(WithoutHardLinks, ReplacesThePairByRenaming)
+{
+    EXPECT_EQ(writeNewPackage(systemRename, noLinks()), "");
+
+    EXPECT_TRUE(report.keptByRenaming);
+    const auto now = snapshot(path("out"));
+    EXPECT_EQ(now.size(), 2u);
+    EXPECT_EQ(now.at("installdat.dat"), "new data");
+}
+
+TEST_P(WithoutHardLinks, FailureOfTheSecondStepLeavesTheEarlierPairWhole)
+{
+    const std::string reason = writeNewPackage(failingOnto({"config.txt"}), noLinks());
+
+    EXPECT_NE(reason.find("the earlier package in OUT_DIR is as it was"), std::string::npos) << reason;
+    EXPECT_EQ(snapshot(path("out")), EarlierPackage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Errors, WithoutHardLinks,
+                         testing::Values(LinkError{"EPERM", EPERM}, LinkError{"EXDEV", EXDEV},
+                                         LinkError{"ENOTSUP", ENOTSUP}, LinkError{"EMLINK", EMLINK}),
+                         [](const testing::TestParamInfo<LinkError>& info) { return info.param.name; });
+
+// A setup.exe that carries a package goes with the replacement, and comes back with the rest.
+TEST_F(Replacement, SetupCarryingAPackageComesBackWhenTheReplacementFails)
+{
+    const std::string singleFile = synthetic::withPackage(synthetic::program(), "Old\r\n", "old");
+    writeFile(path("out/setup.exe"), singleFile);
+
+    const std::string reason = writeNewPackage(failingOnto({"config.txt"}));
+
+    EXPECT_NE(reason.find("as it was"), std::string::npos) << reason;
+    auto expected = EarlierPackage;
+    expected["setup.exe"] = singleFile;
+    EXPECT_EQ(snapshot(path("out")), expected);
 }
 
 // Links planted at every name a build used to write through, and at the package's own names,

@@ -124,12 +124,18 @@ TEST_P(SingleFileRefusal, NamesTheReasonAndWritesNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Causes, SingleFileRefusal,
-    testing::Values(Refused{"NoSetupGiven", [] { return std::string(); }, "--single-file needs --setup"},
-                    Refused{"NotAProgram", [] { return std::string("#!/bin/sh\n"); }, "is not a Windows program"},
-                    Refused{"SignedProgram", [] { return synthetic::signedWith(synthetic::program()); }, "is signed"},
-                    Refused{"ProgramCarryingAPackage",
-                            [] { return synthetic::withPackage(synthetic::program(), "config", "data"); },
-                            "its program image ends at byte 1536 of 1570"}),
+    testing::Values(
+        Refused{"NoSetupGiven", [] { return std::string(); }, "--single-file needs --setup"},
+        Refused{"NotAProgram", [] { return std::string("#!/bin/sh\n"); }, "is not a Windows program"},
+        Refused{"SignedProgram", [] { return synthetic::signedWith(synthetic::program()); }, "is signed"},
+        Refused{"ProgramCarryingAPackage",
+                [] { return synthetic::withPackage(synthetic::program(), "config", "data"); },
+                "carries a package of its own ('config'), so it is a single-file setup"},
+        Refused{"SignedProgramCarryingAPackage",
+                [] { return synthetic::signedWith(synthetic::withPackage(synthetic::program(), "config", "data")); },
+                "carries a package of its own ('config'), so it is a single-file setup"},
+        Refused{"ProgramFollowedByDebuggingData", [] { return synthetic::program() + std::string(40, '\0'); },
+                "its program image ends at byte 1536 of 1576 (debugging data or other bytes"}),
     [](const testing::TestParamInfo<Refused>& info) { return info.param.name; });
 
 }  // namespace

@@ -163,5 +163,34 @@ TEST_F(ScenarioTest, SilentRunsMapDamageToTheirExitCodesAndLogTheDigests)
     EXPECT_FALSE(exists(Folder + "\\last.bin"));
 }
 
+// A marker typed carelessly leaves the list unread: the package installs as one without a list
+// does, a changed byte unnoticed, and the log of either run says why.
+TEST_F(ScenarioTest, UnrecognisedListInstallsUncheckedAndTheLogSaysSo)
+{
+    const struct {
+        const char* arguments;
+        Lines script;
+    } runs[] = {{"/S /LOG=C:\\run.log", {}}, {"/LOG=C:\\run.log", GoAgreeContinue + Lines{"ok", "ok"}}};
+    for (const std::string marker : {"#TAVIRO-SHA256-V1", " #taviro-sha256-v1"}) {
+        for (const auto& run : runs) {
+            SCOPED_TRACE(marker + " " + run.arguments);
+            Package package = checkedPackage();
+            package.line(14) = marker;
+            flipByte(package, 100);
+            writePackage(package);
+
+            EXPECT_EQ(runWith(run.arguments, run.script).transcript.back(), "exit 0");
+
+            EXPECT_THAT(logEvents("C:\\run.log"),
+                        ::testing::Contains("Checksum list not recognised: config.txt line 15 is \"" + marker +
+                                            "\", not \"#taviro-sha256-v1\"; the files are installed without "
+                                            "checking them"));
+            EXPECT_EQ(readFile(Folder + "\\first.bin"), package.bytesOf(1));
+            for (const char* made : {"C:\\run.log", "C:\\Program files\\DemoWriter", "C:\\Programs\\Demo Writer"})
+                std::filesystem::remove_all(hostPath(made));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace scenario

@@ -162,9 +162,12 @@ PackagePlan planPackage(const BuildOptions& options)
     else if (options.singleFile && !options.setupExe)
         refusals.add("--single-file needs --setup: the single file is the setup program with the package after "
                      "it. Give the path of a built setup.exe.");
-    else if (options.singleFile)
+    else if (options.setupExe)
         try {
-            plainProgramEnd(*options.setupExe);
+            if (options.singleFile)
+                plainProgramEnd(*options.setupExe);
+            else
+                requireNoCarriedPackage(*options.setupExe);
         } catch (const Refusal& refusal) {
             for (const auto& reason : refusal.reasons())
                 refusals.add(reason);
@@ -192,15 +195,21 @@ void build(const BuildOptions& options, std::ostream& out)
         bytes += file.size;
     const std::string contents = "(" + counted(static_cast<long long>(plan.files.size()), "file") + ", " +
                                  counted(static_cast<long long>(bytes), "byte") + ")";
-    if (options.singleFile) {
-        writeSingleFileSetup(plan, options.outDir, *options.setupExe);
+    const WriteReport report = options.singleFile ? writeSingleFileSetup(plan, options.outDir, *options.setupExe)
+                                                  : writePackage(plan, options.outDir, options.setupExe);
+    for (const auto& stale : report.staleTemporaries)
+        out << "mkpackage: removed " << quoted(stale) << ", left by an interrupted build.\n";
+    if (options.singleFile)
         out << "mkpackage: wrote " << (options.outDir / "setup.exe").string() << ", the setup program with its package "
             << contents << ".\n";
-        return;
-    }
-    writePackage(plan, options.outDir, options.setupExe);
-    out << "mkpackage: wrote " << (options.outDir / "config.txt").string() << " and installdat.dat " << contents
-        << (options.setupExe ? " and setup.exe" : "") << ".\n";
+    else
+        out << "mkpackage: wrote " << (options.outDir / "config.txt").string() << " and installdat.dat " << contents
+            << (options.setupExe ? " and setup.exe" : "") << ".\n";
+    for (const auto& removed : report.removed)
+        out << "mkpackage: removed " << removed << ".\n";
+    if (report.keptByRenaming)
+        out << "mkpackage: note: OUT_DIR's file system has no hard links, so each earlier file was renamed aside "
+               "just before its replacement took its name; for that moment the name was missing.\n";
 }
 
 }  // namespace mkpackage

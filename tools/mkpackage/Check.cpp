@@ -5,6 +5,7 @@
 #include "PackageRules.h"
 #include "PathLengths.h"
 #include "PackageTable.h"
+#include "Refusal.h"
 #include "Text.h"
 #include "config/ChecksumList.h"
 #include "config/FileTable.h"
@@ -38,6 +39,7 @@ public:
 
     void problem(std::size_t index, const std::string& text) { problems_.push_back({index, at(index) + text}); }
     void problem(const std::string& text) { problems_.push_back({Whole, text}); }
+    void warning(const std::string& text) { warnings_.push_back({Whole, text}); }
     void note(std::size_t index, const std::string& text) { notes_.push_back({index, at(index) + text}); }
     void note(const std::string& text) { notes_.push_back({Whole, text}); }
 
@@ -51,9 +53,15 @@ public:
     int finish()
     {
         print("problem: ", problems_);
+        print("warning: ", warnings_);
         print("note: ", notes_);
+        // A warning is about what the install would leave unchecked, not about whether it works.
         if (problems_.empty()) {
-            out_ << "The package would install cleanly.\n";
+            out_ << "The package would install cleanly"
+                 << (warnings_.empty()
+                         ? ""
+                         : "; heed the " + counted(static_cast<long long>(warnings_.size()), "warning") + " above")
+                 << ".\n";
             return 0;
         }
         out_ << counted(static_cast<long long>(problems_.size()), "problem")
@@ -77,6 +85,7 @@ private:
 
     std::ostream& out_;
     Entries problems_;
+    Entries warnings_;
     Entries notes_;
 };
 
@@ -205,6 +214,20 @@ void checkData(PackageFolder& package, const std::optional<PackageTable>& table,
                    std::to_string(shortFile->number) + ", " + quoted(shortFile->name) + ".");
 }
 
+// A setup.exe that carries a package installs that one, whatever lies beside it.
+void checkSetupBeside(PackageFolder& package, Report& report)
+{
+    try {
+        const auto carried = package.setupBeside();
+        if (const auto problem = carried ? carried->problem() : std::nullopt)
+            report.problem("setup.exe beside config.txt " + *problem +
+                           ". Remove it, or build again with --setup and the setup.exe that the "
+                           "Windows build makes.");
+    } catch (const Refusal& refusal) {
+        report.problem(refusal.what());
+    }
+}
+
 }  // namespace
 
 int check(const std::filesystem::path& folder, std::ostream& out)
@@ -239,9 +262,16 @@ int check(const std::filesystem::path& folder, std::ostream& out)
     checkPathLengths(list, table, report);
     if (!checksums)
         out << "no checksum list: the installer cannot tell a damaged file from a good one.\n";
+    if (const auto line = config::unrecognisedMarker(list))
+        report.warning("config.txt line " + std::to_string(*line + 1) + ": " + quoted(list.line(*line)) +
+                       " is not the checksum list's marker \"" + config::checksums::Marker +
+                       "\" (letter case and blanks count), so the installer does not recognise the list "
+                       "and installs the files without checking them. Write the marker exactly, or build "
+                       "the package again with mkpackage build.");
     checkData(package, table, checksums.has_value(), report, out);
     if (checksums && table && table->dataBytes && package.dataLength())
         checkDigests(package, *table, *checksums, report, out);
+    checkSetupBeside(package, report);
     return report.finish();
 }
 

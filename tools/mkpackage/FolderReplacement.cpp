@@ -4,8 +4,11 @@
 #include "Text.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cinttypes>
 #include <cstdio>
@@ -21,7 +24,9 @@ namespace {
 
 // Enough tries that a clash of 64 random bits, or a name someone planted, cannot stop a build.
 constexpr int NameTries = 16;
+constexpr std::size_t RandomDigits = 16;
 
+const char* const NewRole = "new";
 const char* const Advice = "Check that OUT_DIR can be written to and that the disk has room.";
 
 // ".NAME.0123456789abcdef.ROLE": hidden, beside NAME, and not to be guessed in advance.
@@ -29,9 +34,54 @@ fs::path randomName(const fs::path& folder, const std::string& name, const char*
 {
     std::random_device device;
     const std::uint64_t bits = (std::uint64_t{device()} << 32) | device();
-    char hex[17];
+    char hex[RandomDigits + 1];
     std::snprintf(hex, sizeof hex, "%016" PRIx64, bits);
     return folder / ("." + name + "." + hex + "." + role);
+}
+
+// Whether `entry` is named as randomName() names a temporary of one of `names`.
+bool isTemporaryName(const std::string& entry, const std::vector<std::string>& names)
+{
+    const std::string suffix = std::string(".") + NewRole;
+    for (const auto& name : names) {
+        const std::string prefix = "." + name + ".";
+        if (entry.size() != prefix.size() + RandomDigits + suffix.size() ||
+            entry.compare(0, prefix.size(), prefix) != 0 ||
+            entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        const std::string digits = entry.substr(prefix.size(), RandomDigits);
+        if (std::all_of(digits.begin(), digits.end(),
+                        [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }))
+            return true;
+    }
+    return false;
+}
+
+// Whether the regular file at `path` is left over: a running build holds a lock on each of its
+// temporaries for as long as it writes them.
+bool isAbandoned(const fs::path& path)
+{
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    struct stat status {};
+    const bool abandoned =
+        ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+    ::close(descriptor);
+    return abandoned;
+}
+
+// The errors of a file system that has no hard links, or will not make one here: FAT and exFAT
+// give EPERM, some network shares EOPNOTSUPP or ENOSYS, and EMLINK means no more links.
+bool hasNoHardLinks(int error)
+{
+    return error == EPERM || error == EXDEV || error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS ||
+           error == EMLINK;
+}
+
+int systemCall(int result)
+{
+    return result == 0 ? 0 : errno;
 }
 
 std::string reason(int error)
@@ -39,9 +89,15 @@ std::string reason(int error)
     return std::strerror(error);
 }
 
+std::string cannot(const char* what, const fs::path& path, int error, const std::string& outcome)
+{
+    return std::string("cannot ") + what + " " + quoted(path.string()) + " (" + reason(error) + "); " + outcome + " " +
+           Advice;
+}
+
 std::string cannotWrite(const fs::path& path, int error, const std::string& outcome)
 {
-    return "cannot write " + quoted(path.string()) + " (" + reason(error) + "); " + outcome + " " + Advice;
+    return cannot("write", path, error, outcome);
 }
 
 }  // namespace
@@ -60,8 +116,14 @@ void FolderReplacement::NewFile::write(const char* data, std::size_t size)
     }
 }
 
-FolderReplacement::FolderReplacement(fs::path folder, Rename rename)
-    : folder_(std::move(folder)), rename_(std::move(rename))
+FolderReplacement::SystemCalls FolderReplacement::SystemCalls::system()
+{
+    return {[](const fs::path& from, const fs::path& to) { return systemCall(::rename(from.c_str(), to.c_str())); },
+            [](const fs::path& from, const fs::path& to) { return systemCall(::link(from.c_str(), to.c_str())); }};
+}
+
+FolderReplacement::FolderReplacement(fs::path folder, SystemCalls calls)
+    : folder_(std::move(folder)), calls_(std::move(calls))
 {
 }
 
@@ -72,14 +134,23 @@ FolderReplacement::~FolderReplacement()
             ::close(file->descriptor_);
         if (!file->temporary_.empty())
             ::unlink(file->temporary_.c_str());
+        file->registration_.reset();
         if (!file->kept_.empty())
             ::unlink(file->kept_.c_str());
     }
 }
 
-int FolderReplacement::systemRename(const fs::path& from, const fs::path& to)
+std::vector<std::string> FolderReplacement::removeStaleTemporaries(const std::vector<std::string>& names)
 {
-    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    std::vector<std::string> removed;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder_, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (isTemporaryName(name, names) && isAbandoned(entry->path()) && ::unlink(entry->path().c_str()) == 0)
+            removed.push_back(name);
+    }
+    std::sort(removed.begin(), removed.end());
+    return removed;
 }
 
 FolderReplacement::NewFile& FolderReplacement::stage(const std::string& name)
@@ -87,12 +158,19 @@ FolderReplacement::NewFile& FolderReplacement::stage(const std::string& name)
     auto file = std::make_unique<NewFile>();
     file->name_ = name;
     for (int tries = 0; tries < NameTries && file->descriptor_ < 0; ++tries) {
-        const fs::path temporary = randomName(folder_, name, "new");
+        const fs::path temporary = randomName(folder_, name, NewRole);
+        // Made and registered as one step, so that an interrupt cannot leave it unregistered.
+        const interrupt::Deferral deferral;
         file->descriptor_ = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (file->descriptor_ >= 0)
+        if (file->descriptor_ >= 0) {
             file->temporary_ = temporary;
-        else if (errno != EEXIST)
+            file->registration_.emplace(temporary);
+            // The lock tells a later build that this temporary is no leftover; a file system
+            // without locks only loses that protection.
+            ::flock(file->descriptor_, LOCK_EX | LOCK_NB);
+        } else if (errno != EEXIST) {
             break;
+        }
     }
     if (file->descriptor_ < 0)
         throw Refusal(cannotWrite(folder_ / name, errno, "nothing in OUT_DIR was replaced."));
@@ -100,8 +178,18 @@ FolderReplacement::NewFile& FolderReplacement::stage(const std::string& name)
     return *files_.back();
 }
 
+void FolderReplacement::stageRemoval(const std::string& name)
+{
+    auto file = std::make_unique<NewFile>();
+    file->name_ = name;
+    file->removal_ = true;
+    files_.push_back(std::move(file));
+}
+
 void FolderReplacement::finishWriting(NewFile& file)
 {
+    if (file.removal_)
+        return;
     const int descriptor = std::exchange(file.descriptor_, -1);
     const bool synced = ::fsync(descriptor) == 0;
     const int syncError = errno;
@@ -113,45 +201,100 @@ void FolderReplacement::finishWriting(NewFile& file)
 // A hard link keeps the old file under a second name while its own name still points at it.
 void FolderReplacement::keepOld(NewFile& file)
 {
+    if (file.removal_)
+        return;
     const fs::path target = folder_ / file.name_;
+    int error = 0;
     for (int tries = 0; tries < NameTries; ++tries) {
         const fs::path kept = randomName(folder_, file.name_, "old");
-        if (::link(target.c_str(), kept.c_str()) == 0) {
+        error = calls_.link(target, kept);
+        if (error == 0) {
             file.kept_ = kept;
             return;
         }
-        if (errno == ENOENT)
+        if (error == ENOENT)
             return;
-        if (errno != EEXIST)
+        // Linux refuses a hard link to a folder with EPERM too; a folder cannot be replaced by a
+        // file anyway.
+        if (std::error_code typeError; fs::is_directory(fs::symlink_status(target, typeError))) {
+            error = EISDIR;
+            break;
+        }
+        if (hasNoHardLinks(error)) {
+            file.keepByRenaming_ = true;
+            return;
+        }
+        if (error != EEXIST)
             break;
     }
-    throw Refusal(cannotWrite(target, errno,
+    throw Refusal(cannotWrite(target, error,
                               "the earlier one could not be kept under a second name while it is replaced, so "
                               "nothing in OUT_DIR was replaced."));
+}
+
+int FolderReplacement::moveAside(NewFile& file)
+{
+    const fs::path kept = randomName(folder_, file.name_, "old");
+    const int error = calls_.rename(folder_ / file.name_, kept);
+    if (error == 0)
+        file.kept_ = kept;
+    return error == ENOENT ? 0 : error;
+}
+
+int FolderReplacement::replace(NewFile& file)
+{
+    if (file.removal_ || file.keepByRenaming_) {
+        if (const int error = moveAside(file))
+            return error;
+        if (file.removal_)
+            return 0;
+    }
+    const int error = calls_.rename(file.temporary_, folder_ / file.name_);
+    if (error == 0) {
+        file.temporary_.clear();
+        file.registration_.reset();
+    } else if (!file.kept_.empty() && file.keepByRenaming_ && calls_.rename(file.kept_, folder_ / file.name_) == 0) {
+        file.kept_.clear();
+    }
+    return error;
 }
 
 void FolderReplacement::commit()
 {
     for (const auto& file : files_)
         finishWriting(*file);
+    deferral_.emplace();
     for (const auto& file : files_)
         keepOld(*file);
     for (std::size_t done = 0; done < files_.size(); ++done) {
         NewFile& file = *files_[done];
         const fs::path target = folder_ / file.name_;
-        const int error = rename_(file.temporary_, target);
-        if (error == 0) {
-            file.temporary_.clear();
+        const int error = replace(file);
+        if (error == 0)
             continue;
+        const char* what = file.removal_ ? "remove" : "write";
+        std::vector<std::string> left = undo(done);
+        // Moved aside but not put back; a hard link, by contrast, is a mere second name to remove.
+        if (file.keepByRenaming_ && !file.kept_.empty()) {
+            left.push_back(quoted(target.string()) + " is gone; the earlier one is " + quoted(file.kept_.string()) +
+                           ".");
+            file.kept_.clear();
         }
-        const std::vector<std::string> left = undo(done);
         if (left.empty())
-            throw Refusal(cannotWrite(target, error, "the earlier package in OUT_DIR is as it was."));
+            throw Refusal(cannot(what, target, error, "the earlier package in OUT_DIR is as it was."));
         std::string outcome = "the earlier package could not be put back whole:";
         for (const auto& clause : left)
             outcome += " " + clause;
-        throw Refusal(cannotWrite(target, error, outcome));
+        throw Refusal(cannot(what, target, error, outcome));
     }
+    for (const auto& file : files_)
+        if (!file->kept_.empty() && ::unlink(file->kept_.c_str()) == 0)
+            file->kept_.clear();
+}
+
+bool FolderReplacement::keptByRenaming() const
+{
+    return std::any_of(files_.begin(), files_.end(), [](const auto& file) { return file->keepByRenaming_; });
 }
 
 std::vector<std::string> FolderReplacement::undo(std::size_t done)
@@ -161,18 +304,18 @@ std::vector<std::string> FolderReplacement::undo(std::size_t done)
         NewFile& file = *files_[done];
         const fs::path target = folder_ / file.name_;
         if (file.kept_.empty()) {
-            if (::unlink(target.c_str()) != 0)
+            if (!file.removal_ && ::unlink(target.c_str()) != 0)
                 left.push_back(quoted(target.string()) + " is the new one, where there was none before (" +
                                reason(errno) + ").");
             continue;
         }
-        const int error = rename_(file.kept_, target);
+        const int error = calls_.rename(file.kept_, target);
         if (error == 0) {
             file.kept_.clear();
             continue;
         }
-        left.push_back(quoted(target.string()) + " is the new one (" + reason(error) + "); the earlier one is " +
-                       quoted(file.kept_.string()) + ".");
+        left.push_back(quoted(target.string()) + (file.removal_ ? " is gone (" : " is the new one (") + reason(error) +
+                       "); the earlier one is " + quoted(file.kept_.string()) + ".");
         file.kept_.clear();
     }
     return left;

@@ -14,6 +14,7 @@ namespace {
 
 const char* const ConfigPath = "P:\\config.txt";
 const char* const DataPath = "P:\\installdat.dat";
+const char* const SetupPath = "P:\\setup.exe";
 
 bool isFile(const fs::path& path)
 {
@@ -133,6 +134,18 @@ std::unique_ptr<platform::File> PackageFolder::openData()
     } catch (const platform::Error& error) {
         throw Refusal((folder_ / "installdat.dat").string() + " cannot be opened (" + error.what() +
                       "); the installer would stop there too. Make the package again with mkpackage build.");
+    }
+}
+
+std::optional<CarriedPackage> PackageFolder::setupBeside()
+{
+    const auto attributes = platform_.attributes(SetupPath);
+    if (embedded_ || !attributes || (*attributes & platform::Platform::DirectoryAttribute) != 0)
+        return std::nullopt;
+    try {
+        return carriedPackage(platform_, SetupPath);
+    } catch (const platform::Error& error) {
+        throw Refusal((folder_ / "setup.exe").string() + " cannot be read (" + error.what() + ").");
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SetupProgram.h"
 #include "config/ConfigList.h"
 #include "install/SetupImage.h"
 #include "platform/sim/SimPlatform.h"
@@ -37,6 +38,10 @@ public:
 
     // installdat.dat, opened for reading as the install run opens it. Throws Refusal.
     std::unique_ptr<platform::File> openData();
+
+    // What the setup.exe beside config.txt and installdat.dat carries, as its own start-up would
+    // find it; nothing for a single-file setup, or a folder without a setup.exe.
+    std::optional<CarriedPackage> setupBeside();
 
 private:
     // Throws Refusal when the package's file `name` is there but is no plain file.

@@ -1,12 +1,14 @@
 #include "PackageWriter.h"
 
 #include "Refusal.h"
+#include "SetupProgram.h"
 #include "Text.h"
 #include "config/ChecksumList.h"
 #include "install/PackageHeader.h"
 #include "platform/sim/OpenSslSha256.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <functional>
 #include <vector>
@@ -97,26 +99,82 @@ void makeOutDir(const fs::path& outDir)
         throw Refusal("cannot make OUT_DIR " + quoted(outDir.string()) + " (" + error.message() + ").");
 }
 
+// Every name that the package's files might have been written under.
+const std::vector<std::string> OwnNames{"config.txt", "installdat.dat", "setup.exe"};
+
+// Each setup.exe of `outDir`, in any letter case as Windows would find it, that carries a package
+// of its own, with why it has to go.
+std::vector<std::pair<std::string, std::string>> setupsCarryingPackages(const fs::path& outDir)
+{
+    std::vector<std::pair<std::string, std::string>> found;
+    std::error_code error;
+    for (fs::directory_iterator entry(outDir, error), end; !error && entry != end; entry.increment(error)) {
+        std::string name = entry->path().filename().string();
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        std::error_code typeError;
+        if (name != "setup.exe" || !entry->is_regular_file(typeError))
+            continue;
+        if (const auto problem = carriedPackage(entry->path()).problem())
+            found.emplace_back(entry->path().filename().string(), *problem);
+    }
+    return found;
+}
+
+// The replacement of OUT_DIR's files: it starts by clearing what an interrupted build left.
+class OutDirWriter {
+public:
+    OutDirWriter(const fs::path& outDir, const FolderReplacement::SystemCalls& calls)
+        : outDir_(outDir), replacement_(outDir, calls)
+    {
+        makeOutDir(outDir);
+        for (const auto& name : replacement_.removeStaleTemporaries(OwnNames))
+            report_.staleTemporaries.push_back((outDir / name).string());
+    }
+
+    FolderReplacement& replacement() { return replacement_; }
+
+    void remove(const std::string& name, const std::string& why)
+    {
+        replacement_.stageRemoval(name);
+        report_.removed.push_back(quoted((outDir_ / name).string()) + ": it " + why);
+    }
+
+    WriteReport commit()
+    {
+        replacement_.commit();
+        report_.keptByRenaming = replacement_.keptByRenaming();
+        return report_;
+    }
+
+private:
+    fs::path outDir_;
+    FolderReplacement replacement_;
+    WriteReport report_;
+};
+
 }  // namespace
 
-void writePackage(const PackagePlan& plan, const fs::path& outDir, const std::optional<fs::path>& setupExe,
-                  const FolderReplacement::Rename& rename)
+WriteReport writePackage(const PackagePlan& plan, const fs::path& outDir, const std::optional<fs::path>& setupExe,
+                         const FolderReplacement::SystemCalls& calls)
 {
-    makeOutDir(outDir);
-    // config.txt goes in last: the installer reads it first, then installdat.dat. It ends in the
-    // SHA-256 of each file's bytes as they were packed.
-    FolderReplacement replacement(outDir, rename);
+    OutDirWriter writer(outDir, calls);
+    FolderReplacement& replacement = writer.replacement();
     if (setupExe)
         appendFile(setupSource(*setupExe), replacement.stage("setup.exe"));
+    else
+        for (const auto& [name, why] : setupsCarryingPackages(outDir))
+            writer.remove(name, why);
+    // config.txt goes in last: the installer reads it first, then installdat.dat. It ends in the
+    // SHA-256 of each file's bytes as they were packed.
     const auto digests = hashData(plan, &replacement.stage("installdat.dat"));
     const std::string config = configText(plan, digests);
     replacement.stage("config.txt").write(config.data(), config.size());
-    replacement.commit();
+    return writer.commit();
 }
 
-void writeSingleFileSetup(const PackagePlan& plan, const fs::path& outDir, const fs::path& setupExe)
+WriteReport writeSingleFileSetup(const PackagePlan& plan, const fs::path& outDir, const fs::path& setupExe)
 {
-    makeOutDir(outDir);
+    OutDirWriter writer(outDir, FolderReplacement::SystemCalls::system());
     // config.txt comes before the data here and ends in the data's checksums, so the files are
     // read twice: hashed first, then hashed again as they are copied, which also catches a file
     // changed in between.
@@ -127,8 +185,7 @@ void writeSingleFileSetup(const PackagePlan& plan, const fs::path& outDir, const
     for (const auto& file : plan.files)
         header.dataLength += file.size;
 
-    FolderReplacement replacement(outDir);
-    FolderReplacement::NewFile& program = replacement.stage("setup.exe");
+    FolderReplacement::NewFile& program = writer.replacement().stage("setup.exe");
     appendFile(setupSource(setupExe), program);
     const std::string headerBytes = header.encode();
     program.write(headerBytes.data(), headerBytes.size());
@@ -138,7 +195,7 @@ void writeSingleFileSetup(const PackagePlan& plan, const fs::path& outDir, const
         if (copied[i] != digests[i])
             throw Refusal(changedWhilePacked(plan.files[i]));
     }
-    replacement.commit();
+    return writer.commit();
 }
 
 }  // namespace mkpackage

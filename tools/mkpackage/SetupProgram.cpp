@@ -2,14 +2,35 @@
 
 #include "Refusal.h"
 #include "Text.h"
+#include "config/ConfigList.h"
+#include "config/FileTable.h"
 #include "install/DamagedSetup.h"
 #include "install/ForwardReader.h"
 #include "install/ProgramImage.h"
+#include "install/SetupImage.h"
 #include "platform/sim/SimPlatform.h"
 
 namespace mkpackage {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+const char* const GiveTheBuiltProgram = "Give the setup.exe that the Windows build makes.";
+
+install::ProgramImage readImage(platform::Platform& platform, const std::string& path)
+{
+    const auto file = platform.openForReading(path);
+    install::ForwardReader reader(*file);
+    return install::readProgramImage(reader);
+}
+
+std::string subjectOf(const fs::path& setupExe)
+{
+    return "--setup " + quoted(setupExe.string());
+}
+
+}  // namespace
 
 std::string mapFileFolder(platform::sim::SimSettings& machine, char letter, const fs::path& file)
 {
@@ -17,31 +38,74 @@ std::string mapFileFolder(platform::sim::SimSettings& machine, char letter, cons
     return std::string(1, letter) + ":\\" + file.filename().string();
 }
 
+std::optional<std::string> CarriedPackage::problem() const
+{
+    if (kind == Kind::Package)
+        return "carries a package of its own (" + detail +
+               "), so it is a single-file setup and installs the files it carries, not those beside it";
+    if (kind == Kind::Damaged)
+        return "is damaged (" + detail + "), so it installs nothing: it says \"" + install::DamagedSetup::Message +
+               "\"";
+    return std::nullopt;
+}
+
+CarriedPackage carriedPackage(platform::Platform& platform, const std::string& path)
+{
+    try {
+        const auto package = install::readEmbeddedPackage(platform, path);
+        if (!package)
+            return {CarriedPackage::Kind::None, ""};
+        config::ConfigList list;
+        list.setText(package->configText);
+        return {CarriedPackage::Kind::Package, quoted(list.line(config::lines::ProgramName))};
+    } catch (const install::DamagedSetup& damaged) {
+        // The start-up calls a file that is no program at all damaged too; the program's headers
+        // alone tell the two apart.
+        try {
+            readImage(platform, path);
+        } catch (const install::DamagedSetup& notAProgram) {
+            return {CarriedPackage::Kind::NotAProgram, notAProgram.reason()};
+        }
+        return {CarriedPackage::Kind::Damaged, damaged.reason()};
+    }
+}
+
+CarriedPackage carriedPackage(const fs::path& file)
+{
+    platform::sim::SimSettings machine;
+    const std::string path = mapFileFolder(machine, 'S', file);
+    platform::sim::SimPlatform platform(machine);
+    return carriedPackage(platform, path);
+}
+
 std::uint64_t plainProgramEnd(const fs::path& setupExe)
 {
-    const std::string subject = "--setup " + quoted(setupExe.string());
+    const std::string subject = subjectOf(setupExe);
     platform::sim::SimSettings machine;
     const std::string path = mapFileFolder(machine, 'S', setupExe);
     platform::sim::SimPlatform platform(machine);
-    const auto file = platform.openForReading(path);
-    install::ForwardReader reader(*file);
-    install::ProgramImage image;
-    try {
-        image = install::readProgramImage(reader);
-    } catch (const install::DamagedSetup& damaged) {
-        throw Refusal(subject + " is not a Windows program: " + damaged.reason() +
-                      ". Give the setup.exe that the Windows build makes.");
-    }
+    const CarriedPackage carried = carriedPackage(platform, path);
+    if (carried.kind == CarriedPackage::Kind::NotAProgram)
+        throw Refusal(subject + " is not a Windows program: " + carried.detail + ". " + GiveTheBuiltProgram);
+    if (const auto problem = carried.problem())
+        throw Refusal(subject + " " + *problem + ". " + GiveTheBuiltProgram);
+    const install::ProgramImage image = readImage(platform, path);
     if (image.certificates)
         throw Refusal(subject + " is signed; a package added after a signature breaks it. Give the unsigned "
                                 "setup.exe and sign the single-file setup that mkpackage writes.");
-    const std::uint64_t size = file->size();
+    const std::uint64_t size = platform.openForReading(path)->size();
     if (size != image.imageEnd)
         throw Refusal(subject + " is not a plain setup program: its program image ends at byte " +
                       std::to_string(image.imageEnd) + " of " + std::to_string(size) +
-                      " (a package or debugging data follow it). Give the release setup.exe that "
-                      "the Windows build makes, or strip it first.");
+                      " (debugging data or other bytes follow it). Give the release setup.exe that the Windows "
+                      "build makes, or strip it first.");
     return image.imageEnd;
+}
+
+void requireNoCarriedPackage(const fs::path& setupExe)
+{
+    if (const auto problem = carriedPackage(setupExe).problem())
+        throw Refusal(subjectOf(setupExe) + " " + *problem + ". " + GiveTheBuiltProgram);
 }
 
 }  // namespace mkpackage

@@ -1,0 +1,117 @@
+// The start-up reading of a single-file setup, fed a program file made of the fuzz input: the
+// program's headers, the package header after its image and the lengths in it. Whatever the
+// bytes, the reading finds no package, or one that lies wholly inside the file where the
+// headers put it, or calls the file damaged; a crash, a hang or a read past the end is a
+// finding too.
+#include "install/DamagedSetup.h"
+#include "install/PackageHeader.h"
+#include "install/SetupImage.h"
+#include "platform/sim/SimPlatform.h"
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const ProgramPath = "C:\\setup.exe";
+
+// Drive C of the machine, holding the program file alone.
+class Machine {
+public:
+    Machine()
+    {
+        const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+        root_ = base / ("image-fuzz-" + std::to_string(getpid()));
+        fs::create_directories(root_);
+    }
+
+    ~Machine() { fs::remove_all(root_); }
+
+    void write(const std::string& program) const
+    {
+        std::ofstream(root_ / "setup.exe", std::ios::binary | std::ios::trunc) << program;
+    }
+
+    platform::sim::SimSettings settings() const
+    {
+        platform::sim::SimSettings settings;
+        settings.drives['C'].hostFolder = root_.string();
+        settings.programFile = ProgramPath;
+        return settings;
+    }
+
+private:
+    fs::path root_;
+};
+
+void require(bool holds, const char* what)
+{
+    if (!holds) {
+        std::fprintf(stderr, "the package read does not hold: %s\n", what);
+        std::abort();
+    }
+}
+
+std::string readAll(platform::File& file)
+{
+    std::string bytes;
+    char buffer[4096];
+    for (std::size_t count; (count = file.read(buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, count);
+    return bytes;
+}
+
+// What the reading found against the file's own bytes.
+void checkPackage(platform::Platform& platform, const std::string& file, const install::EmbeddedPackage& package)
+{
+    using install::PackageHeader;
+    require(package.programEnd + PackageHeader::Bytes <= file.size(), "the header lies inside the file");
+    require(file.compare(package.programEnd, PackageHeader::MarkerBytes, PackageHeader::Marker) == 0,
+            "the header starts with the marker");
+    require(package.dataOffset == package.programEnd + PackageHeader::Bytes + package.configText.size(),
+            "the data follows the configuration");
+    require(file.compare(package.programEnd + PackageHeader::Bytes, package.configText.size(), package.configText) ==
+                0,
+            "the configuration is the file's bytes");
+    require(package.dataLength <= file.size() - package.dataOffset, "the data lies inside the file");
+    require(!package.certificateEntryAt || *package.certificateEntryAt + 8 <= package.programEnd,
+            "the signature's entry lies in the program's headers");
+
+    const auto data = install::openEmbeddedData(platform, package);
+    require(data->size() == package.dataLength, "the data file is as long as the header says");
+    require(readAll(*data) == file.substr(package.dataOffset, package.dataLength), "the data is the file's bytes");
+    require(install::programAlone(platform, ProgramPath, package).length == package.programEnd,
+            "the program alone ends where the package starts");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
+{
+    static const Machine machine;
+    const std::string file(reinterpret_cast<const char*>(bytes), size);
+    machine.write(file);
+    platform::sim::SimPlatform platform(machine.settings());
+
+    std::optional<install::EmbeddedPackage> package;
+    try {
+        package = install::readOwnPackage(platform);
+    } catch (const install::DamagedSetup&) {
+        return 0;
+    }
+    if (package)
+        checkPackage(platform, file, *package);
+    else
+        require(install::programAlone(platform, ProgramPath, std::nullopt).length == size,
+                "a program without a package is the whole file");
+    return 0;
+}
