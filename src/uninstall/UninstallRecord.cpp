@@ -7,6 +7,7 @@
 #include "install/Shortcuts.h"
 #include "install/UninstallEntry.h"
 #include "platform/AsciiCase.h"
+#include "platform/EntryPath.h"
 
 namespace uninstall {
 
@@ -18,6 +19,24 @@ void requireSafe(const std::string& name, NameUse use, const std::string& what)
 {
     if (!install::isSafeName(name, use))
         throw NoRecord("it names " + what + " '" + name + "', which could lead outside its folder");
+}
+
+// The installer makes no folder inside the install folder, so every installed file is one plain
+// name there; and none is the record itself or the uninstaller, which the install wrote after
+// them and which go last.
+void requireInstalledFile(const std::string& name, const std::string& what)
+{
+    requireSafe(name, NameUse::File, what);
+    if (!platform::isPlainName(name))
+        throw NoRecord("it names " + what + " '" + name + "', which is not a file of the install folder itself");
+    if (install::isUninstallerName(name) || platform::lowerAscii(name) == RecordName)
+        throw NoRecord("it names " + what + " '" + name + "', which no install leaves as a packed file");
+}
+
+// A message joined to another keeps one full stop between them.
+std::string withFullStop(const std::string& text)
+{
+    return !text.empty() && text.back() == '.' ? text : text + ".";
 }
 
 // The folder's own name must be the end of its path: a list that names another folder was
@@ -45,7 +64,7 @@ UninstallRecord checkedRecord(const config::ConfigList& list, const std::string&
         throw NoRecord("its file count " + std::to_string(count) + " is negative");
     for (std::int32_t file = 1; file <= count; ++file) {
         const std::string name = list.line(config::lines::fileName(file));
-        requireSafe(name, NameUse::File, "the file");
+        requireInstalledFile(name, "the file");
         list.integer(config::lines::fileSize(file));
         record.files.push_back(name);
     }
@@ -57,7 +76,7 @@ UninstallRecord checkedRecord(const config::ConfigList& list, const std::string&
         const std::string target = list.line(line);
         if (target.empty())
             continue;
-        requireSafe(target, NameUse::Shortcut, "the shortcut target");
+        requireInstalledFile(target, "the shortcut target");
         record.shortcuts.push_back(install::linkNameFor(target));
     }
     return record;
@@ -65,21 +84,26 @@ UninstallRecord checkedRecord(const config::ConfigList& list, const std::string&
 
 }  // namespace
 
-UninstallRecord readRecord(platform::Platform& platform, const std::string& installPath)
+config::ConfigList loadRecord(platform::Platform& platform, const std::string& folder)
 {
-    const std::string path = installPath + "config.txt";
+    const std::string path = folder + RecordName;
     config::ConfigList list;
     try {
         list.load(platform, path);
     } catch (const std::exception& error) {
-        throw NoRecord("No installation was found in " + installPath + ": " + path + " cannot be read (" +
-                       error.what() + ").");
+        throw NoRecord("No installation was found in " + folder + ": " + path + " cannot be read (" + error.what() +
+                       ").");
     }
+    return list;
+}
+
+UninstallRecord checkRecord(const config::ConfigList& list, const std::string& installPath)
+{
     try {
         return checkedRecord(list, installPath);
     } catch (const std::exception& error) {
-        throw NoRecord("The record of the installation, " + path + ", is damaged: " + error.what() +
-                       ". Nothing was removed.");
+        throw NoRecord("The record of the installation, " + installPath + RecordName + ", is damaged: " +
+                       withFullStop(error.what()) + " Nothing was removed.");
     }
 }
 

@@ -292,6 +292,14 @@ public:
         registry_.set(subkey.empty() ? key : key + "\\" + subkey, valueName, value);
     }
 
+    // Windows lets a user make symbolic links only with a privilege or in developer mode; Wine
+    // makes them as host links. Where neither lets the test, it says so and is skipped.
+    bool makeLink(const std::string& link, const std::string& target, bool folder) override
+    {
+        const DWORD flags = (folder ? SYMBOLIC_LINK_FLAG_DIRECTORY : 0) | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE;
+        return CreateSymbolicLinkA(link.c_str(), target.c_str(), flags) != 0;
+    }
+
     // Windows offers no way to shrink a drive for one test without administrator rights.
     bool limitWritableBytes(std::uint64_t) override { return false; }
 

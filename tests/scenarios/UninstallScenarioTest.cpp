@@ -29,6 +29,8 @@ class UninstallScenario : public ScenarioTest {
 protected:
     UninstallScenario()
     {
+        // The uninstaller removes itself through a copy in the user's temporary folder.
+        makeFolder(settings.temporaryDirectory);
         writePackage(demoPackage());
         writeFile(SetupProgram, SetupBytes);
         settings.programFile = SetupProgram;
@@ -155,9 +157,9 @@ TEST_F(UninstallScenario, SilentUninstallRemovesEverythingAndLogsEachStep)
                                                     "File removed: " + InstallFolder + "readme.txt",
                                                     "File removed: C:\\Programs\\Demo Writer\\demo.lnk",
                                                     "File removed: C:\\Programs\\Demo Writer\\readme.lnk",
-                                                    "File removed: " + InstallFolder + "config.txt",
                                                     "Removed once the program has ended: " + Uninstaller,
                                                     "Registry key removed: HKCU\\" + UninstallKey,
+                                                    "File removed: " + InstallFolder + "config.txt",
                                                     "Message: Demo Writer has been successfully removed ! ",
                                                     "Result: exit code 0 (removed)",
                                                 }));
@@ -224,9 +226,11 @@ TEST_F(UninstallScenario, AFileThatCannotBeRemovedIsListedAndKeepsTheRecord)
                 ElementsAre(InstallFolder + "config.txt", InstallFolder + "readme.txt", Uninstaller));
     EXPECT_THAT(registryLines(), ElementsAreArray(Lines{ProgramsLine} + DemoEntryLines));
     const Lines events = logEvents("C:\\uninstall.log");
-    EXPECT_THAT(events,
-                Contains(HasSubstr("Demo Writer could not be removed completely . These could not be removed :\n" +
-                                   InstallFolder + "readme.txt (File access denied)")));
+    // The message says why the file stayed and what to do about it.
+    EXPECT_THAT(events, Contains("Message: Demo Writer could not be removed completely . These could not be removed :\n" +
+                                 InstallFolder +
+                                 "readme.txt (File access denied: the file is read-only)\nClear the read-only attribute "
+                                 "of the files marked read-only and start the uninstaller again ."));
     EXPECT_EQ(events.back(), "Result: exit code 4 (something could not be removed)");
 
     // Once the file can go, the uninstaller finishes the job.
