@@ -5,6 +5,7 @@
 #include "install/Extraction.h"
 #include "install/InstallPath.h"
 #include "install/PackageCheck.h"
+#include "install/ProductFolder.h"
 #include "install/RunHost.h"
 #include "install/Shortcuts.h"
 #include "install/UninstallEntry.h"
@@ -24,6 +25,7 @@ void runInstall(platform::Platform& platform, const config::ConfigList& list, co
     const InstallTarget target = host.chooseDirectory();
     const std::string installPath =
         resolveInstallPath(platform, host, target.drive, target.directory, list.line(config::lines::InstallFolder));
+    requireFolderFreeFor(platform, list, installPath);
 
     ProgressView& progress = host.showProgress();
     if (list.integer(config::lines::FileCount) > 0)
