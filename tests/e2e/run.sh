@@ -8,7 +8,7 @@
 # SETUP_BUILD holds setup.exe at its top, a 64- or a 32-bit one; NATIVE_BUILD holds
 # tools/mkpackage/mkpackage, which makes the test's package, and tools/setup-sim/setup-sim.
 # Scenarios, in the order they run: cancel-on-welcome, missing-data, questions, whole-install,
-# unattended-verysilent, unattended-silent, unattended-error, uninstall, long-copy, damaged-file,
+# unattended-verysilent, unattended-silent, unattended-error, uninstall, uninstall-links, long-copy, damaged-file,
 # high-dpi, planted-dlls, single-file (the package as one signed program; default: all). --package installs
 # the package in DIR, made from the files in SOURCE, instead of the test's own. --keep DIR keeps
 # the Wine prefix, with what was installed into it, in DIR.
@@ -48,11 +48,12 @@ while [ $# -gt 0 ]; do
 done
 [ ${#scenarios[@]} -gt 0 ] ||
     scenarios=(cancel-on-welcome missing-data questions whole-install unattended-verysilent unattended-silent
-        unattended-error uninstall long-copy damaged-file high-dpi planted-dlls single-file)
+        unattended-error uninstall uninstall-links long-copy damaged-file high-dpi planted-dlls single-file)
 for name in "${scenarios[@]}"; do
     case $name in
         cancel-on-welcome | missing-data | questions | whole-install | long-copy | damaged-file) ;;
         unattended-verysilent | unattended-silent | unattended-error | uninstall | high-dpi | planted-dlls) ;;
+        uninstall-links) ;;
         single-file) ;;
         *) echo "$0: no scenario $name" >&2; usage ;;
     esac
@@ -182,6 +183,7 @@ for name in "${scenarios[@]}"; do
         unattended-silent) scenario_unattended_silent "$packages/full" "$sources" ;;
         unattended-error) scenario_unattended_error "$packages/no-data" "$packages/full" ;;
         uninstall) scenario_uninstall "$packages/full" ;;
+        uninstall-links) scenario_uninstall_links "$packages/full" ;;
         long-copy)
             if prepare_long_package; then
                 scenario_long_copy "$packages/long" "$long_sources"

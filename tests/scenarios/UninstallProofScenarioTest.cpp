@@ -54,6 +54,20 @@ TEST_F(UninstallProof, ARecordNameThroughALinkedFolderIsADamagedRecord)
     EXPECT_THAT(registryLines(), ElementsAreArray(Lines{ProgramsLine} + DemoEntryLines));
 }
 
+// The record's checksum list names a version that no installer knows.
+TEST_F(UninstallProof, ADamagedRecordIsReportedInWholeSentences)
+{
+    install();
+    Package tampered = demoPackage();
+    addChecksumList(tampered);
+    tampered.line(12) = "#taviro-sha256-v9";
+    writePackage(tampered, "C:\\Program files\\DemoWriter");
+    std::filesystem::remove(hostPath(InstallFolder + "installdat.dat"));
+
+    EXPECT_THAT(uninstall("", {"ok"}).transcript,
+                ElementsAre(HasSubstr("Please obtain the package again. Nothing was removed."), "> ok", "exit 1"));
+}
+
 // A packed file's name, and the group folder, each turned into a link to the folder outside.
 TEST_F(UninstallProof, ALinkInAnInstalledPlaceIsNotFollowed)
 {
