@@ -35,12 +35,24 @@ void Removals::removeFileIn(const std::string& folder, const std::string& name)
     } catch (const platform::IoError& error) {
         if (error.code() == platform::IoError::FileNotFound || error.code() == platform::IoError::PathNotFound)
             return;
-        const auto attributes = platform_.attributes(path);
-        if (error.code() == platform::IoError::AccessDenied && attributes && (*attributes & ReadOnlyAttribute))
-            failed(path, std::string(error.what()) + ": the file is read-only", ReadOnlyAdvice);
-        else
+        if (error.code() != platform::IoError::AccessDenied || !failedAsReadOnly(path, error.what()))
             failed(path, error.what(), InUseAdvice);
     }
+}
+
+void Removals::requireWritable(const std::string& folder, const std::string& name)
+{
+    failedAsReadOnly(platform::entryPath(folder, name),
+                     platform::IoError::messageFor(platform::IoError::AccessDenied));
+}
+
+bool Removals::failedAsReadOnly(const std::string& path, const std::string& cause)
+{
+    const auto attributes = platform_.attributes(path);
+    if (!attributes || !(*attributes & ReadOnlyAttribute))
+        return false;
+    failed(path, cause + ": the file is read-only", ReadOnlyAdvice);
+    return true;
 }
 
 bool Removals::holdsNothingBut(const std::string& folder, const std::string& goingLater) const

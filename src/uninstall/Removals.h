@@ -19,6 +19,10 @@ public:
     // Removes the file `name` in `folder`; a file that is already gone counts as removed.
     void removeFileIn(const std::string& folder, const std::string& name);
 
+    // Records the failure that removing the read-only file `name` in `folder` would meet, ahead
+    // of a removal that must not fail half way.
+    void requireWritable(const std::string& folder, const std::string& name);
+
     // True when `folder` holds nothing, or nothing but the file `goingLater` (any letter case).
     bool holdsNothingBut(const std::string& folder, const std::string& goingLater) const;
 
@@ -35,6 +39,9 @@ public:
     std::string incompleteMessage(const std::string& programName) const;
 
 private:
+    // True, after recording the failure, when the file at `path` is read-only.
+    bool failedAsReadOnly(const std::string& path, const std::string& cause);
+
     platform::Platform& platform_;
     std::vector<std::string> failures_;
     std::vector<std::string> advice_;

@@ -78,7 +78,8 @@ UninstallOutcome runUninstall(platform::Platform& platform, UninstallHost& host)
     const std::string uninstaller = installPath + install::UninstallerName;
     const auto self = platform.identity(*program);
     const bool runningAsUninstaller = self && self == platform.identity(uninstaller);
-    if (runningAsUninstaller)
+    removals.requireWritable(installPath, RecordName);
+    if (!removals.anyFailed() && runningAsUninstaller)
         arrangeSelfRemoval(platform, removals, uninstaller);
     if (stopsHere())
         return UninstallOutcome::Incomplete;

@@ -66,6 +66,7 @@ TEST_F(PlatformContract, ARemovalByNameNeverFollowsALink)
 
     const std::string install = inScratch("Install");
     EXPECT_EQ(ioErrorOf([&] { platform().removeFileIn(install + "\\sub", "victim.txt"); }), "5 File access denied");
+    EXPECT_EQ(ioErrorOf([&] { platform().removeFileIn(install + "\\sub\\", "victim.txt"); }), "5 File access denied");
     EXPECT_EQ(ioErrorOf([&] { platform().removeFileIn(install, "planted.txt"); }), "5 File access denied");
     EXPECT_EQ(ioErrorOf([&] { platform().removeFolderIn(install, "sub"); }), "5 File access denied");
     EXPECT_EQ(ioErrorOf([&] { platform().removeFileIn(install, "sub"); }), "5 File access denied");

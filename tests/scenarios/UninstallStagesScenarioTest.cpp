@@ -38,6 +38,26 @@ TEST_F(UninstallScenario, AnUninstallThatStopsLateIsFinishedBySecondRun)
     EXPECT_THAT(registryLines(), ElementsAre(ProgramsLine));
 }
 
+// A read-only record would fail after the entry has gone; it stops the run before.
+TEST_F(UninstallScenario, AReadOnlyRecordStopsTheRunBeforeTheEntryGoes)
+{
+    install();
+    std::filesystem::permissions(hostPath(InstallFolder + "config.txt"), std::filesystem::perms::owner_read);
+
+    EXPECT_THAT(uninstall("/S /LOG=C:\\uninstall.log").transcript, ElementsAre("exit 4"));
+    EXPECT_THAT(logEvents("C:\\uninstall.log"),
+                Contains("Message: Demo Writer could not be removed completely . These could not be removed :\n" +
+                         InstallFolder +
+                         "config.txt (File access denied: the file is read-only)\nClear the read-only attribute of "
+                         "the files marked read-only and start the uninstaller again ."));
+    EXPECT_THAT(entriesUnder(InstallFolder), ElementsAre(InstallFolder + "config.txt", Uninstaller));
+    EXPECT_THAT(registryLines(), ElementsAreArray(Lines{ProgramsLine} + DemoEntryLines));
+
+    std::filesystem::permissions(hostPath(InstallFolder + "config.txt"), std::filesystem::perms::owner_all);
+    EXPECT_THAT(uninstall("/S").transcript, ElementsAreArray(Lines{"exit 0"} + RemovedAfterExit));
+    EXPECT_THAT(registryLines(), ElementsAre(ProgramsLine));
+}
+
 // One install folder holds one product; the same product still reinstalls there.
 TEST_F(UninstallScenario, ASecondProductIsRefusedInAnOccupiedFolder)
 {
