@@ -1,7 +1,10 @@
 #include "install/InstalledEntries.h"
 
 #include "platform/AsciiCase.h"
+#include "platform/Error.h"
 #include "platform/Platform.h"
+
+#include <optional>
 
 namespace install {
 
@@ -39,9 +42,15 @@ std::vector<InstalledEntry> entriesFor(platform::Platform& platform, const std::
         if (!isOurs(subkey))
             continue;
         const std::string key = UninstallKeys + "\\" + subkey;
-        const auto name = platform.readExistingUserRegistryString(key, "DisplayName");
-        const auto location = platform.readExistingUserRegistryString(key, "InstallLocation");
-        const auto uninstaller = platform.readExistingUserRegistryString(key, "UninstallString");
+        std::optional<std::string> name, location, uninstaller;
+        try {
+            name = platform.readExistingUserRegistryString(key, "DisplayName");
+            location = platform.readExistingUserRegistryString(key, "InstallLocation");
+            uninstaller = platform.readExistingUserRegistryString(key, "UninstallString");
+        } catch (const platform::Error&) {
+            // A value of another type is not what an install of ours wrote: no entry of ours.
+            continue;
+        }
         if (!name || !location || !uninstaller || platform::lowerAscii(*name) != platform::lowerAscii(programName) ||
             location->empty() || platform.identity(*location) != wanted)
             continue;

@@ -21,16 +21,22 @@ void requireSafe(const std::string& name, NameUse use, const std::string& what)
         throw NoRecord("it names " + what + " '" + name + "', which could lead outside its folder");
 }
 
-// The installer makes no folder inside the install folder, so every installed file is one plain
-// name there; and none is the record itself or the uninstaller, which the install wrote after
-// them and which go last.
-void requireInstalledFile(const std::string& name, const std::string& what)
+// The installer makes no folder inside the install folder, so every name of a file there is
+// one plain name.
+void requirePlain(const std::string& name, NameUse use, const std::string& what)
 {
-    requireSafe(name, NameUse::File, what);
+    requireSafe(name, use, what);
     if (!platform::isPlainName(name))
         throw NoRecord("it names " + what + " '" + name + "', which is not a file of the install folder itself");
+}
+
+// No packed file is the record itself or the uninstaller: the install wrote those after the
+// packed files, and they go last.
+void requirePackedFile(const std::string& name)
+{
+    requirePlain(name, NameUse::File, "the file");
     if (install::isUninstallerName(name) || platform::lowerAscii(name) == RecordName)
-        throw NoRecord("it names " + what + " '" + name + "', which no install leaves as a packed file");
+        throw NoRecord("it names the file '" + name + "', which no install leaves as a packed file");
 }
 
 // A message joined to another keeps one full stop between them.
@@ -64,7 +70,7 @@ UninstallRecord checkedRecord(const config::ConfigList& list, const std::string&
         throw NoRecord("its file count " + std::to_string(count) + " is negative");
     for (std::int32_t file = 1; file <= count; ++file) {
         const std::string name = list.line(config::lines::fileName(file));
-        requireInstalledFile(name, "the file");
+        requirePackedFile(name);
         list.integer(config::lines::fileSize(file));
         record.files.push_back(name);
     }
@@ -76,7 +82,7 @@ UninstallRecord checkedRecord(const config::ConfigList& list, const std::string&
         const std::string target = list.line(line);
         if (target.empty())
             continue;
-        requireInstalledFile(target, "the shortcut target");
+        requirePlain(target, NameUse::Shortcut, "the shortcut target");
         record.shortcuts.push_back(install::linkNameFor(target));
     }
     return record;

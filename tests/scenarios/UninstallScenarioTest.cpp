@@ -196,6 +196,8 @@ TEST_F(UninstallScenario, ATamperedRecordRemovesNothing)
     } tampering[] = {
         {8, "..\\..\\victim.txt"}, {8, "C:\\victim.txt"}, {10, "\\victim.txt"}, {8, "..\\.."}, {3, "..\\.."},
         {4, "..\\..\\x.exe"},      {1, "..\\"},           {1, "Elsewhere\\"},   {7, "3"},      {7, "two"},
+        // Names that the installer never leaves: a file in a subfolder, the uninstaller, the record.
+        {8, "sub\\demo.exe"},     {4, "sub\\demo.exe"},  {8, "Uninstall.exe"}, {10, "CONFIG.TXT"},
     };
     install();
     const std::string saved = readFile(InstallFolder + "config.txt");
