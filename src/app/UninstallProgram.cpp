@@ -60,7 +60,15 @@ bool runsAsUninstaller(platform::Platform& platform, const CommandLine& line)
     if (line.uninstall)
         return true;
     const auto program = platform.programFile();
-    return program && install::isUninstallerName(program->substr(program->rfind('\\') + 1));
+    if (!program)
+        return false;
+    const auto slash = program->rfind('\\');
+    if (install::isUninstallerName(program->substr(slash + 1)))
+        return true;
+    // Started by another name for the same file, its 8.3 short name ("UNINST~1.EXE") say, the
+    // program is still the folder's uninstaller.
+    const auto self = platform.identity(*program);
+    return self && self == platform.identity(program->substr(0, slash + 1) + install::UninstallerName);
 }
 
 int runUninstaller(ui::Application& application, const CommandLine& line, RunLog& log)

@@ -120,3 +120,22 @@ scenario_uninstall_links() {
     uninstall_check_gone
     rm -r "$outside"
 }
+
+# The installed uninstaller started through other spellings of its folder: another drive letter
+# for the same folder (as subst makes one) and its 8.3 short name. Each removes the real entry.
+scenario_uninstall_spellings() {
+    local spelling short
+    ln -sfn "$(prefix_host_path "$default_directory")" "$WINEPREFIX/dosdevices/p:" || {
+        report_not_ok "cannot map drive P: to the default directory"
+        return 1
+    }
+    uninstall_install "$1" || return
+    short=$(prefix_wine winepath -s "${uninstall_location}uninstall.exe")
+    for spelling in "P:\\$(package_line "$1" 1)uninstall.exe" "$short"; do
+        [ -f "$installed_folder/uninstall.exe" ] || uninstall_install "$1" || return
+        program_file=$spelling unattended_run "$installed_folder" /S
+        report_equal "uninstall started as $spelling, exit code" "$program_status" 0
+        uninstall_check_gone
+    done
+    rm "$WINEPREFIX/dosdevices/p:"
+}
