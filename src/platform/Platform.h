@@ -203,8 +203,9 @@ public:
 
     // Arranges that, once this process has ended with exit code 0, the program's own file is
     // removed and then its folder, if that is empty; a process that ends with any other code
-    // keeps them. Only a program file named "uninstall.exe" is removed this
-    // way. Nothing of the arrangement stays behind. Throws Error when it cannot be arranged.
+    // keeps them. Only a program file named "uninstall.exe" is removed this way. Nothing of the
+    // arrangement stays behind. Throws Error when it cannot be arranged, IoError "Invalid
+    // filename" when the temporary folder that it goes through is missing.
     virtual void removeProgramAfterExit() = 0;
 };
 
