@@ -163,5 +163,21 @@ TEST_F(UninstallProof, AnotherSpellingOfTheFolderRemovesTheRealEntry)
     }
 }
 
+// Windows may start the uninstaller by its 8.3 short name ("UNINST~1.EXE"); the simulated
+// machine has none, so a host hard link gives its file that other name.
+TEST_F(UninstallProof, AnotherNameOfTheUninstallersFileRunsAsTheUninstaller)
+{
+    install();
+    const std::string shortName = InstallFolder + "UNINST~1.EXE";
+    std::filesystem::create_hard_link(hostPath(Uninstaller), hostPath(shortName));
+
+    const Session session = uninstall("/S", {}, shortName);
+
+    // The Windows helper removes the file by its long name; the sim's removes only that name.
+    EXPECT_THAT(session.transcript, ElementsAre("exit 0"));
+    EXPECT_THAT(registryLines(), ElementsAre(ProgramsLine));
+    EXPECT_THAT(entriesUnder(InstallFolder), ElementsAre(shortName, Uninstaller));
+}
+
 }  // namespace
 }  // namespace scenario
