@@ -1,5 +1,7 @@
 #include "app/LoggedPlatform.h"
 
+#include "platform/EntryPath.h"
+
 namespace setup {
 
 namespace {
@@ -93,6 +95,18 @@ void LoggedPlatform::removeDirectory(const std::string& path)
 {
     system_.removeDirectory(path);
     log_.write("Folder removed: " + path);
+}
+
+void LoggedPlatform::removeFileIn(const std::string& folder, const std::string& name)
+{
+    system_.removeFileIn(folder, name);
+    log_.write("File removed: " + platform::entryPath(folder, name));
+}
+
+void LoggedPlatform::removeFolderIn(const std::string& folder, const std::string& name)
+{
+    system_.removeFolderIn(folder, name);
+    log_.write("Folder removed: " + platform::entryPath(folder, name));
 }
 
 void LoggedPlatform::writeUserRegistryString(const std::string& key, const std::string& valueName,

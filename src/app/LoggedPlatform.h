@@ -51,6 +51,17 @@ public:
                                  const std::string& text) override;
     void writeUserRegistryNumber(const std::string& key, const std::string& valueName, std::uint32_t number) override;
     void removeUserRegistryKey(const std::string& key) override;
+    std::optional<std::string> readExistingUserRegistryString(const std::string& key,
+                                                              const std::string& valueName) override
+    {
+        return system_.readExistingUserRegistryString(key, valueName);
+    }
+    std::vector<std::string> userRegistrySubkeys(const std::string& key) override
+    {
+        return system_.userRegistrySubkeys(key);
+    }
+    void removeFileIn(const std::string& folder, const std::string& name) override;
+    void removeFolderIn(const std::string& folder, const std::string& name) override;
     void removeProgramAfterExit() override;
 
 private:

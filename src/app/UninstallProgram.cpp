@@ -60,7 +60,15 @@ bool runsAsUninstaller(platform::Platform& platform, const CommandLine& line)
     if (line.uninstall)
         return true;
     const auto program = platform.programFile();
-    return program && install::isUninstallerName(program->substr(program->rfind('\\') + 1));
+    if (!program)
+        return false;
+    const auto slash = program->rfind('\\');
+    if (install::isUninstallerName(program->substr(slash + 1)))
+        return true;
+    // Started by another name for the same file, its 8.3 short name ("UNINST~1.EXE") say, the
+    // program is still the folder's uninstaller.
+    const auto self = platform.identity(*program);
+    return self && self == platform.identity(program->substr(0, slash + 1) + install::UninstallerName);
 }
 
 int runUninstaller(ui::Application& application, const CommandLine& line, RunLog& log)
@@ -73,19 +81,11 @@ int runUninstaller(ui::Application& application, const CommandLine& line, RunLog
         // No record, or one that cannot be trusted, stops the run before anything is removed;
         // any other error may come after some removals.
         code = dynamic_cast<const uninstall::NoRecord*>(&error) ? CouldNotStart : InstallFailed;
-        try {
-            log.write(std::string("Error: ") + error.what());
-        } catch (const std::exception&) {
-            // The log's own failure has nowhere to go; the exit code still tells what happened.
-        }
+        log.write(std::string("Error: ") + error.what());
         if (line.display == Display::Wizard)
             application.showError(error);
     }
-    try {
-        log.write(uninstallResultLine(code));
-    } catch (const std::exception&) {
-        // As above.
-    }
+    log.write(uninstallResultLine(code));
     return code;
 }
 

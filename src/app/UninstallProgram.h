@@ -12,8 +12,8 @@ class Application;
 
 namespace setup {
 
-// The program runs as the uninstaller: started as "uninstall.exe" (in any letter case), or with
-// /UNINSTALL under any name.
+// The program runs as the uninstaller: started as "uninstall.exe" (in any letter case) or as
+// another name of that file in its folder, or with /UNINSTALL under any name.
 bool runsAsUninstaller(platform::Platform& platform, const CommandLine& line);
 
 // Removes the installation in the program's own folder, with boxes unless `line` asks for

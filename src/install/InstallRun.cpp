@@ -7,6 +7,7 @@
 #include "install/LogPlace.h"
 #include "install/LongPath.h"
 #include "install/PackageCheck.h"
+#include "install/ProductFolder.h"
 #include "install/RunHost.h"
 #include "install/Shortcuts.h"
 #include "install/UninstallEntry.h"
@@ -29,6 +30,7 @@ void runInstall(platform::Platform& platform, const config::ConfigList& list, co
     const auto log = host.logFile();
     if (log)
         requireLogElsewhere(platform, list, installPath, *log);
+    requireFolderFreeFor(platform, list, installPath);
 
     ProgressView& progress = host.showProgress();
     if (list.integer(config::lines::FileCount) > 0)

@@ -3,6 +3,7 @@
 #include "config/ChecksumList.h"
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
+#include "install/InstalledEntries.h"
 #include "install/ProgramCopy.h"
 #include "platform/AsciiCase.h"
 #include "platform/PaddedNumber.h"
@@ -16,7 +17,6 @@ namespace install {
 namespace {
 
 constexpr std::size_t KeyDigits = 16;
-constexpr char UninstallKeys[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
 
 std::string installDate(const platform::LocalTime& now)
 {
@@ -46,7 +46,7 @@ std::string uninstallKey(platform::Platform& platform, const std::string& progra
     const std::string names = platform::lowerAscii(programName) + "|" + platform::lowerAscii(installPath);
     const auto hash = platform.createSha256();
     hash->update(names.data(), names.size());
-    return UninstallKeys + ("TaviroSetup-" + config::hexDigest(hash->finish()).substr(0, KeyDigits));
+    return UninstallKeys + "\\" + EntryPrefix + config::hexDigest(hash->finish()).substr(0, KeyDigits);
 }
 
 bool hasOwnFolder(const config::ConfigList& list)
@@ -68,7 +68,10 @@ void registerUninstaller(platform::Platform& platform, const config::ConfigList&
     copyProgram(platform, *program, programBytes, uninstaller, alone.staleCertificateEntryAt);
 
     const std::string programName = list.line(config::lines::ProgramName);
-    const std::string key = uninstallKey(platform, programName, installPath);
+    // A reinstall into the same folder, however its path is spelt this time, updates the entry
+    // that lists it already.
+    const auto listed = entriesFor(platform, programName, installPath);
+    const std::string key = listed.empty() ? uninstallKey(platform, programName, installPath) : listed.front().key;
     const std::string quoted = "\"" + uninstaller + "\"";
     platform.writeUserRegistryString(key, "DisplayName", programName);
     platform.writeUserRegistryString(key, "UninstallString", quoted);

@@ -24,7 +24,8 @@ bool isUninstallerName(const std::string& name);
 // (Software\Microsoft\Windows\CurrentVersion\Uninstall of HKEY_CURRENT_USER): "TaviroSetup-" and
 // the first 16 hexadecimal digits of the SHA-256 of both names in lower case, so that a reinstall
 // into the same folder finds its own entry again and another program, or the same one elsewhere,
-// gets one of its own.
+// gets one of its own. An install that finds an entry of its own for the folder already (see
+// InstalledEntries.h) updates that one instead.
 std::string uninstallKey(platform::Platform& platform, const std::string& programName, const std::string& installPath);
 
 // True when the install run made `installPath` as a folder of the program's own, the only kind

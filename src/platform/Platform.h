@@ -175,13 +175,37 @@ public:
     virtual void writeUserRegistryNumber(const std::string& key, const std::string& valueName,
                                          std::uint32_t number) = 0;
 
-    // Removes HKEY_CURRENT_USER\<key> with its values; a key that does not exist is no error.
-    // Failures, a key with subkeys among them, throw IoError.
+    // Removes HKEY_CURRENT_USER\<key> with its values and every subkey below it; a key that does
+    // not exist is no error. Failures throw IoError.
     virtual void removeUserRegistryKey(const std::string& key) = 0;
 
-    // Arranges that, once this process has ended, the program's own file is removed and then
-    // its folder, if that is empty. Only a program file named "uninstall.exe" is removed this
-    // way. Nothing of the arrangement stays behind. Throws Error when it cannot be arranged.
+    // Reads the string value `valueName` of HKEY_CURRENT_USER\<key> without creating anything:
+    // nothing when the key or the value is missing; Error("Invalid data type for 'NAME'") for a
+    // value that is not a string; IoError for other failures.
+    virtual std::optional<std::string> readExistingUserRegistryString(const std::string& key,
+                                                                      const std::string& valueName) = 0;
+
+    // Names of the subkeys of HKEY_CURRENT_USER\<key>, sorted case-insensitively; empty when the
+    // key is missing. Other failures throw IoError.
+    virtual std::vector<std::string> userRegistrySubkeys(const std::string& key) = 0;
+
+    // Removes the file `name` that lies directly in `folder` (ending in "\" or not), never through
+    // a link: a link (a reparse point on Windows) in the file's place, a folder that is one, or a
+    // file that the path does not reach directly inside `folder` is refused with IoError
+    // AccessDenied and nothing is removed. `name` must be one plain name: anything with "\", "/"
+    // or ":", "." or ".." is IoError 123. A missing file is "File not found", a missing folder
+    // "Invalid filename", a read-only file "File access denied", a folder in its place too.
+    virtual void removeFileIn(const std::string& folder, const std::string& name) = 0;
+
+    // The same for an empty folder `name` directly in `folder`: one that holds anything fails
+    // with IoError 145, a file in its place with IoError 267.
+    virtual void removeFolderIn(const std::string& folder, const std::string& name) = 0;
+
+    // Arranges that, once this process has ended with exit code 0, the program's own file is
+    // removed and then its folder, if that is empty; a process that ends with any other code
+    // keeps them. Only a program file named "uninstall.exe" is removed this way. Nothing of the
+    // arrangement stays behind. Throws Error when it cannot be arranged, IoError "Invalid
+    // filename" when the temporary folder that it goes through is missing.
     virtual void removeProgramAfterExit() = 0;
 };
 

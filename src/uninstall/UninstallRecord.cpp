@@ -7,6 +7,7 @@
 #include "install/Shortcuts.h"
 #include "install/UninstallEntry.h"
 #include "platform/AsciiCase.h"
+#include "platform/EntryPath.h"
 
 namespace uninstall {
 
@@ -18,6 +19,30 @@ void requireSafe(const std::string& name, NameUse use, const std::string& what)
 {
     if (!install::isSafeName(name, use))
         throw NoRecord("it names " + what + " '" + name + "', which could lead outside its folder");
+}
+
+// The installer makes no folder inside the install folder, so every name of a file there is
+// one plain name.
+void requirePlain(const std::string& name, NameUse use, const std::string& what)
+{
+    requireSafe(name, use, what);
+    if (!platform::isPlainName(name))
+        throw NoRecord("it names " + what + " '" + name + "', which is not a file of the install folder itself");
+}
+
+// No packed file is the record itself or the uninstaller: the install wrote those after the
+// packed files, and they go last.
+void requirePackedFile(const std::string& name)
+{
+    requirePlain(name, NameUse::File, "the file");
+    if (install::isUninstallerName(name) || platform::lowerAscii(name) == RecordName)
+        throw NoRecord("it names the file '" + name + "', which no install leaves as a packed file");
+}
+
+// A message joined to another keeps one full stop between them.
+std::string withFullStop(const std::string& text)
+{
+    return !text.empty() && text.back() == '.' ? text : text + ".";
 }
 
 // The folder's own name must be the end of its path: a list that names another folder was
@@ -45,7 +70,7 @@ UninstallRecord checkedRecord(const config::ConfigList& list, const std::string&
         throw NoRecord("its file count " + std::to_string(count) + " is negative");
     for (std::int32_t file = 1; file <= count; ++file) {
         const std::string name = list.line(config::lines::fileName(file));
-        requireSafe(name, NameUse::File, "the file");
+        requirePackedFile(name);
         list.integer(config::lines::fileSize(file));
         record.files.push_back(name);
     }
@@ -57,7 +82,7 @@ UninstallRecord checkedRecord(const config::ConfigList& list, const std::string&
         const std::string target = list.line(line);
         if (target.empty())
             continue;
-        requireSafe(target, NameUse::Shortcut, "the shortcut target");
+        requirePlain(target, NameUse::Shortcut, "the shortcut target");
         record.shortcuts.push_back(install::linkNameFor(target));
     }
     return record;
@@ -65,21 +90,26 @@ UninstallRecord checkedRecord(const config::ConfigList& list, const std::string&
 
 }  // namespace
 
-UninstallRecord readRecord(platform::Platform& platform, const std::string& installPath)
+config::ConfigList loadRecord(platform::Platform& platform, const std::string& folder)
 {
-    const std::string path = installPath + "config.txt";
+    const std::string path = folder + RecordName;
     config::ConfigList list;
     try {
         list.load(platform, path);
     } catch (const std::exception& error) {
-        throw NoRecord("No installation was found in " + installPath + ": " + path + " cannot be read (" +
-                       error.what() + ").");
+        throw NoRecord("No installation was found in " + folder + ": " + path + " cannot be read (" + error.what() +
+                       ").");
     }
+    return list;
+}
+
+UninstallRecord checkRecord(const config::ConfigList& list, const std::string& installPath)
+{
     try {
         return checkedRecord(list, installPath);
     } catch (const std::exception& error) {
-        throw NoRecord("The record of the installation, " + path + ", is damaged: " + error.what() +
-                       ". Nothing was removed.");
+        throw NoRecord("The record of the installation, " + installPath + RecordName + ", is damaged: " +
+                       withFullStop(error.what()) + " Nothing was removed.");
     }
 }
 

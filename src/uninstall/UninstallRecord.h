@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+namespace config {
+class ConfigList;
+}
 namespace platform {
 class Platform;
 }
@@ -31,10 +34,19 @@ struct UninstallRecord {
     std::vector<std::string> shortcuts;
 };
 
-// Reads the list saved in the folder `installPath` (ending in "\"), with its checksum list if
-// it has one. Throws NoRecord when there is none or it is damaged: not readable, a table that
-// does not parse, a name that could leave its folder, or an install-folder line that does not
+// The name of the record in the install folder: the configuration list that the install saved.
+inline const std::string RecordName = "config.txt";
+
+// Reads the list saved in `folder` (ending in "\"), with its checksum list if it has one.
+// Throws NoRecord "No installation was found in FOLDER: ..." when there is none or it cannot be
+// read.
+config::ConfigList loadRecord(platform::Platform& platform, const std::string& folder);
+
+// Checks `list` as the record of the install in `installPath` (ending in "\"). Throws NoRecord
+// "The record of the installation ... is damaged: WHY. Nothing was removed." for a table that
+// does not parse, a name that could leave its folder or is not a plain file name in it, a
+// packed file named as the record or the uninstaller, or an install-folder line that does not
 // name `installPath` itself.
-UninstallRecord readRecord(platform::Platform& platform, const std::string& installPath);
+UninstallRecord checkRecord(const config::ConfigList& list, const std::string& installPath);
 
 }  // namespace uninstall

@@ -175,6 +175,26 @@ void FakePlatform::removeUserRegistryKey(const std::string&)
     notUsed("removeUserRegistryKey");
 }
 
+std::optional<std::string> FakePlatform::readExistingUserRegistryString(const std::string&, const std::string&)
+{
+    notUsed("readExistingUserRegistryString");
+}
+
+std::vector<std::string> FakePlatform::userRegistrySubkeys(const std::string&)
+{
+    notUsed("userRegistrySubkeys");
+}
+
+void FakePlatform::removeFileIn(const std::string&, const std::string&)
+{
+    notUsed("removeFileIn");
+}
+
+void FakePlatform::removeFolderIn(const std::string&, const std::string&)
+{
+    notUsed("removeFolderIn");
+}
+
 void FakePlatform::removeProgramAfterExit()
 {
     notUsed("removeProgramAfterExit");

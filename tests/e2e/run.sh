@@ -8,10 +8,11 @@
 # SETUP_BUILD holds setup.exe at its top, a 64- or a 32-bit one; NATIVE_BUILD holds
 # tools/mkpackage/mkpackage, which makes the test's package, and tools/setup-sim/setup-sim.
 # Scenarios, in the order they run: cancel-on-welcome, missing-data, questions, whole-install,
-# unattended-verysilent, unattended-silent, unattended-error, uninstall, long-copy, damaged-file,
-# high-dpi, planted-dlls, single-file (the package as one signed program; default: all). --package installs
-# the package in DIR, made from the files in SOURCE, instead of the test's own. --keep DIR keeps
-# the Wine prefix, with what was installed into it, in DIR.
+# unattended-verysilent, unattended-silent, unattended-error, uninstall, uninstall-links,
+# uninstall-spellings, long-copy, damaged-file, high-dpi, planted-dlls, single-file (the package as
+# one signed program; default: all). --package installs the package in DIR, made from the files
+# in SOURCE, instead of the test's own. --keep DIR keeps the Wine prefix, with what was installed
+# into it, in DIR.
 #
 # Screenshots go to SETUP_BUILD/e2e-shots, Wine's output to SETUP_BUILD/e2e-logs. Each wait for a
 # window or box ends after E2E_TIMEOUT seconds (30 unless set) with a screenshot of the screen.
@@ -48,11 +49,13 @@ while [ $# -gt 0 ]; do
 done
 [ ${#scenarios[@]} -gt 0 ] ||
     scenarios=(cancel-on-welcome missing-data questions whole-install unattended-verysilent unattended-silent
-        unattended-error uninstall long-copy damaged-file high-dpi planted-dlls single-file)
+        unattended-error uninstall uninstall-links uninstall-spellings long-copy damaged-file high-dpi planted-dlls
+        single-file)
 for name in "${scenarios[@]}"; do
     case $name in
         cancel-on-welcome | missing-data | questions | whole-install | long-copy | damaged-file) ;;
         unattended-verysilent | unattended-silent | unattended-error | uninstall | high-dpi | planted-dlls) ;;
+        uninstall-links | uninstall-spellings) ;;
         single-file) ;;
         *) echo "$0: no scenario $name" >&2; usage ;;
     esac
@@ -182,6 +185,8 @@ for name in "${scenarios[@]}"; do
         unattended-silent) scenario_unattended_silent "$packages/full" "$sources" ;;
         unattended-error) scenario_unattended_error "$packages/no-data" "$packages/full" ;;
         uninstall) scenario_uninstall "$packages/full" ;;
+        uninstall-links) scenario_uninstall_links "$packages/full" ;;
+        uninstall-spellings) scenario_uninstall_spellings "$packages/full" ;;
         long-copy)
             if prepare_long_package; then
                 scenario_long_copy "$packages/long" "$long_sources"

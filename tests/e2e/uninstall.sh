@@ -91,3 +91,51 @@ scenario_uninstall() {
     step_end || return
     uninstall_check_gone
 }
+
+# Links planted where the install put things, as host symbolic links, which Wine follows without
+# a handle showing them as links: a packed file's name to a file outside, and the Start-menu
+# group to a folder outside holding a shortcut's name. The uninstaller follows neither, reports
+# both and keeps what leads back to the install; once the links are gone a second run finishes.
+scenario_uninstall_links() {
+    local outside
+    uninstall_install "$1" || return
+    outside=$(unattended_folder outside) || return
+    printf 'keep me' >"$outside/readme.txt" && printf 'keep me' >"$outside/app.lnk" &&
+        rm "$installed_folder/readme.txt" && ln -s "$outside/readme.txt" "$installed_folder/readme.txt" &&
+        rm -r "$group_folder" && ln -s "$outside" "$group_folder" || {
+        report_not_ok "cannot plant the links"
+        return 1
+    }
+    program_file=uninstall.exe unattended_run "$installed_folder" /S
+    report_equal "an uninstall that meets links, exit code" "$program_status" 4
+    report_equal "the file outside behind the packed file's name is kept" "$(cat "$outside/readme.txt")" "keep me"
+    report_equal "the file outside behind the group is kept" "$(cat "$outside/app.lnk")" "keep me"
+    report_check "the record and the uninstaller stay" \
+        test -e "$installed_folder/config.txt" -a -e "$installed_folder/uninstall.exe"
+    report_equal "the entry stays" "$(uninstall_entry_for "$uninstall_location" | head -n 1)" "KEYS=1"
+
+    rm "$installed_folder/readme.txt" "$group_folder"
+    program_file=uninstall.exe unattended_run "$installed_folder" /S
+    report_equal "the second uninstall, exit code" "$program_status" 0
+    uninstall_check_gone
+    rm -r "$outside"
+}
+
+# The installed uninstaller started through other spellings of its folder: another drive letter
+# for the same folder (as subst makes one) and its 8.3 short name. Each removes the real entry.
+scenario_uninstall_spellings() {
+    local spelling short
+    ln -sfn "$(prefix_host_path "$default_directory")" "$WINEPREFIX/dosdevices/p:" || {
+        report_not_ok "cannot map drive P: to the default directory"
+        return 1
+    }
+    uninstall_install "$1" || return
+    short=$(prefix_wine winepath -s "${uninstall_location}uninstall.exe")
+    for spelling in "P:\\$(package_line "$1" 1)uninstall.exe" "$short"; do
+        [ -f "$installed_folder/uninstall.exe" ] || uninstall_install "$1" || return
+        program_file=$spelling unattended_run "$installed_folder" /S
+        report_equal "uninstall started as $spelling, exit code" "$program_status" 0
+        uninstall_check_gone
+    done
+    rm "$WINEPREFIX/dosdevices/p:"
+}

@@ -32,6 +32,11 @@ public:
     virtual void setRegistryValue(const std::string& key, const std::string& subkey, const std::string& valueName,
                                   std::optional<std::string> text, std::optional<unsigned> number) = 0;
 
+    // Makes a link at `link` to the file or folder `target` (a host symbolic link on the sim, a
+    // symbolic link on Windows), when the system under test lets the test make one; returns
+    // false when it cannot.
+    virtual bool makeLink(const std::string& link, const std::string& target, bool folder) = 0;
+
     // Limits what may still be written to the scratch folder's drive, when the platform under
     // test can do so; returns false when it cannot.
     virtual bool limitWritableBytes(std::uint64_t bytes) = 0;

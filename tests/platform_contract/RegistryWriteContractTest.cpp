@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -39,16 +40,35 @@ TEST_F(PlatformContract, RegistryValuesAreWrittenReplacedAndGoWithTheirKey)
     platform().removeUserRegistryKey(TestKey);
 }
 
-TEST_F(PlatformContract, ARegistryKeyWithSubkeysIsNotRemoved)
+TEST_F(PlatformContract, ARegistryKeyGoesWithItsSubkeys)
 {
     const std::string parent = TestKey + "\\Parent";
-    platform().writeUserRegistryString(parent + "\\Child", "Name", "kept");
+    platform().writeUserRegistryString(parent, "Name", "parent");
+    platform().writeUserRegistryString(parent + "\\Child\\Grandchild", "Name", "below");
+    platform().writeUserRegistryString(TestKey + "\\Sibling", "Name", "kept");
 
-    EXPECT_EQ(ioErrorOf([&] { platform().removeUserRegistryKey(parent); }), "5 File access denied");
-    EXPECT_EQ(platform().readUserRegistryString(parent, "Child", "Name"), "kept");
-
-    platform().removeUserRegistryKey(parent + "\\Child");
     platform().removeUserRegistryKey(parent);
+
+    EXPECT_EQ(platform().userRegistrySubkeys(TestKey), (std::vector<std::string>{"Sibling"}));
+    EXPECT_EQ(platform().readExistingUserRegistryString(parent + "\\Child\\Grandchild", "Name"), std::nullopt);
+    platform().removeUserRegistryKey(TestKey);
+}
+
+TEST_F(PlatformContract, RegistryKeysAreListedAndReadWithoutCreatingAny)
+{
+    platform().writeUserRegistryString(TestKey + "\\b-second", "Name", "second");
+    platform().writeUserRegistryString(TestKey + "\\A-first\\Deeper", "Name", "deeper");
+    platform().writeUserRegistryNumber(TestKey + "\\A-first", "Size", 7);
+
+    EXPECT_EQ(platform().userRegistrySubkeys(TestKey), (std::vector<std::string>{"A-first", "b-second"}));
+    EXPECT_EQ(platform().readExistingUserRegistryString(TestKey + "\\B-SECOND", "name"), "second");
+    EXPECT_EQ(errorOf([&] { platform().readExistingUserRegistryString(TestKey + "\\A-first", "Size"); }),
+              "Invalid data type for 'Size'");
+    EXPECT_EQ(platform().readExistingUserRegistryString(TestKey + "\\Missing", "Name"), std::nullopt);
+    EXPECT_EQ(platform().readExistingUserRegistryString(TestKey + "\\A-first", "Missing"), std::nullopt);
+    EXPECT_TRUE(platform().userRegistrySubkeys(TestKey + "\\Missing").empty());
+    // Neither the read nor the listing made the missing key.
+    EXPECT_EQ(platform().userRegistrySubkeys(TestKey), (std::vector<std::string>{"A-first", "b-second"}));
     platform().removeUserRegistryKey(TestKey);
 }
 

@@ -305,4 +305,31 @@ TEST_F(SimPlatformTest, TooManyOpenFilesIsError4)
     EXPECT_EQ(code, 4);
 }
 
+// The uninstaller's removal at exit needs the temporary folder, as the Windows helper's copy
+// does, and happens only after a run that ended with exit code 0.
+TEST_F(SimPlatformTest, TheProgramGoesAtExitOnlyAfterCodeZeroAndWithATemporaryFolder)
+{
+    host_.folder("c/App");
+    writeHostFile(hostC() / "App" / "uninstall.exe", "MZ");
+    settings_.programFile = "C:\\App\\uninstall.exe";
+    settings_.temporaryDirectory = "C:\\Temp\\";
+    {
+        SimPlatform sim(settings_);
+        EXPECT_EQ(ioErrorCode([&] { sim.removeProgramAfterExit(); }), IoError::PathNotFound);
+        writeHostFile(hostC() / "Temp", "a file, not a folder");
+        EXPECT_EQ(ioErrorCode([&] { sim.removeProgramAfterExit(); }), IoError::AccessDenied);
+        EXPECT_TRUE(sim.exitProcess(0).empty());
+    }
+    fs::remove(hostC() / "Temp");
+    host_.folder("c/Temp");
+    for (const int exitCode : {4, 0}) {
+        SCOPED_TRACE(exitCode);
+        SimPlatform sim(settings_);
+        sim.removeProgramAfterExit();
+        const auto removed = sim.exitProcess(exitCode);
+        EXPECT_EQ(removed.empty(), exitCode != 0);
+        EXPECT_EQ(fs::exists(hostC() / "App"), exitCode != 0);
+    }
+}
+
 }  // namespace

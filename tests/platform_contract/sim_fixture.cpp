@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -64,6 +65,14 @@ public:
         } else {
             platform_.removeRegistryValue(key, subkey, valueName);
         }
+    }
+
+    bool makeLink(const std::string& link, const std::string& target, bool) override
+    {
+        const std::string folder = link.substr(0, link.rfind('\\'));
+        const std::string name = link.substr(link.rfind('\\') + 1);
+        std::filesystem::create_symlink(platform_.hostPath(target), platform_.hostPath(folder) + "/" + name);
+        return true;
     }
 
     bool limitWritableBytes(std::uint64_t bytes) override

@@ -292,6 +292,18 @@ public:
         registry_.set(subkey.empty() ? key : key + "\\" + subkey, valueName, value);
     }
 
+    // Windows lets a user make symbolic links only with a privilege or in developer mode. Wine 8
+    // makes none: its CreateSymbolicLink succeeds without making anything (and it refuses
+    // junctions with ERROR_NOT_SUPPORTED), so the link is looked for after it is made.
+    bool makeLink(const std::string& link, const std::string& target, bool folder) override
+    {
+        const DWORD flags = (folder ? SYMBOLIC_LINK_FLAG_DIRECTORY : 0) | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE;
+        if (!CreateSymbolicLinkA(link.c_str(), target.c_str(), flags))
+            return false;
+        const DWORD made = GetFileAttributesA(link.c_str());
+        return made != INVALID_FILE_ATTRIBUTES && (made & FILE_ATTRIBUTE_REPARSE_POINT);
+    }
+
     // Windows offers no way to shrink a drive for one test without administrator rights.
     bool limitWritableBytes(std::uint64_t) override { return false; }
 

@@ -1,5 +1,4 @@
-#include "ScenarioTest.h"
-#include "SyntheticProgram.h"
+#include "UninstallScenario.h"
 
 #include "app/Version.h"
 
@@ -14,57 +13,6 @@ using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
-
-const std::string SetupProgram = "C:\\pkg\\setup.exe";
-// A program file that the start-up reads as a Windows program carrying no package.
-const std::string SetupBytes = synthetic::program();
-const std::string Uninstaller = InstallFolder + "uninstall.exe";
-const std::string UninstallKey =
-    "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\TaviroSetup-6f6af53f7ae4f0d9";
-const std::string ProgramsLine =
-    "Software\\MicroSoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders\tPrograms\tsz\tC:\\Programs";
-
-// The demo package beside a program file of its own, which the install copies as the uninstaller.
-class UninstallScenario : public ScenarioTest {
-protected:
-    UninstallScenario()
-    {
-        writePackage(demoPackage());
-        writeFile(SetupProgram, SetupBytes);
-        settings.programFile = SetupProgram;
-    }
-
-    void install(const std::string& arguments = "/S")
-    {
-        settings.programFile = SetupProgram;
-        const Session session = runWith(arguments);
-        ASSERT_THAT(session.transcript, ElementsAre("exit 0"));
-    }
-
-    // Starts the installed uninstaller, spelled `program`, with `arguments` and `script`.
-    Session uninstall(const std::string& arguments, const Lines& script = {}, const std::string& program = Uninstaller)
-    {
-        settings.programFile = program;
-        return arguments.empty() ? run(script) : runWith(arguments, script);
-    }
-};
-
-const Lines DemoEntryLines{
-    UninstallKey + "\tDisplayIcon\tsz\tC:\\Program files\\DemoWriter\\uninstall.exe",
-    UninstallKey + "\tDisplayName\tsz\tDemo Writer",
-    UninstallKey + "\tEstimatedSize\tdword\t6",
-    UninstallKey + "\tInstallDate\tsz\t20240517",
-    UninstallKey + "\tInstallLocation\tsz\tC:\\Program files\\DemoWriter\\",
-    UninstallKey + "\tNoModify\tdword\t1",
-    UninstallKey + "\tNoRepair\tdword\t1",
-    UninstallKey + "\tQuietUninstallString\tsz\t\"C:\\Program files\\DemoWriter\\uninstall.exe\" /S",
-    UninstallKey + "\tUninstallString\tsz\t\"C:\\Program files\\DemoWriter\\uninstall.exe\"",
-};
-
-const Lines RemovedAfterExit{
-    "removed after exit " + Uninstaller,
-    "removed after exit " + InstallFolder,
-};
 
 TEST_F(UninstallScenario, InstallRegistersTheProgramAndCopiesItselfAsTheUninstaller)
 {
@@ -155,9 +103,9 @@ TEST_F(UninstallScenario, SilentUninstallRemovesEverythingAndLogsEachStep)
                                                     "File removed: " + InstallFolder + "readme.txt",
                                                     "File removed: C:\\Programs\\Demo Writer\\demo.lnk",
                                                     "File removed: C:\\Programs\\Demo Writer\\readme.lnk",
-                                                    "File removed: " + InstallFolder + "config.txt",
                                                     "Removed once the program has ended: " + Uninstaller,
                                                     "Registry key removed: HKCU\\" + UninstallKey,
+                                                    "File removed: " + InstallFolder + "config.txt",
                                                     "Message: Demo Writer has been successfully removed ! ",
                                                     "Result: exit code 0 (removed)",
                                                 }));
@@ -224,11 +172,15 @@ TEST_F(UninstallScenario, AFileThatCannotBeRemovedIsListedAndKeepsTheRecord)
                 ElementsAre(InstallFolder + "config.txt", InstallFolder + "readme.txt", Uninstaller));
     EXPECT_THAT(registryLines(), ElementsAreArray(Lines{ProgramsLine} + DemoEntryLines));
     const Lines events = logEvents("C:\\uninstall.log");
-    // The message's lines are lines of the log, each with its time stamp.
+    // The message's lines are lines of the log, each with its time stamp; they say why the file
+    // stayed and what to do about it.
     const auto message = std::find(events.begin(), events.end(),
                                    "Message: Demo Writer could not be removed completely . These could not be removed :");
     ASSERT_NE(message, events.end());
-    EXPECT_EQ(*std::next(message), InstallFolder + "readme.txt (File access denied)");
+    ASSERT_GE(std::distance(message, events.end()), 3);
+    EXPECT_EQ(*std::next(message), InstallFolder + "readme.txt (File access denied: the file is read-only)");
+    EXPECT_EQ(*std::next(message, 2),
+              "Clear the read-only attribute of the files marked read-only and start the uninstaller again .");
     EXPECT_EQ(events.back(), "Result: exit code 4 (something could not be removed)");
 
     // Once the file can go, the uninstaller finishes the job.
@@ -248,6 +200,8 @@ TEST_F(UninstallScenario, ATamperedRecordRemovesNothing)
     } tampering[] = {
         {8, "..\\..\\victim.txt"}, {8, "C:\\victim.txt"}, {10, "\\victim.txt"}, {8, "..\\.."}, {3, "..\\.."},
         {4, "..\\..\\x.exe"},      {1, "..\\"},           {1, "Elsewhere\\"},   {7, "3"},      {7, "two"},
+        // Names that the installer never leaves: a file in a subfolder, the uninstaller, the record.
+        {8, "sub\\demo.exe"},     {4, "sub\\demo.exe"},  {8, "Uninstall.exe"}, {10, "CONFIG.TXT"},
     };
     install();
     const std::string saved = readFile(InstallFolder + "config.txt");

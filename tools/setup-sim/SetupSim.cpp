@@ -29,18 +29,21 @@ int runSetupSim(const platform::sim::SimSettings& settings, std::istream& script
     ScriptedUser user(script, transcript);
     ui::headless::HeadlessBackend backend(transcript, user);
     int status = 0;
+    // A script that ends or fails leaves the program running; it is ended as by a failure.
+    int exitCode = 1;
     try {
-        const int exitCode = setup::runProgram(backend, platform, arguments.value_or(std::string()),
-                                               [&user](ui::Application& application) { user.attach(application); });
+        exitCode = setup::runProgram(backend, platform, arguments.value_or(std::string()),
+                                     [&user](ui::Application& application) { user.attach(application); });
         transcript << "exit " << exitCode << '\n';
     } catch (const ui::ProgramHalted& halted) {
+        exitCode = halted.exitCode;
         transcript << "exit " << halted.exitCode << '\n';
     } catch (const ScriptEnded&) {
     } catch (const ScriptError& error) {
         transcript << "error: " << error.why << '\n';
         status = 1;
     }
-    for (const std::string& removed : platform.exitProcess())
+    for (const std::string& removed : platform.exitProcess(exitCode))
         transcript << "removed after exit " << removed << '\n';
     if (registryFile)
         platform::sim::writeHiveFile(*registryFile, platform.registryValues());

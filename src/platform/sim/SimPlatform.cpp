@@ -395,21 +395,25 @@ void SimPlatform::removeUserRegistryKey(const std::string& key)
     registry_.removeKey(key);
 }
 
+// The Windows helper is a copy of the program in the temporary folder, which must therefore
+// be a folder: a missing one fails as copying into it does, with "Invalid filename".
 void SimPlatform::removeProgramAfterExit()
 {
     if (programFile_.empty())
         throw Error("The program has no file of its own to remove");
+    if (!directoryExists(temporaryDirectory_))
+        throw IoError(attributes(temporaryDirectory_) ? IoError::AccessDenied : IoError::PathNotFound);
     removeProgramAtExit_ = true;
 }
 
-// Only a program called "uninstall.exe" goes, as the Windows helper allows; its folder goes
-// too when nothing else is left in it.
-std::vector<std::string> SimPlatform::exitProcess()
+// Only a program called "uninstall.exe" goes, as the Windows helper allows, and only after a
+// run that ended with exit code 0; its folder goes too when nothing else is left in it.
+std::vector<std::string> SimPlatform::exitProcess(int exitCode)
 {
     programRunning_ = false;
     std::vector<std::string> removed;
     const auto slash = programFile_.rfind('\\');
-    if (!removeProgramAtExit_ || slash == std::string::npos ||
+    if (!removeProgramAtExit_ || exitCode != 0 || slash == std::string::npos ||
         lowerAscii(programFile_.substr(slash + 1)) != "uninstall.exe")
         return removed;
     removeProgramAtExit_ = false;

@@ -44,12 +44,17 @@ public:
                                  const std::string& text) override;
     void writeUserRegistryNumber(const std::string& key, const std::string& valueName, std::uint32_t number) override;
     void removeUserRegistryKey(const std::string& key) override;
+    std::optional<std::string> readExistingUserRegistryString(const std::string& key,
+                                                              const std::string& valueName) override;
+    std::vector<std::string> userRegistrySubkeys(const std::string& key) override;
+    void removeFileIn(const std::string& folder, const std::string& name) override;
+    void removeFolderIn(const std::string& folder, const std::string& name) override;
     void removeProgramAfterExit() override;
 
-    // The process ends: what removeProgramAfterExit arranged happens now, and the program's file
-    // is no longer in use. Returns the paths removed, the program file first, then its folder if
-    // it went too.
-    std::vector<std::string> exitProcess();
+    // The process ends with `exitCode`: what removeProgramAfterExit arranged happens now, when
+    // the code is 0. Returns the paths removed, the program file first, then its folder if it
+    // went too.
+    std::vector<std::string> exitProcess(int exitCode);
 
     // The hive as it stands, for keeping it from one run to the next.
     std::vector<SimRegistryValue> registryValues() const { return registry_.values(); }
@@ -73,6 +78,9 @@ private:
     bool isRunningProgram(const HostEntry& entry);
     // The names in `directory`, sorted as Windows lists them; only its folders' when asked.
     std::vector<std::string> entryNames(const std::string& directory, bool foldersOnly);
+    // The path of `name` in `folder`, after refusing a name that is not one plain name and a
+    // host symbolic link anywhere below the drive's root on the way to it.
+    std::string unlinkedEntryPath(const std::string& folder, const std::string& name);
 
     SimDrives drives_;
     HostLocator locator_;

@@ -3,6 +3,8 @@
 #include "platform/AsciiCase.h"
 #include "platform/Error.h"
 
+#include <algorithm>
+
 namespace platform::sim {
 
 std::string SimRegistry::pathOf(const std::string& key, const std::string& subkey)
@@ -40,15 +42,36 @@ std::optional<std::string> SimRegistry::readString(const std::string& key, const
     throw Error("Invalid data type for '" + name + "'");
 }
 
+bool SimRegistry::isBelow(const std::string& path, const std::string& key)
+{
+    const std::string below = lowerAscii(key) + "\\";
+    return path.compare(0, below.size(), below) == 0;
+}
+
 void SimRegistry::removeKey(const std::string& key)
 {
     const std::string path = lowerAscii(key);
-    const std::string below = path + "\\";
-    for (const auto& [address, value] : values_)
-        if (address.first.compare(0, below.size(), below) == 0)
-            throw IoError(IoError::AccessDenied);
-    for (auto entry = values_.begin(); entry != values_.end();)
-        entry = entry->first.first == path ? values_.erase(entry) : std::next(entry);
+    for (auto entry = values_.begin(); entry != values_.end();) {
+        const std::string& at = entry->first.first;
+        entry = at == path || isBelow(at, key) ? values_.erase(entry) : std::next(entry);
+    }
+}
+
+std::vector<std::string> SimRegistry::subkeys(const std::string& key) const
+{
+    std::vector<std::string> names;
+    for (const auto& [address, value] : values_) {
+        if (!isBelow(address.first, key))
+            continue;
+        const std::string rest = value.key.substr(key.size() + 1);
+        const std::string name = rest.substr(0, rest.find('\\'));
+        const bool known = std::any_of(names.begin(), names.end(),
+                                       [&](const std::string& other) { return lowerAscii(other) == lowerAscii(name); });
+        if (!known)
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end(), lessIgnoringAsciiCase);
+    return names;
 }
 
 std::vector<SimRegistryValue> SimRegistry::values() const

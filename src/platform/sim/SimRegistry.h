@@ -23,9 +23,11 @@ public:
     std::optional<std::string> readString(const std::string& key, const std::string& subkey,
                                           const std::string& name) const;
 
-    // Removes the values of `key`. A key with subkeys is refused with IoError AccessDenied, as
-    // Windows refuses to delete one.
+    // Removes the values of `key` and of every key below it.
     void removeKey(const std::string& key);
+
+    // The names of the keys right below `key`, as first written, sorted without regard to case.
+    std::vector<std::string> subkeys(const std::string& key) const;
 
     // Every value, by key path and then name, each with its key's whole path and no subkey.
     std::vector<SimRegistryValue> values() const;
@@ -34,6 +36,8 @@ private:
     using Address = std::pair<std::string, std::string>;
     static std::string pathOf(const std::string& key, const std::string& subkey);
     static Address addressOf(const std::string& path, const std::string& name);
+    // True when the lower-case key path `path` lies below `key`, at any depth.
+    static bool isBelow(const std::string& path, const std::string& key);
 
     std::map<Address, SimRegistryValue> values_;
 };

@@ -19,7 +19,8 @@ namespace platform::win32 {
 // 2. The copy gets inheritable handles of this process and of an event, as numbers after a
 //    switch of its own. It learns the file to remove from the process handle, never from its
 //    command line, and removes only a file named "uninstall.exe", then that file's folder if it
-//    is empty; never anything else, and nothing recursively.
+//    is empty; never anything else, and nothing recursively. A process that ends with an exit
+//    code other than 0 did not finish, so its file stays.
 // 3. The copy sets the event once it knows the program's path; this process waits for that
 //    (or for the copy's end) before it goes on to exit, so the copy never asks about a process
 //    that has gone.
@@ -154,6 +155,10 @@ std::optional<int> runAsRemovalHelper(const std::string& arguments)
     program.resize(length);
 
     WaitForSingleObject(process.get(), INFINITE);
+    // A run that did not end with 0 keeps its uninstaller, to be started again.
+    DWORD exitCode = 1;
+    if (!GetExitCodeProcess(process.get(), &exitCode) || exitCode != 0)
+        return 1;
     // A program started by its short name ("UNINST~1.EXE") is known by that name.
     std::string longName(MAX_PATH, '\0');
     const DWORD longLength = GetLongPathNameA(program.c_str(), longName.data(), MAX_PATH);

@@ -1,8 +1,11 @@
 #include "platform/win32/UserRegistry.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/Error.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/SystemError.h"
+
+#include <algorithm>
 
 namespace platform::win32 {
 
@@ -32,14 +35,34 @@ void writeValue(const std::string& key, const std::string& valueName, DWORD type
     checkStatus(RegSetValueExA(opened.get(), valueName.c_str(), 0, type, data, size));
 }
 
-}  // namespace
-
 // How the registry really stores strings:
 // 1. RegQueryValueEx returns the bytes as written, and a writer need not have ended them with a
 //    NUL, or may have stored several; the text is what comes before the first NUL.
 // 2. REG_EXPAND_SZ is returned unexpanded; "%USERPROFILE%\..." stays as stored.
 // 3. The size first reported may be outgrown by a writer before the second call; that rare race
 //    fails with ERROR_MORE_DATA like any other error.
+std::optional<std::string> readStringOf(HKEY section, const std::string& valueName)
+{
+    DWORD type = REG_NONE;
+    DWORD size = 0;
+    const LSTATUS found = RegQueryValueExA(section, valueName.c_str(), nullptr, &type, nullptr, &size);
+    if (found == ERROR_FILE_NOT_FOUND)
+        return std::nullopt;
+    checkStatus(found);
+    if (type != REG_SZ && type != REG_EXPAND_SZ)
+        throw Error("Invalid data type for '" + valueName + "'");
+
+    std::string text(size, '\0');
+    checkStatus(
+        RegQueryValueExA(section, valueName.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(text.data()), &size));
+    text.resize(size);
+    if (const auto end = text.find('\0'); end != std::string::npos)
+        text.resize(end);
+    return text;
+}
+
+}  // namespace
+
 std::optional<std::string> readUserRegistryString(const std::string& key, const std::string& subkey,
                                                   const std::string& valueName)
 {
@@ -49,23 +72,36 @@ std::optional<std::string> readUserRegistryString(const std::string& key, const 
     const RegistryKey section = openExisting(parent.get(), subkey);
     if (!section)
         return std::nullopt;
+    return readStringOf(section.get(), valueName);
+}
 
-    DWORD type = REG_NONE;
-    DWORD size = 0;
-    const LSTATUS found = RegQueryValueExA(section.get(), valueName.c_str(), nullptr, &type, nullptr, &size);
-    if (found == ERROR_FILE_NOT_FOUND)
+std::optional<std::string> readExistingUserRegistryString(const std::string& key, const std::string& valueName)
+{
+    const RegistryKey section = openExisting(HKEY_CURRENT_USER, key);
+    if (!section)
         return std::nullopt;
-    checkStatus(found);
-    if (type != REG_SZ && type != REG_EXPAND_SZ)
-        throw Error("Invalid data type for '" + valueName + "'");
+    return readStringOf(section.get(), valueName);
+}
 
-    std::string text(size, '\0');
-    checkStatus(RegQueryValueExA(section.get(), valueName.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(text.data()),
-                                 &size));
-    text.resize(size);
-    if (const auto end = text.find('\0'); end != std::string::npos)
-        text.resize(end);
-    return text;
+// RegEnumKeyEx names one subkey per index until ERROR_NO_MORE_ITEMS; a key's name is at most
+// 255 characters.
+std::vector<std::string> userRegistrySubkeys(const std::string& key)
+{
+    std::vector<std::string> names;
+    const RegistryKey parent = openExisting(HKEY_CURRENT_USER, key);
+    if (!parent)
+        return names;
+    for (DWORD index = 0;; ++index) {
+        char name[256];
+        DWORD length = sizeof name;
+        const LSTATUS status = RegEnumKeyExA(parent.get(), index, name, &length, nullptr, nullptr, nullptr, nullptr);
+        if (status == ERROR_NO_MORE_ITEMS)
+            break;
+        checkStatus(status);
+        names.emplace_back(name, length);
+    }
+    std::sort(names.begin(), names.end(), lessIgnoringAsciiCase);
+    return names;
 }
 
 // A REG_SZ value's size counts its closing NUL, which readers may rely on.
@@ -81,11 +117,11 @@ void writeUserRegistryNumber(const std::string& key, const std::string& valueNam
     writeValue(key, valueName, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
 }
 
-// RegDeleteKey removes a key only when it has no subkeys; one with subkeys fails with
-// ERROR_ACCESS_DENIED, which suits a caller that never removes more than it made.
+// RegDeleteKey removes a key only when it has no subkeys; RegDeleteTree takes the key with
+// everything below it, which the caller asks for only of a key that is wholly its own.
 void removeUserRegistryKey(const std::string& key)
 {
-    const LSTATUS status = RegDeleteKeyA(HKEY_CURRENT_USER, key.c_str());
+    const LSTATUS status = RegDeleteTreeA(HKEY_CURRENT_USER, key.c_str());
     if (status != ERROR_FILE_NOT_FOUND)
         checkStatus(status);
 }

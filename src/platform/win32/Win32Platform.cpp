@@ -6,6 +6,7 @@
 #include "platform/win32/SelfRemoval.h"
 #include "platform/win32/SystemError.h"
 #include "platform/win32/SystemString.h"
+#include "platform/win32/UnlinkedRemoval.h"
 #include "platform/win32/UserRegistry.h"
 #include "platform/win32/Win32File.h"
 #include "platform/win32/Win32ShellLink.h"
@@ -260,6 +261,27 @@ void Win32Platform::writeUserRegistryNumber(const std::string& key, const std::s
 void Win32Platform::removeUserRegistryKey(const std::string& key)
 {
     win32::removeUserRegistryKey(key);
+}
+
+std::optional<std::string> Win32Platform::readExistingUserRegistryString(const std::string& key,
+                                                                         const std::string& valueName)
+{
+    return win32::readExistingUserRegistryString(key, valueName);
+}
+
+std::vector<std::string> Win32Platform::userRegistrySubkeys(const std::string& key)
+{
+    return win32::userRegistrySubkeys(key);
+}
+
+void Win32Platform::removeFileIn(const std::string& folder, const std::string& name)
+{
+    removeUnlinked(folder, name, EntryKind::File);
+}
+
+void Win32Platform::removeFolderIn(const std::string& folder, const std::string& name)
+{
+    removeUnlinked(folder, name, EntryKind::Folder);
 }
 
 void Win32Platform::removeProgramAfterExit()

@@ -40,6 +40,11 @@ public:
                                  const std::string& text) override;
     void writeUserRegistryNumber(const std::string& key, const std::string& valueName, std::uint32_t number) override;
     void removeUserRegistryKey(const std::string& key) override;
+    std::optional<std::string> readExistingUserRegistryString(const std::string& key,
+                                                              const std::string& valueName) override;
+    std::vector<std::string> userRegistrySubkeys(const std::string& key) override;
+    void removeFileIn(const std::string& folder, const std::string& name) override;
+    void removeFolderIn(const std::string& folder, const std::string& name) override;
     void removeProgramAfterExit() override;
 
 private:

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+class Platform;
+}
+
+namespace install {
+
+// Where Windows lists the programs installed for the current user, under HKEY_CURRENT_USER, and
+// how our own entries there begin.
+inline const std::string UninstallKeys = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
+inline const std::string EntryPrefix = "TaviroSetup-";
+
+// One of our entries in that list, as an install wrote it.
+struct InstalledEntry {
+    // The whole key under HKEY_CURRENT_USER.
+    std::string key;
+    // Its InstallLocation: the install folder, ending in "\".
+    std::string installPath;
+    // The path in its UninstallString, without the quotes.
+    std::string uninstaller;
+};
+
+// Our entries for the program `programName` (any letter case) whose install folder is the
+// folder `folder` by identity, however either is spelt: another drive letter for the same
+// folder, letter case, short names. Entries of other installers are never looked at. Reads
+// the registry without creating anything; its failures throw the platform's errors.
+std::vector<InstalledEntry> entriesFor(platform::Platform& platform, const std::string& programName,
+                                       const std::string& folder);
+
+}  // namespace install

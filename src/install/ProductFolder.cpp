@@ -1,0 +1,32 @@
+#include "install/ProductFolder.h"
+
+#include "config/ConfigList.h"
+#include "config/FileTable.h"
+#include "platform/AsciiCase.h"
+#include "platform/Error.h"
+#include "platform/Platform.h"
+
+namespace install {
+
+void requireFolderFreeFor(platform::Platform& platform, const config::ConfigList& list, const std::string& installPath)
+{
+    const std::string saved = installPath + "config.txt";
+    if (!platform.attributes(saved))
+        return;
+    config::ConfigList other;
+    try {
+        other.load(platform, saved);
+    } catch (const platform::Error&) {
+        // Not a record that any product could be removed by: the install writes its own over it.
+        return;
+    }
+    const std::string installed = other.line(config::lines::ProgramName);
+    const std::string installing = list.line(config::lines::ProgramName);
+    if (platform::lowerAscii(installed) == platform::lowerAscii(installing))
+        return;
+    throw platform::Error("The folder " + installPath + " holds " + installed + " already, so " + installing +
+                      " cannot be installed into it . Please choose another directory, or remove " + installed +
+                      " first .");
+}
+
+}  // namespace install

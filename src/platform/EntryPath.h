@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// The path of the entry `name` in `folder`, which may end in "\" or not.
+std::string entryPath(const std::string& folder, const std::string& name);
+
+// True when `name` is one name inside a folder and nothing more: not empty, not "." or "..",
+// without "\", "/" or ":". Removals that must stay inside their folder take only such names.
+bool isPlainName(const std::string& name);
+
+// Throws IoError 123 (ERROR_INVALID_NAME) for a name that isPlainName refuses.
+void requirePlainName(const std::string& name);
+
+}  // namespace platform
