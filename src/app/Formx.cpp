@@ -8,7 +8,7 @@
 #include "config/FileTable.h"
 #include "install/CreateLink.h"
 #include "install/InstallRun.h"
-#include "install/SetupImage.h"
+#include "package/SetupImage.h"
 #include "install/UserLeft.h"
 #include "platform/Platform.h"
 #include "ui/Application.h"
@@ -35,7 +35,7 @@ void TFormx::FormCreate()
     platform::Platform& platform = installer_.platform();
     StartDir = platform.currentDirectory();
     try {
-        install::loadPackageConfig(Filelist, platform, installer_.embeddedPackage());
+        package::loadPackageConfig(Filelist, platform, installer_.embeddedPackage());
     } catch (const std::exception&) {
         application().showInformation(CorruptedPackageMessage);
     }

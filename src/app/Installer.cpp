@@ -19,7 +19,7 @@ int Installer::run()
     // Before any window: a single-file setup's configuration comes from its own file, and a
     // damaged one must not go on to install from whatever lies in the current folder.
     try {
-        embeddedPackage_ = install::readOwnPackage(platform());
+        embeddedPackage_ = package::readOwnPackage(platform());
     } catch (const platform::Error& error) {
         application_.showError(error);
         return CouldNotStart;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/RunLog.h"
-#include "install/SetupImage.h"
+#include "package/SetupImage.h"
 #include "ui/Application.h"
 
 #include <optional>
@@ -47,7 +47,7 @@ public:
 
     // The package that the program's own file carries, read at start-up; nothing when the
     // package lies beside the program instead.
-    const std::optional<install::EmbeddedPackage>& embeddedPackage() const { return embeddedPackage_; }
+    const std::optional<package::EmbeddedPackage>& embeddedPackage() const { return embeddedPackage_; }
 
     TFormx& Formx() { return *formx_; }
     TInstallDirectory& InstallDirectory() { return *installDirectory_; }
@@ -56,7 +56,7 @@ public:
 
 private:
     ui::Application application_;
-    std::optional<install::EmbeddedPackage> embeddedPackage_;
+    std::optional<package::EmbeddedPackage> embeddedPackage_;
     TFormx* formx_ = nullptr;
     TInstallDirectory* installDirectory_ = nullptr;
     TGaugeform* gaugeform_ = nullptr;

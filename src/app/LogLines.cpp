@@ -1,6 +1,6 @@
 #include "app/LogLines.h"
 
-#include "config/ChecksumList.h"
+#include "package/ChecksumList.h"
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
 
@@ -20,11 +20,11 @@ std::string packageLine(const config::ConfigList& list)
 
 std::optional<std::string> unrecognisedChecksumListLine(const config::ConfigList& list)
 {
-    const auto line = config::unrecognisedMarker(list);
+    const auto line = package::unrecognisedMarker(list);
     if (!line)
         return std::nullopt;
     return "Checksum list not recognised: config.txt line " + std::to_string(*line + 1) + " is \"" + list.line(*line) +
-           "\", not \"" + config::checksums::Marker + "\"; the files are installed without checking them";
+           "\", not \"" + package::checksums::Marker + "\"; the files are installed without checking them";
 }
 
 std::string directoryLine(const std::string& directory)

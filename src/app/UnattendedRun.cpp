@@ -6,8 +6,8 @@
 #include "app/SilentHost.h"
 #include "config/ConfigList.h"
 #include "install/InstallRun.h"
-#include "install/PackageCheck.h"
-#include "install/SetupImage.h"
+#include "package/PackageCheck.h"
+#include "package/SetupImage.h"
 #include "install/UserLeft.h"
 #include "platform/Platform.h"
 #include "ui/Application.h"
@@ -19,11 +19,11 @@ namespace setup {
 
 namespace {
 
-config::ConfigList loadPackage(platform::Platform& platform, const std::optional<install::EmbeddedPackage>& embedded)
+config::ConfigList loadPackage(platform::Platform& platform, const std::optional<package::EmbeddedPackage>& embedded)
 {
     config::ConfigList list;
     try {
-        install::loadPackageConfig(list, platform, embedded);
+        package::loadPackageConfig(list, platform, embedded);
     } catch (const std::exception& error) {
         throw platform::Error(CorruptedPackageMessage + std::string("(") + error.what() + ")");
     }
@@ -47,7 +47,7 @@ int runUnattended(ui::Application& application, const CommandLine& line, RunLog&
     try {
         const std::string startDirectory = platform.currentDirectory();
         // A single-file setup installs what it carries; a damaged one is a failure to start.
-        const auto embedded = install::readOwnPackage(platform);
+        const auto embedded = package::readOwnPackage(platform);
         list = loadPackage(platform, embedded);
         // Every size is read here, so that a damaged file table stops the run before it starts.
         log.write(packageLine(list));
@@ -68,7 +68,7 @@ int runUnattended(ui::Application& application, const CommandLine& line, RunLog&
     } catch (const std::exception& error) {
         const ExitCode code = exitCodeFor(error, host ? host->stage() : RunStage::Starting);
         log.write(std::string("Error: ") + error.what());
-        if (const auto* damaged = dynamic_cast<const install::DamagedFile*>(&error))
+        if (const auto* damaged = dynamic_cast<const package::DamagedFile*>(&error))
             log.write("SHA-256 in the list: " + damaged->expected() + ", of the bytes copied: " + damaged->found());
         log.write(resultLine(code));
         return code;

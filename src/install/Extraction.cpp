@@ -6,7 +6,7 @@
 #include "install/BufferedWriter.h"
 #include "install/LongPath.h"
 #include "install/OwnFiles.h"
-#include "install/PackageCheck.h"
+#include "package/PackageCheck.h"
 #include "install/ProgressView.h"
 #include "install/SafeName.h"
 #include "install/UninstallEntry.h"
@@ -32,7 +32,7 @@ int percent(std::int64_t step, std::int64_t steps)
 class FileCopy {
 public:
     FileCopy(BufferedReader& data, const OwnFiles& ownFiles, const config::ConfigList& list, ProgressView& view,
-             std::optional<config::ChecksumList> checksums)
+             std::optional<package::ChecksumList> checksums)
         : data_(data), ownFiles_(ownFiles), list_(list), view_(view), checksums_(std::move(checksums))
     {
     }
@@ -69,7 +69,7 @@ public:
             const platform::Sha256Digest found = hash->finish();
             if (found != expected) {
                 platform.removeFile(path);
-                throw DamagedFile(list_, name, config::hexDigest(expected), config::hexDigest(found));
+                throw package::DamagedFile(list_, name, package::hexDigest(expected), package::hexDigest(found));
             }
         }
     }
@@ -119,7 +119,7 @@ private:
     const OwnFiles& ownFiles_;
     const config::ConfigList& list_;
     ProgressView& view_;
-    std::optional<config::ChecksumList> checksums_;
+    std::optional<package::ChecksumList> checksums_;
     BufferedWriter destination_;
     std::int64_t copied_ = 0;
 };
@@ -143,7 +143,7 @@ void extractFiles(platform::File& data, const std::string& installPath, const co
 {
     const OwnFiles ownFiles(platform, data, log);
     BufferedReader reader(data);
-    FileCopy copy(reader, ownFiles, list, view, packageChecksums(list));
+    FileCopy copy(reader, ownFiles, list, view, package::packageChecksums(list));
     const CopyInProgress running(view);
     for (std::int64_t file = 1; file <= list.integer(config::lines::FileCount); ++file)
         copy.copy(file, platform, installPath);

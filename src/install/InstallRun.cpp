@@ -6,7 +6,7 @@
 #include "install/InstallPath.h"
 #include "install/LogPlace.h"
 #include "install/LongPath.h"
-#include "install/PackageCheck.h"
+#include "package/PackageCheck.h"
 #include "install/RunHost.h"
 #include "install/Shortcuts.h"
 #include "install/UninstallEntry.h"
@@ -15,12 +15,13 @@
 namespace install {
 
 void runInstall(platform::Platform& platform, const config::ConfigList& list, const std::string& startDirectory,
-                RunHost& host, const std::optional<EmbeddedPackage>& embedded)
+                RunHost& host, const std::optional<package::EmbeddedPackage>& embedded)
 {
     platform.setCurrentDirectory(startDirectory);
     // Read only: packages on read-only media or with read-only files must still install.
-    const auto data = embedded ? openEmbeddedData(platform, *embedded) : platform.openForReading("installdat.dat");
-    checkPackageBeforeCopying(list, *data);
+    const auto data =
+        embedded ? package::openEmbeddedData(platform, *embedded) : platform.openForReading("installdat.dat");
+    package::checkPackageBeforeCopying(list, *data);
 
     host.agree();
     const InstallTarget target = host.chooseDirectory();

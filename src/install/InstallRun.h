@@ -1,6 +1,6 @@
 #pragma once
 
-#include "install/SetupImage.h"
+#include "package/SetupImage.h"
 
 #include <optional>
 #include <string>
@@ -22,6 +22,6 @@ class RunHost;
 // leaves the caller to show it; the files open at that moment are closed, nothing else is
 // undone, and the run may be started again from the beginning.
 void runInstall(platform::Platform& platform, const config::ConfigList& list, const std::string& startDirectory,
-                RunHost& host, const std::optional<EmbeddedPackage>& embedded = std::nullopt);
+                RunHost& host, const std::optional<package::EmbeddedPackage>& embedded = std::nullopt);
 
 }  // namespace install

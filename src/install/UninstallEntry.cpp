@@ -1,6 +1,6 @@
 #include "install/UninstallEntry.h"
 
-#include "config/ChecksumList.h"
+#include "package/ChecksumList.h"
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
 #include "install/ProgramCopy.h"
@@ -46,7 +46,7 @@ std::string uninstallKey(platform::Platform& platform, const std::string& progra
     const std::string names = platform::lowerAscii(programName) + "|" + platform::lowerAscii(installPath);
     const auto hash = platform.createSha256();
     hash->update(names.data(), names.size());
-    return UninstallKeys + ("TaviroSetup-" + config::hexDigest(hash->finish()).substr(0, KeyDigits));
+    return UninstallKeys + ("TaviroSetup-" + package::hexDigest(hash->finish()).substr(0, KeyDigits));
 }
 
 bool hasOwnFolder(const config::ConfigList& list)
@@ -56,14 +56,14 @@ bool hasOwnFolder(const config::ConfigList& list)
 }
 
 void registerUninstaller(platform::Platform& platform, const config::ConfigList& list, const std::string& installPath,
-                         const std::optional<EmbeddedPackage>& embedded)
+                         const std::optional<package::EmbeddedPackage>& embedded)
 {
     const auto program = platform.programFile();
     if (!program || !hasOwnFolder(list))
         return;
     const std::string uninstaller = installPath + UninstallerName;
     // A single-file setup's uninstaller is the program alone, without the package it carried.
-    const ProgramAlone alone = programAlone(platform, *program, embedded);
+    const package::ProgramAlone alone = package::programAlone(platform, *program, embedded);
     const std::uint64_t programBytes = alone.length;
     copyProgram(platform, *program, programBytes, uninstaller, alone.staleCertificateEntryAt);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "install/SetupImage.h"
+#include "package/SetupImage.h"
 
 #include <optional>
 #include <string>
@@ -38,6 +38,6 @@ bool hasOwnFolder(const config::ConfigList& list);
 // nothing. `embedded` is the package the program carries, read at start-up: the uninstaller is
 // the program without it. Failures throw the platform's errors.
 void registerUninstaller(platform::Platform& platform, const config::ConfigList& list, const std::string& installPath,
-                         const std::optional<EmbeddedPackage>& embedded);
+                         const std::optional<package::EmbeddedPackage>& embedded);
 
 }  // namespace install

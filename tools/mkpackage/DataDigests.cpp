@@ -13,7 +13,7 @@ constexpr std::size_t ChunkBytes = 1024 * 1024;
 }  // namespace
 
 std::vector<const TableEntry*> filesDifferingFromList(PackageFolder& package, const PackageTable& table,
-                                                      const config::ChecksumList& checksums)
+                                                      const package::ChecksumList& checksums)
 {
     const auto data = package.openData();
     std::vector<char> chunk(ChunkBytes);

@@ -7,7 +7,7 @@
 #include "Text.h"
 #include "config/FileTable.h"
 #include "install/Extraction.h"
-#include "install/PackageCheck.h"
+#include "package/PackageCheck.h"
 #include "platform/Error.h"
 
 namespace mkpackage {
@@ -32,7 +32,7 @@ fs::path madeTarget(const fs::path& folder, const fs::path& target)
 void cutOut(PackageFolder& package, const config::ConfigList& list, const ExtractConsole& console)
 {
     const auto data = package.openData();
-    install::checkPackageBeforeCopying(list, *data);
+    package::checkPackageBeforeCopying(list, *data);
     const bool showProgress = readTable(list).dataBytes.value_or(0) > ProgressBytes;
     ConsoleProgress progress(console.err, console.errIsTerminal);
     install::SilentProgress silence;

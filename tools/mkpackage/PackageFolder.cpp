@@ -3,7 +3,7 @@
 #include "Refusal.h"
 #include "SetupProgram.h"
 #include "Text.h"
-#include "install/DamagedSetup.h"
+#include "package/DamagedSetup.h"
 #include "platform/Error.h"
 
 namespace mkpackage {
@@ -55,8 +55,8 @@ PackageFolder::PackageFolder(const fs::path& folder, const std::optional<fs::pat
     const std::string subject = quoted(folder.string());
     const std::string advice = "Make the single-file setup again with mkpackage build --single-file.";
     try {
-        embedded_ = install::readEmbeddedPackage(platform_, *program);
-    } catch (const install::DamagedSetup& damaged) {
+        embedded_ = package::readEmbeddedPackage(platform_, *program);
+    } catch (const package::DamagedSetup& damaged) {
         throw Refusal(subject + " is damaged: " + damaged.reason() + "; the installer would say \"" + damaged.what() +
                       "\" and install nothing. " + advice);
     }
@@ -123,7 +123,7 @@ std::unique_ptr<platform::File> PackageFolder::openData()
 {
     if (embedded_) {
         try {
-            return install::openEmbeddedData(platform_, *embedded_);
+            return package::openEmbeddedData(platform_, *embedded_);
         } catch (const platform::Error& error) {
             throw Refusal(quoted(folder_.string()) + " cannot be read (" + error.what() + ").");
         }

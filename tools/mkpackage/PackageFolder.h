@@ -2,7 +2,7 @@
 
 #include "SetupProgram.h"
 #include "config/ConfigList.h"
-#include "install/SetupImage.h"
+#include "package/SetupImage.h"
 #include "platform/sim/SimPlatform.h"
 
 #include <cstdint>
@@ -50,7 +50,7 @@ private:
     std::filesystem::path folder_;
     platform::sim::SimPlatform platform_;
     // The package that a single-file setup carries; nothing for a package folder.
-    std::optional<install::EmbeddedPackage> embedded_;
+    std::optional<package::EmbeddedPackage> embedded_;
 };
 
 }  // namespace mkpackage

@@ -71,7 +71,7 @@ PackageTable readTable(const config::ConfigList& list)
     return table;
 }
 
-void printTable(const PackageTable& table, const std::optional<config::ChecksumList>& checksums, std::ostream& out)
+void printTable(const PackageTable& table, const std::optional<package::ChecksumList>& checksums, std::ostream& out)
 {
     std::size_t sizeWidth = 4;
     std::size_t offsetWidth = 6;
@@ -81,7 +81,7 @@ void printTable(const PackageTable& table, const std::optional<config::ChecksumL
     }
     // A list is only read when it holds one digest per entry of the table.
     const auto digestColumn = [&](std::size_t row) {
-        return checksums ? config::hexDigest(checksums->digests.at(row)) + "  " : std::string();
+        return checksums ? package::hexDigest(checksums->digests.at(row)) + "  " : std::string();
     };
     const std::string digestHeading = checksums ? "sha256" + std::string(60, ' ') : std::string();
     out << std::setw(static_cast<int>(sizeWidth)) << "size"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/ChecksumList.h"
+#include "package/ChecksumList.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -48,6 +48,6 @@ PackageTable readTable(const config::ConfigList& list);
 
 // The table, one file a line (size, offset, with a checksum list each file's SHA-256, name: the
 // name last, since it may hold blanks), and a line of totals.
-void printTable(const PackageTable& table, const std::optional<config::ChecksumList>& checksums, std::ostream& out);
+void printTable(const PackageTable& table, const std::optional<package::ChecksumList>& checksums, std::ostream& out);
 
 }  // namespace mkpackage

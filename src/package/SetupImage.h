@@ -11,7 +11,7 @@ namespace config {
 class ConfigList;
 }
 
-namespace install {
+namespace package {
 
 // The package that a single-file setup carries inside its own program file.
 struct EmbeddedPackage {
@@ -63,4 +63,4 @@ struct ProgramAlone {
 ProgramAlone programAlone(platform::Platform& platform, const std::string& path,
                           const std::optional<EmbeddedPackage>& package);
 
-}  // namespace install
+}  // namespace package

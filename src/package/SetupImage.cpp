@@ -1,15 +1,15 @@
-#include "install/SetupImage.h"
+#include "package/SetupImage.h"
 
 #include "config/ConfigList.h"
-#include "install/DamagedSetup.h"
-#include "install/FileWindow.h"
-#include "install/ForwardReader.h"
-#include "install/PackageHeader.h"
-#include "install/ProgramImage.h"
+#include "package/DamagedSetup.h"
+#include "package/FileWindow.h"
+#include "package/ForwardReader.h"
+#include "package/PackageHeader.h"
+#include "package/ProgramImage.h"
 
 #include <algorithm>
 
-namespace install {
+namespace package {
 
 namespace {
 
@@ -119,4 +119,4 @@ ProgramAlone programAlone(platform::Platform& platform, const std::string& path,
     return {size, std::nullopt};
 }
 
-}  // namespace install
+}  // namespace package

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/ChecksumList.h"
+#include "package/ChecksumList.h"
 
 #include <optional>
 #include <string>
@@ -12,11 +12,11 @@ namespace platform {
 class File;
 }
 
-namespace install {
+namespace package {
 
 // The package's checksum list, or nothing when it has none. A list that is not one mkpackage
 // wrote throws the damaged-package error that the user sees.
-std::optional<config::ChecksumList> packageChecksums(const config::ConfigList& list);
+std::optional<package::ChecksumList> packageChecksums(const config::ConfigList& list);
 
 // What can be known of a package with a checksum list before anything is created: the list is
 // whole, and the open data file holds at least the bytes that the files take (bytes after them
@@ -38,4 +38,4 @@ private:
     std::string found_;
 };
 
-}  // namespace install
+}  // namespace package

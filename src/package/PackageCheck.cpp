@@ -1,4 +1,4 @@
-#include "install/PackageCheck.h"
+#include "package/PackageCheck.h"
 
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace install {
+namespace package {
 
 namespace {
 
@@ -30,11 +30,11 @@ std::uint64_t dataBytesNeeded(const config::ConfigList& list)
 
 }  // namespace
 
-std::optional<config::ChecksumList> packageChecksums(const config::ConfigList& list)
+std::optional<package::ChecksumList> packageChecksums(const config::ConfigList& list)
 {
     try {
-        return config::readChecksumList(list);
-    } catch (const config::DamagedChecksumList& damage) {
+        return package::readChecksumList(list);
+    } catch (const package::DamagedChecksumList& damage) {
         throw platform::Error("config.txt of " + programName(list) + " is damaged: " + damage.what() + ObtainAgain);
     }
 }
@@ -60,4 +60,4 @@ DamagedFile::DamagedFile(const config::ConfigList& list, const std::string& file
 {
 }
 
-}  // namespace install
+}  // namespace package
