@@ -7,6 +7,7 @@
 #include "install/LogPlace.h"
 #include "install/LongPath.h"
 #include "package/PackageCheck.h"
+#include "package/PackageSource.h"
 #include "install/RunHost.h"
 #include "install/Shortcuts.h"
 #include "install/UninstallEntry.h"
@@ -14,13 +15,11 @@
 
 namespace install {
 
-void runInstall(platform::Platform& platform, const config::ConfigList& list, const std::string& startDirectory,
-                RunHost& host, const std::optional<package::EmbeddedPackage>& embedded)
+void runInstall(platform::Platform& platform, const config::ConfigList& list, const package::PackageSource& source,
+                RunHost& host)
 {
-    platform.setCurrentDirectory(startDirectory);
-    // Read only: packages on read-only media or with read-only files must still install.
-    const auto data =
-        embedded ? package::openEmbeddedData(platform, *embedded) : platform.openForReading("installdat.dat");
+    platform.setCurrentDirectory(source.startDirectory());
+    const auto data = source.openData(platform);
     package::checkPackageBeforeCopying(list, *data);
 
     host.agree();
@@ -39,7 +38,7 @@ void runInstall(platform::Platform& platform, const config::ConfigList& list, co
     createShortcuts(platform, list, installPath);
     const std::string record = installPath + "config.txt";
     namingLongPath(record, [&] { list.save(platform, record); });
-    registerUninstaller(platform, list, installPath, embedded);
+    registerUninstaller(platform, list, installPath, source);
 
     const std::string programName = list.line(config::lines::ProgramName);
     host.inform(programName + " can be found on your startbar under " + list.line(config::lines::Group) + " . ");

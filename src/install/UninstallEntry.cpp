@@ -1,6 +1,7 @@
 #include "install/UninstallEntry.h"
 
 #include "package/ChecksumList.h"
+#include "package/PackageSource.h"
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
 #include "install/ProgramCopy.h"
@@ -56,14 +57,14 @@ bool hasOwnFolder(const config::ConfigList& list)
 }
 
 void registerUninstaller(platform::Platform& platform, const config::ConfigList& list, const std::string& installPath,
-                         const std::optional<package::EmbeddedPackage>& embedded)
+                         const package::PackageSource& source)
 {
     const auto program = platform.programFile();
     if (!program || !hasOwnFolder(list))
         return;
     const std::string uninstaller = installPath + UninstallerName;
     // A single-file setup's uninstaller is the program alone, without the package it carried.
-    const package::ProgramAlone alone = package::programAlone(platform, *program, embedded);
+    const package::ProgramAlone alone = source.programAlone(platform, *program);
     const std::uint64_t programBytes = alone.length;
     copyProgram(platform, *program, programBytes, uninstaller, alone.staleCertificateEntryAt);
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "package/SetupImage.h"
-
-#include <optional>
 #include <string>
 
 namespace config {
 class ConfigList;
+}
+namespace package {
+class PackageSource;
 }
 namespace platform {
 class Platform;
@@ -35,9 +35,9 @@ bool hasOwnFolder(const config::ConfigList& list);
 // Copies the running program into `installPath` as the uninstaller and lists it with the
 // system, after a successful install. A program with no file of its own (the simulated
 // machine's, unless it is given one) or an install without a folder of its own registers
-// nothing. `embedded` is the package the program carries, read at start-up: the uninstaller is
-// the program without it. Failures throw the platform's errors.
+// nothing. `source` is the package that the install came from: when the program carries it, the
+// uninstaller is the program without it. Failures throw the platform's errors.
 void registerUninstaller(platform::Platform& platform, const config::ConfigList& list, const std::string& installPath,
-                         const std::optional<package::EmbeddedPackage>& embedded);
+                         const package::PackageSource& source);
 
 }  // namespace install

@@ -3,7 +3,9 @@
 // bytes, the reading finds no package, or one that lies wholly inside the file where the
 // headers put it, or calls the file damaged; a crash, a hang or a read past the end is a
 // finding too.
+#include "package/CarriedPackage.h"
 #include "package/DamagedSetup.h"
+#include "package/FolderPackage.h"
 #include "package/PackageHeader.h"
 #include "package/SetupImage.h"
 #include "platform/sim/SimPlatform.h"
@@ -85,10 +87,11 @@ void checkPackage(platform::Platform& platform, const std::string& file, const p
     require(!package.certificateEntryAt || *package.certificateEntryAt + 8 <= package.programEnd,
             "the signature's entry lies in the program's headers");
 
-    const auto data = package::openEmbeddedData(platform, package);
+    const package::CarriedPackage source(package, "C:\\");
+    const auto data = source.openData(platform);
     require(data->size() == package.dataLength, "the data file is as long as the header says");
     require(readAll(*data) == file.substr(package.dataOffset, package.dataLength), "the data is the file's bytes");
-    require(package::programAlone(platform, ProgramPath, package).length == package.programEnd,
+    require(source.programAlone(platform, ProgramPath).length == package.programEnd,
             "the program alone ends where the package starts");
 }
 
@@ -110,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     if (package)
         checkPackage(platform, file, *package);
     else
-        require(package::programAlone(platform, ProgramPath, std::nullopt).length == size,
+        require(package::FolderPackage("C:\\").programAlone(platform, ProgramPath).length == size,
                 "a program without a package is the whole file");
     return 0;
 }

@@ -3,7 +3,9 @@
 #include "CaseName.h"
 #include "HostTempFolder.h"
 #include "SyntheticProgram.h"
+#include "package/CarriedPackage.h"
 #include "package/DamagedSetup.h"
+#include "package/PackageSource.h"
 #include "package/SetupImage.h"
 #include "platform/sim/SimPlatform.h"
 
@@ -30,12 +32,12 @@ protected:
     package::ProgramAlone programAlone(const std::string& programBytes)
     {
         writeProgram(programBytes);
-        return package::programAlone(platform_, ProgramPath, package::readEmbeddedPackage(platform_, ProgramPath));
+        return package::openOwnPackage(platform_)->programAlone(platform_, ProgramPath);
     }
 
     std::string dataOf(const package::EmbeddedPackage& package)
     {
-        const auto data = package::openEmbeddedData(platform_, package);
+        const auto data = package::CarriedPackage(package, "C:\\").openData(platform_);
         std::string bytes(package.dataLength + 16, '\0');
         bytes.resize(data->read(bytes.data(), bytes.size()));
         data->close();
@@ -52,6 +54,7 @@ private:
     {
         platform::sim::SimSettings settings;
         settings.drives['C'].hostFolder = host.folder("c");
+        settings.programFile = ProgramPath;
         return settings;
     }
 
