@@ -3,19 +3,15 @@
 #include "package/ChecksumList.h"
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
-
-#include <algorithm>
+#include "package/PackedFiles.h"
 
 namespace setup {
 
 std::string packageLine(const config::ConfigList& list)
 {
-    const std::int32_t files = list.integer(config::lines::FileCount);
-    std::int64_t bytes = 0;
-    for (std::int32_t file = 1; file <= files; ++file)
-        bytes += std::max<std::int32_t>(0, list.integer(config::lines::fileSize(file)));
-    return "Package: " + list.line(config::lines::ProgramName) + ", " + std::to_string(files) + " files, " +
-           std::to_string(bytes) + " bytes";
+    const package::PackedFiles files(list);
+    return "Package: " + files.programName() + ", " + std::to_string(files.count()) + " files, " +
+           std::to_string(files.totalBytes()) + " bytes";
 }
 
 std::optional<std::string> unrecognisedChecksumListLine(const config::ConfigList& list)

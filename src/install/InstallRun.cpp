@@ -8,6 +8,7 @@
 #include "install/LongPath.h"
 #include "package/PackageCheck.h"
 #include "package/PackageSource.h"
+#include "package/PackedFiles.h"
 #include "install/RunHost.h"
 #include "install/Shortcuts.h"
 #include "install/UninstallEntry.h"
@@ -20,7 +21,8 @@ void runInstall(platform::Platform& platform, const config::ConfigList& list, co
 {
     platform.setCurrentDirectory(source.startDirectory());
     const auto data = source.openData(platform);
-    package::checkPackageBeforeCopying(list, *data);
+    const package::PackedFiles files(list);
+    package::checkPackageBeforeCopying(files, *data);
 
     host.agree();
     const InstallTarget target = host.chooseDirectory();
@@ -31,14 +33,14 @@ void runInstall(platform::Platform& platform, const config::ConfigList& list, co
         requireLogElsewhere(platform, list, installPath, *log);
 
     ProgressView& progress = host.showProgress();
-    if (list.integer(config::lines::FileCount) > 0)
-        extractFiles(*data, installPath, list, platform, progress, log);
+    if (files.count() > 0)
+        extractFiles(*data, installPath, files, platform, progress, log);
     data->close();
 
     createShortcuts(platform, list, installPath);
     const std::string record = installPath + "config.txt";
     namingLongPath(record, [&] { list.save(platform, record); });
-    registerUninstaller(platform, list, installPath, source);
+    registerUninstaller(platform, list, files, installPath, source);
 
     const std::string programName = list.line(config::lines::ProgramName);
     host.inform(programName + " can be found on your startbar under " + list.line(config::lines::Group) + " . ");

@@ -2,6 +2,7 @@
 
 #include "package/ChecksumList.h"
 #include "package/PackageSource.h"
+#include "package/PackedFiles.h"
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
 #include "install/ProgramCopy.h"
@@ -26,11 +27,10 @@ std::string installDate(const platform::LocalTime& now)
 
 // The bytes that the install leaves in the folder: the packed files, the saved list and the
 // uninstaller, in KiB rounded up as the system's list of programs shows them.
-std::uint32_t estimatedKilobytes(const config::ConfigList& list, std::uint64_t uninstallerBytes)
+std::uint32_t estimatedKilobytes(const config::ConfigList& list, const package::PackedFiles& files,
+                                 std::uint64_t uninstallerBytes)
 {
-    std::uint64_t bytes = list.text().size() + uninstallerBytes;
-    for (std::int64_t file = 1; file <= list.integer(config::lines::FileCount); ++file)
-        bytes += static_cast<std::uint64_t>(std::max<std::int32_t>(0, list.integer(config::lines::fileSize(file))));
+    const std::uint64_t bytes = files.totalBytes() + list.text().size() + uninstallerBytes;
     return static_cast<std::uint32_t>(std::min<std::uint64_t>((bytes + 1023) / 1024, UINT32_MAX));
 }
 
@@ -56,7 +56,8 @@ bool hasOwnFolder(const config::ConfigList& list)
     return folder.size() > 1 && folder.back() == '\\';
 }
 
-void registerUninstaller(platform::Platform& platform, const config::ConfigList& list, const std::string& installPath,
+void registerUninstaller(platform::Platform& platform, const config::ConfigList& list,
+                         const package::PackedFiles& files, const std::string& installPath,
                          const package::PackageSource& source)
 {
     const auto program = platform.programFile();
@@ -76,7 +77,7 @@ void registerUninstaller(platform::Platform& platform, const config::ConfigList&
     platform.writeUserRegistryString(key, "QuietUninstallString", quoted + " /S");
     platform.writeUserRegistryString(key, "InstallLocation", installPath);
     platform.writeUserRegistryString(key, "DisplayIcon", uninstaller);
-    platform.writeUserRegistryNumber(key, "EstimatedSize", estimatedKilobytes(list, programBytes));
+    platform.writeUserRegistryNumber(key, "EstimatedSize", estimatedKilobytes(list, files, programBytes));
     platform.writeUserRegistryString(key, "InstallDate", installDate(platform.localTime()));
     platform.writeUserRegistryNumber(key, "NoModify", 1);
     platform.writeUserRegistryNumber(key, "NoRepair", 1);

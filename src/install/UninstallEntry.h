@@ -7,6 +7,7 @@ class ConfigList;
 }
 namespace package {
 class PackageSource;
+class PackedFiles;
 }
 namespace platform {
 class Platform;
@@ -37,7 +38,8 @@ bool hasOwnFolder(const config::ConfigList& list);
 // machine's, unless it is given one) or an install without a folder of its own registers
 // nothing. `source` is the package that the install came from: when the program carries it, the
 // uninstaller is the program without it. Failures throw the platform's errors.
-void registerUninstaller(platform::Platform& platform, const config::ConfigList& list, const std::string& installPath,
+void registerUninstaller(platform::Platform& platform, const config::ConfigList& list,
+                         const package::PackedFiles& files, const std::string& installPath,
                          const package::PackageSource& source);
 
 }  // namespace install
