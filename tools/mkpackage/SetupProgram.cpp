@@ -1,7 +1,5 @@
 #include "SetupProgram.h"
 
-#include "Refusal.h"
-#include "Text.h"
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
 #include "package/DamagedSetup.h"
@@ -9,6 +7,8 @@
 #include "package/ProgramImage.h"
 #include "package/SetupImage.h"
 #include "platform/sim/SimPlatform.h"
+#include "Refusal.h"
+#include "Text.h"
 
 namespace mkpackage {
 
