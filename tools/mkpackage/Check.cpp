@@ -1,15 +1,15 @@
 #include "Check.h"
 
-#include "config/FileTable.h"
-#include "config/IntegerLine.h"
 #include "DataDigests.h"
-#include "package/ChecksumList.h"
 #include "PackageFolder.h"
 #include "PackageRules.h"
-#include "PackageTable.h"
 #include "PathLengths.h"
+#include "PackageTable.h"
 #include "Refusal.h"
 #include "Text.h"
+#include "package/ChecksumList.h"
+#include "config/FileTable.h"
+#include "config/IntegerLine.h"
 
 #include <algorithm>
 #include <limits>

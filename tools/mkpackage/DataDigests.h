@@ -1,7 +1,7 @@
 #pragma once
 
-#include "package/ChecksumList.h"
 #include "PackageTable.h"
+#include "package/ChecksumList.h"
 
 #include <vector>
 

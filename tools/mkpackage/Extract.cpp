@@ -1,14 +1,14 @@
 #include "Extract.h"
 
-#include "config/IntegerLine.h"
 #include "ConsoleProgress.h"
+#include "PackageFolder.h"
+#include "Refusal.h"
+#include "Text.h"
+#include "config/IntegerLine.h"
 #include "install/Extraction.h"
 #include "package/PackageCheck.h"
 #include "package/PackedFiles.h"
-#include "PackageFolder.h"
 #include "platform/Error.h"
-#include "Refusal.h"
-#include "Text.h"
 
 namespace mkpackage {
 

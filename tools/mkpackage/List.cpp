@@ -1,10 +1,10 @@
 #include "List.h"
 
-#include "config/IntegerLine.h"
-#include "package/ChecksumList.h"
 #include "PackageFolder.h"
 #include "PackageTable.h"
 #include "Text.h"
+#include "package/ChecksumList.h"
+#include "config/IntegerLine.h"
 
 namespace mkpackage {
 

@@ -1,13 +1,13 @@
 #include "PackageFolder.h"
 
+#include "Refusal.h"
+#include "SetupProgram.h"
+#include "Text.h"
 #include "package/CarriedPackage.h"
 #include "package/DamagedSetup.h"
 #include "package/FolderPackage.h"
 #include "package/SetupImage.h"
 #include "platform/Error.h"
-#include "Refusal.h"
-#include "SetupProgram.h"
-#include "Text.h"
 
 namespace mkpackage {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "SetupProgram.h"
 #include "config/ConfigList.h"
 #include "package/PackageSource.h"
 #include "platform/sim/SimPlatform.h"
-#include "SetupProgram.h"
 
 #include <cstdint>
 #include <filesystem>

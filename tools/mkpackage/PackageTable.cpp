@@ -1,9 +1,9 @@
 #include "PackageTable.h"
 
+#include "Text.h"
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
 #include "config/IntegerLine.h"
-#include "Text.h"
 
 #include <algorithm>
 #include <iomanip>

@@ -1,11 +1,11 @@
 #include "PackageWriter.h"
 
-#include "package/ChecksumList.h"
-#include "package/PackageHeader.h"
-#include "platform/sim/OpenSslSha256.h"
 #include "Refusal.h"
 #include "SetupProgram.h"
 #include "Text.h"
+#include "package/ChecksumList.h"
+#include "package/PackageHeader.h"
+#include "platform/sim/OpenSslSha256.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,5 +1,7 @@
 #include "SetupProgram.h"
 
+#include "Refusal.h"
+#include "Text.h"
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
 #include "package/DamagedSetup.h"
@@ -7,8 +9,6 @@
 #include "package/ProgramImage.h"
 #include "package/SetupImage.h"
 #include "platform/sim/SimPlatform.h"
-#include "Refusal.h"
-#include "Text.h"
 
 namespace mkpackage {
 
