@@ -8,8 +8,8 @@
 #include "config/FileTable.h"
 #include "install/CreateLink.h"
 #include "install/InstallRun.h"
-#include "package/PackageSource.h"
 #include "install/UserLeft.h"
+#include "package/PackageSource.h"
 #include "platform/Platform.h"
 #include "ui/Application.h"
 

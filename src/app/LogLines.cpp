@@ -1,8 +1,8 @@
 #include "app/LogLines.h"
 
-#include "package/ChecksumList.h"
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
+#include "package/ChecksumList.h"
 #include "package/PackedFiles.h"
 
 namespace setup {

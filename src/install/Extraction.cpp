@@ -4,12 +4,12 @@
 #include "install/BufferedWriter.h"
 #include "install/LongPath.h"
 #include "install/OwnFiles.h"
-#include "package/PackageCheck.h"
-#include "package/PackedFiles.h"
 #include "install/ProgressView.h"
 #include "install/SafeName.h"
 #include "install/UninstallEntry.h"
 #include "install/UserLeft.h"
+#include "package/PackageCheck.h"
+#include "package/PackedFiles.h"
 #include "platform/Error.h"
 
 #include <cstdint>

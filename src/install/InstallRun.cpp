@@ -6,12 +6,12 @@
 #include "install/InstallPath.h"
 #include "install/LogPlace.h"
 #include "install/LongPath.h"
-#include "package/PackageCheck.h"
-#include "package/PackageSource.h"
-#include "package/PackedFiles.h"
 #include "install/RunHost.h"
 #include "install/Shortcuts.h"
 #include "install/UninstallEntry.h"
+#include "package/PackageCheck.h"
+#include "package/PackageSource.h"
+#include "package/PackedFiles.h"
 #include "platform/Platform.h"
 
 namespace install {

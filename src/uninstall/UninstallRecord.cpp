@@ -2,10 +2,10 @@
 
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
-#include "package/PackageCheck.h"
 #include "install/SafeName.h"
 #include "install/Shortcuts.h"
 #include "install/UninstallEntry.h"
+#include "package/PackageCheck.h"
 #include "platform/AsciiCase.h"
 
 namespace uninstall {

@@ -1,8 +1,8 @@
 #include "ScenarioTest.h"
 
-#include "package/ChecksumList.h"
 #include "config/FileTable.h"
 #include "install/ProgramsFolderKey.h"
+#include "package/ChecksumList.h"
 #include "platform/sim/OpenSslSha256.h"
 #include "SetupSim.h"
 

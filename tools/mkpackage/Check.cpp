@@ -7,9 +7,9 @@
 #include "PackageTable.h"
 #include "Refusal.h"
 #include "Text.h"
-#include "package/ChecksumList.h"
 #include "config/FileTable.h"
 #include "config/IntegerLine.h"
+#include "package/ChecksumList.h"
 
 #include <algorithm>
 #include <limits>

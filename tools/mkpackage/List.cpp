@@ -3,8 +3,8 @@
 #include "PackageFolder.h"
 #include "PackageTable.h"
 #include "Text.h"
-#include "package/ChecksumList.h"
 #include "config/IntegerLine.h"
+#include "package/ChecksumList.h"
 
 namespace mkpackage {
 
