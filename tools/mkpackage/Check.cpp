@@ -10,6 +10,7 @@
 #include "config/FileTable.h"
 #include "config/IntegerLine.h"
 #include "package/ChecksumList.h"
+#include "package/PackedFiles.h"
 
 #include <algorithm>
 #include <limits>
@@ -160,7 +161,7 @@ void checkPathLengths(const config::ConfigList& list, const std::optional<Packag
 const TableEntry* firstShortFile(const PackageTable& table, std::uint64_t length)
 {
     for (const auto& entry : table.entries)
-        if (static_cast<std::uint64_t>(*entry.offset + bytesTaken(*entry.size)) > length)
+        if (*entry.offset + package::bytesTaken(*entry.size) > length)
             return &entry;
     return nullptr;
 }
@@ -192,7 +193,7 @@ void checkData(PackageFolder& package, const std::optional<PackageTable>& table,
         out << ".\n";
         return;
     }
-    const auto expected = static_cast<std::uint64_t>(*table->dataBytes);
+    const auto expected = *table->dataBytes;
     if (*length == expected) {
         out << ", as the sizes add up to.\n";
         return;

@@ -20,8 +20,8 @@ struct TableEntry {
     std::int64_t number = 0;  // counted from 1, as the installer counts files
     std::string name;
     std::string sizeLine;
-    std::optional<std::int32_t> size;    // nothing when the size line is not an integer
-    std::optional<std::int64_t> offset;  // where the file starts in installdat.dat; nothing after an unknown size
+    std::optional<std::int32_t> size;     // nothing when the size line is not an integer
+    std::optional<std::uint64_t> offset;  // where the file starts in installdat.dat; nothing after an unknown size
 };
 
 struct PackageTable {
@@ -32,11 +32,8 @@ struct PackageTable {
     std::int64_t missingEntries = 0;
 
     // The bytes all entries take in installdat.dat; nothing when a size is unknown.
-    std::optional<std::int64_t> dataBytes;
+    std::optional<std::uint64_t> dataBytes;
 };
-
-// The bytes a file of this size takes in installdat.dat: a size of 0 or less takes none.
-std::int64_t bytesTaken(std::int32_t size);
 
 // "config.txt line 13 (name of file 3)": the line at `index` as messages name it, counted from 1
 // as text editors count, with what the line holds, so that no reader has to guess the counting.
