@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -25,6 +26,11 @@ struct Form {
     const char* what;
     bool carried;
 };
+
+void PrintTo(const Form& form, std::ostream* out)
+{
+    *out << form.what;
+}
 
 class PackageSourceTest : public ::testing::TestWithParam<Form> {
 protected:
