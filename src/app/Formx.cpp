@@ -8,8 +8,8 @@
 #include "config/FileTable.h"
 #include "install/CreateLink.h"
 #include "install/InstallRun.h"
-#include "install/SetupImage.h"
 #include "install/UserLeft.h"
+#include "package/PackageSource.h"
 #include "platform/Platform.h"
 #include "ui/Application.h"
 
@@ -33,9 +33,8 @@ TFormx::TFormx(Installer& installer) : Form(installer.application(), formxLayout
 void TFormx::FormCreate()
 {
     platform::Platform& platform = installer_.platform();
-    StartDir = platform.currentDirectory();
     try {
-        install::loadPackageConfig(Filelist, platform, installer_.embeddedPackage());
+        installer_.package().loadConfig(Filelist, platform);
     } catch (const std::exception&) {
         application().showInformation(CorruptedPackageMessage);
     }
@@ -52,7 +51,7 @@ void TFormx::GoClick()
     if (const auto unrecognised = unrecognisedChecksumListLine(Filelist))
         installer_.log().write(*unrecognised);
     try {
-        install::runInstall(installer_.platform(), Filelist, StartDir, host, installer_.embeddedPackage());
+        install::runInstall(installer_.platform(), Filelist, installer_.package(), host);
     } catch (const install::UserLeft&) {
         // The copy has cleaned up after itself; leaving now ends the program as any "Yes" to
         // the exit question does, with its own exit code when switches ask for codes.

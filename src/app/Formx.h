@@ -28,8 +28,6 @@ public:
 
     // The configuration list, one entry per line of "config.txt".
     config::ConfigList Filelist;
-    // The current directory when the window was created: where the package lies.
-    std::string StartDir;
 
     void FormCreate();
     void GoClick();

@@ -17,16 +17,17 @@ int Installer::run()
 {
     application_.setTitle(ApplicationTitle);
     // Before any window: a single-file setup's configuration comes from its own file, and a
-    // damaged one must not go on to install from whatever lies in the current folder.
+    // damaged one must not go on to install from whatever lies in the current folder. A package
+    // in a folder is the one in the directory the program starts in.
     try {
-        embeddedPackage_ = install::readOwnPackage(platform());
+        package_ = package::openOwnPackage(platform());
     } catch (const platform::Error& error) {
         application_.showError(error);
         return CouldNotStart;
     }
-    // The order is fixed: the welcome window records the start directory and loads the
-    // configuration before the install-directory window moves the current directory, and the
-    // others read the configuration while they are created.
+    // The order is fixed: the welcome window loads the configuration before the install-directory
+    // window moves the current directory, and the others read the configuration while they are
+    // created.
     formx_ = &application_.createForm(std::make_unique<TFormx>(*this));
     const config::ConfigList& list = formx_->Filelist;
     installDirectory_ = &application_.createForm(std::make_unique<TInstallDirectory>(application_, list));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/RunLog.h"
-#include "install/SetupImage.h"
+#include "package/PackageSource.h"
 #include "ui/Application.h"
 
 #include <optional>
@@ -45,9 +45,9 @@ public:
     ui::Application& application() { return application_; }
     platform::Platform& platform() { return application_.platform(); }
 
-    // The package that the program's own file carries, read at start-up; nothing when the
-    // package lies beside the program instead.
-    const std::optional<install::EmbeddedPackage>& embeddedPackage() const { return embeddedPackage_; }
+    // The package to install, opened at start-up: the one the program's own file carries, or
+    // else the one in the directory it started in.
+    const package::PackageSource& package() const { return *package_; }
 
     TFormx& Formx() { return *formx_; }
     TInstallDirectory& InstallDirectory() { return *installDirectory_; }
@@ -56,7 +56,7 @@ public:
 
 private:
     ui::Application application_;
-    std::optional<install::EmbeddedPackage> embeddedPackage_;
+    std::unique_ptr<package::PackageSource> package_;
     TFormx* formx_ = nullptr;
     TInstallDirectory* installDirectory_ = nullptr;
     TGaugeform* gaugeform_ = nullptr;

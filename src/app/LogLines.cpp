@@ -1,30 +1,26 @@
 #include "app/LogLines.h"
 
-#include "config/ChecksumList.h"
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
-
-#include <algorithm>
+#include "package/ChecksumList.h"
+#include "package/PackedFiles.h"
 
 namespace setup {
 
 std::string packageLine(const config::ConfigList& list)
 {
-    const std::int32_t files = list.integer(config::lines::FileCount);
-    std::int64_t bytes = 0;
-    for (std::int32_t file = 1; file <= files; ++file)
-        bytes += std::max<std::int32_t>(0, list.integer(config::lines::fileSize(file)));
-    return "Package: " + list.line(config::lines::ProgramName) + ", " + std::to_string(files) + " files, " +
-           std::to_string(bytes) + " bytes";
+    const package::PackedFiles files(list);
+    return "Package: " + files.programName() + ", " + std::to_string(files.count()) + " files, " +
+           std::to_string(files.totalBytes()) + " bytes";
 }
 
 std::optional<std::string> unrecognisedChecksumListLine(const config::ConfigList& list)
 {
-    const auto line = config::unrecognisedMarker(list);
+    const auto line = package::unrecognisedMarker(list);
     if (!line)
         return std::nullopt;
     return "Checksum list not recognised: config.txt line " + std::to_string(*line + 1) + " is \"" + list.line(*line) +
-           "\", not \"" + config::checksums::Marker + "\"; the files are installed without checking them";
+           "\", not \"" + package::checksums::Marker + "\"; the files are installed without checking them";
 }
 
 std::string directoryLine(const std::string& directory)

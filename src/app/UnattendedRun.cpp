@@ -6,9 +6,9 @@
 #include "app/SilentHost.h"
 #include "config/ConfigList.h"
 #include "install/InstallRun.h"
-#include "install/PackageCheck.h"
-#include "install/SetupImage.h"
 #include "install/UserLeft.h"
+#include "package/PackageCheck.h"
+#include "package/PackageSource.h"
 #include "platform/Platform.h"
 #include "ui/Application.h"
 #include "windows/installto.h"
@@ -19,11 +19,11 @@ namespace setup {
 
 namespace {
 
-config::ConfigList loadPackage(platform::Platform& platform, const std::optional<install::EmbeddedPackage>& embedded)
+config::ConfigList loadPackage(platform::Platform& platform, const package::PackageSource& source)
 {
     config::ConfigList list;
     try {
-        install::loadPackageConfig(list, platform, embedded);
+        source.loadConfig(list, platform);
     } catch (const std::exception& error) {
         throw platform::Error(CorruptedPackageMessage + std::string("(") + error.what() + ")");
     }
@@ -45,10 +45,9 @@ int runUnattended(ui::Application& application, const CommandLine& line, RunLog&
     config::ConfigList list;
     std::optional<SilentHost> host;
     try {
-        const std::string startDirectory = platform.currentDirectory();
         // A single-file setup installs what it carries; a damaged one is a failure to start.
-        const auto embedded = install::readOwnPackage(platform);
-        list = loadPackage(platform, embedded);
+        const auto source = package::openOwnPackage(platform);
+        list = loadPackage(platform, *source);
         // Every size is read here, so that a damaged file table stops the run before it starts.
         log.write(packageLine(list));
         if (const auto unrecognised = unrecognisedChecksumListLine(list))
@@ -58,7 +57,7 @@ int runUnattended(ui::Application& application, const CommandLine& line, RunLog&
         if (!platform.directoryExists(directory))
             throw platform::Error("The directory " + directory + " does not exist");
         host.emplace(application, list, directory, line.display, log);
-        install::runInstall(platform, list, startDirectory, *host, embedded);
+        install::runInstall(platform, list, *source, *host);
         log.write(resultLine(Installed));
         return Installed;
     } catch (const install::UserLeft&) {
@@ -68,7 +67,7 @@ int runUnattended(ui::Application& application, const CommandLine& line, RunLog&
     } catch (const std::exception& error) {
         const ExitCode code = exitCodeFor(error, host ? host->stage() : RunStage::Starting);
         log.write(std::string("Error: ") + error.what());
-        if (const auto* damaged = dynamic_cast<const install::DamagedFile*>(&error))
+        if (const auto* damaged = dynamic_cast<const package::DamagedFile*>(&error))
             log.write("SHA-256 in the list: " + damaged->expected() + ", of the bytes copied: " + damaged->found());
         log.write(resultLine(code));
         return code;

@@ -5,8 +5,6 @@
 
 namespace config {
 
-class ConfigList;
-
 // What each line of the configuration list means.
 namespace lines {
 constexpr std::size_t ProgramName = 0;
@@ -26,10 +24,5 @@ constexpr std::size_t fileSize(std::int64_t file)
     return fileName(file) + 1;
 }
 }  // namespace lines
-
-// The space the packed files take once installed, in thousands of bytes rounded up; a size of
-// 0 or less counts as nothing. Every line is parsed afresh, so a line that is not an integer
-// throws ConversionError.
-std::int64_t installedKilobytes(const ConfigList& list);
 
 }  // namespace config

@@ -1,16 +1,15 @@
 #include "install/Extraction.h"
 
-#include "config/ConfigList.h"
-#include "config/FileTable.h"
 #include "install/BufferedReader.h"
 #include "install/BufferedWriter.h"
 #include "install/LongPath.h"
 #include "install/OwnFiles.h"
-#include "install/PackageCheck.h"
 #include "install/ProgressView.h"
 #include "install/SafeName.h"
 #include "install/UninstallEntry.h"
 #include "install/UserLeft.h"
+#include "package/PackageCheck.h"
+#include "package/PackedFiles.h"
 #include "platform/Error.h"
 
 #include <cstdint>
@@ -31,15 +30,14 @@ int percent(std::int64_t step, std::int64_t steps)
 
 class FileCopy {
 public:
-    FileCopy(BufferedReader& data, const OwnFiles& ownFiles, const config::ConfigList& list, ProgressView& view,
-             std::optional<config::ChecksumList> checksums)
-        : data_(data), ownFiles_(ownFiles), list_(list), view_(view), checksums_(std::move(checksums))
+    FileCopy(BufferedReader& data, const OwnFiles& ownFiles, const package::PackedFiles& files, ProgressView& view)
+        : data_(data), ownFiles_(ownFiles), files_(files), view_(view), checksums_(files.checksums())
     {
     }
 
     void copy(std::int64_t file, platform::Platform& platform, const std::string& installPath)
     {
-        const std::string name = list_.line(config::lines::fileName(file));
+        const std::string name = files_.name(file);
         requireSafeName(name, NameUse::File);
         // Before the file is made, so that a user who leaves here leaves nothing half-written.
         view_.keepAlive(copied_);
@@ -69,7 +67,7 @@ public:
             const platform::Sha256Digest found = hash->finish();
             if (found != expected) {
                 platform.removeFile(path);
-                throw DamagedFile(list_, name, config::hexDigest(expected), config::hexDigest(found));
+                throw package::DamagedFile(files_, name, package::hexDigest(expected), package::hexDigest(found));
             }
         }
     }
@@ -81,7 +79,7 @@ private:
         view_.paintWindow();
         view_.paintOverallBar();
 
-        const std::int64_t size = list_.integer(config::lines::fileSize(file));
+        const std::int64_t size = files_.size(file);
         view_.setStatus("highspeed");
 
         const std::int64_t blocks = size / BlockSize;
@@ -110,16 +108,13 @@ private:
         destination_.close();
     }
 
-    void showOverall(std::int64_t file)
-    {
-        view_.setOverallPosition(percent(file, list_.integer(config::lines::FileCount)));
-    }
+    void showOverall(std::int64_t file) { view_.setOverallPosition(percent(file, files_.count())); }
 
     BufferedReader& data_;
     const OwnFiles& ownFiles_;
-    const config::ConfigList& list_;
+    const package::PackedFiles& files_;
     ProgressView& view_;
-    std::optional<config::ChecksumList> checksums_;
+    const std::optional<package::ChecksumList>& checksums_;
     BufferedWriter destination_;
     std::int64_t copied_ = 0;
 };
@@ -138,14 +133,14 @@ private:
 
 }  // namespace
 
-void extractFiles(platform::File& data, const std::string& installPath, const config::ConfigList& list,
+void extractFiles(platform::File& data, const std::string& installPath, const package::PackedFiles& files,
                   platform::Platform& platform, ProgressView& view, const std::optional<platform::FileIdentity>& log)
 {
     const OwnFiles ownFiles(platform, data, log);
     BufferedReader reader(data);
-    FileCopy copy(reader, ownFiles, list, view, packageChecksums(list));
+    FileCopy copy(reader, ownFiles, files, view);
     const CopyInProgress running(view);
-    for (std::int64_t file = 1; file <= list.integer(config::lines::FileCount); ++file)
+    for (std::int64_t file = 1; file <= files.count(); ++file)
         copy.copy(file, platform, installPath);
 }
 

@@ -6,22 +6,24 @@
 #include "install/InstallPath.h"
 #include "install/LogPlace.h"
 #include "install/LongPath.h"
-#include "install/PackageCheck.h"
 #include "install/ProductFolder.h"
 #include "install/RunHost.h"
 #include "install/Shortcuts.h"
 #include "install/UninstallEntry.h"
+#include "package/PackageCheck.h"
+#include "package/PackageSource.h"
+#include "package/PackedFiles.h"
 #include "platform/Platform.h"
 
 namespace install {
 
-void runInstall(platform::Platform& platform, const config::ConfigList& list, const std::string& startDirectory,
-                RunHost& host, const std::optional<EmbeddedPackage>& embedded)
+void runInstall(platform::Platform& platform, const config::ConfigList& list, const package::PackageSource& source,
+                RunHost& host)
 {
-    platform.setCurrentDirectory(startDirectory);
-    // Read only: packages on read-only media or with read-only files must still install.
-    const auto data = embedded ? openEmbeddedData(platform, *embedded) : platform.openForReading("installdat.dat");
-    checkPackageBeforeCopying(list, *data);
+    platform.setCurrentDirectory(source.startDirectory());
+    const auto data = source.openData(platform);
+    const package::PackedFiles files(list);
+    package::checkPackageBeforeCopying(files, *data);
 
     host.agree();
     const InstallTarget target = host.chooseDirectory();
@@ -33,14 +35,14 @@ void runInstall(platform::Platform& platform, const config::ConfigList& list, co
     requireFolderFreeFor(platform, list, installPath);
 
     ProgressView& progress = host.showProgress();
-    if (list.integer(config::lines::FileCount) > 0)
-        extractFiles(*data, installPath, list, platform, progress, log);
+    if (files.count() > 0)
+        extractFiles(*data, installPath, files, platform, progress, log);
     data->close();
 
     createShortcuts(platform, list, installPath);
     const std::string record = installPath + "config.txt";
     namingLongPath(record, [&] { list.save(platform, record); });
-    registerUninstaller(platform, list, installPath, embedded);
+    registerUninstaller(platform, list, files, installPath, source);
 
     const std::string programName = list.line(config::lines::ProgramName);
     host.inform(programName + " can be found on your startbar under " + list.line(config::lines::Group) + " . ");

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "install/SetupImage.h"
-
-#include <optional>
-#include <string>
-
 namespace config {
 class ConfigList;
+}
+namespace package {
+class PackageSource;
 }
 namespace platform {
 class Platform;
@@ -17,11 +15,11 @@ namespace install {
 class RunHost;
 
 // The whole installation, from opening the data file to the closing messages, with `host` as
-// the user's side of it. The data file is the one that `embedded` carries, or else
-// installdat.dat in `startDirectory`. Any error stops the run where it arises and
+// the user's side of it. The data file is the one of `source`, opened once the current
+// directory is back at its start directory. Any error stops the run where it arises and
 // leaves the caller to show it; the files open at that moment are closed, nothing else is
 // undone, and the run may be started again from the beginning.
-void runInstall(platform::Platform& platform, const config::ConfigList& list, const std::string& startDirectory,
-                RunHost& host, const std::optional<EmbeddedPackage>& embedded = std::nullopt);
+void runInstall(platform::Platform& platform, const config::ConfigList& list, const package::PackageSource& source,
+                RunHost& host);
 
 }  // namespace install

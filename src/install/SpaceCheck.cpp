@@ -1,6 +1,6 @@
 #include "install/SpaceCheck.h"
 
-#include "config/FileTable.h"
+#include "package/PackedFiles.h"
 #include "platform/Platform.h"
 
 namespace install {
@@ -12,9 +12,14 @@ std::int64_t freeKilobytes(platform::Platform& platform, const std::string& dire
     return bytes ? static_cast<std::int64_t>(*bytes / 1000) : 0;
 }
 
+std::int64_t installedKilobytes(const config::ConfigList& list)
+{
+    return static_cast<std::int64_t>((package::PackedFiles(list).totalBytes() + 999) / 1000);
+}
+
 SpaceCheck checkSpace(platform::Platform& platform, const config::ConfigList& list, const std::string& directory)
 {
-    return {freeKilobytes(platform, directory), config::installedKilobytes(list)};
+    return {freeKilobytes(platform, directory), installedKilobytes(list)};
 }
 
 }  // namespace install

@@ -29,6 +29,10 @@ struct SpaceCheck {
 // space the system cannot tell counts as full.
 std::int64_t freeKilobytes(platform::Platform& platform, const std::string& directory);
 
+// The space the packed files take once installed, in thousands of bytes rounded up. Every size
+// line is read, so one that is not an integer throws config::ConversionError.
+std::int64_t installedKilobytes(const config::ConfigList& list);
+
 SpaceCheck checkSpace(platform::Platform& platform, const config::ConfigList& list, const std::string& directory);
 
 }  // namespace install

@@ -1,10 +1,12 @@
 #include "install/UninstallEntry.h"
 
-#include "config/ChecksumList.h"
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
 #include "install/InstalledEntries.h"
 #include "install/ProgramCopy.h"
+#include "package/ChecksumList.h"
+#include "package/PackageSource.h"
+#include "package/PackedFiles.h"
 #include "platform/AsciiCase.h"
 #include "platform/PaddedNumber.h"
 #include "platform/Platform.h"
@@ -25,11 +27,10 @@ std::string installDate(const platform::LocalTime& now)
 
 // The bytes that the install leaves in the folder: the packed files, the saved list and the
 // uninstaller, in KiB rounded up as the system's list of programs shows them.
-std::uint32_t estimatedKilobytes(const config::ConfigList& list, std::uint64_t uninstallerBytes)
+std::uint32_t estimatedKilobytes(const config::ConfigList& list, const package::PackedFiles& files,
+                                 std::uint64_t uninstallerBytes)
 {
-    std::uint64_t bytes = list.text().size() + uninstallerBytes;
-    for (std::int64_t file = 1; file <= list.integer(config::lines::FileCount); ++file)
-        bytes += static_cast<std::uint64_t>(std::max<std::int32_t>(0, list.integer(config::lines::fileSize(file))));
+    const std::uint64_t bytes = files.totalBytes() + list.text().size() + uninstallerBytes;
     return static_cast<std::uint32_t>(std::min<std::uint64_t>((bytes + 1023) / 1024, UINT32_MAX));
 }
 
@@ -46,7 +47,7 @@ std::string uninstallKey(platform::Platform& platform, const std::string& progra
     const std::string names = platform::lowerAscii(programName) + "|" + platform::lowerAscii(installPath);
     const auto hash = platform.createSha256();
     hash->update(names.data(), names.size());
-    return UninstallKeys + "\\" + EntryPrefix + config::hexDigest(hash->finish()).substr(0, KeyDigits);
+    return UninstallKeys + "\\" + EntryPrefix + package::hexDigest(hash->finish()).substr(0, KeyDigits);
 }
 
 bool hasOwnFolder(const config::ConfigList& list)
@@ -55,15 +56,16 @@ bool hasOwnFolder(const config::ConfigList& list)
     return folder.size() > 1 && folder.back() == '\\';
 }
 
-void registerUninstaller(platform::Platform& platform, const config::ConfigList& list, const std::string& installPath,
-                         const std::optional<EmbeddedPackage>& embedded)
+void registerUninstaller(platform::Platform& platform, const config::ConfigList& list,
+                         const package::PackedFiles& files, const std::string& installPath,
+                         const package::PackageSource& source)
 {
     const auto program = platform.programFile();
     if (!program || !hasOwnFolder(list))
         return;
     const std::string uninstaller = installPath + UninstallerName;
     // A single-file setup's uninstaller is the program alone, without the package it carried.
-    const ProgramAlone alone = programAlone(platform, *program, embedded);
+    const package::ProgramAlone alone = source.programAlone(platform, *program);
     const std::uint64_t programBytes = alone.length;
     copyProgram(platform, *program, programBytes, uninstaller, alone.staleCertificateEntryAt);
 
@@ -78,7 +80,7 @@ void registerUninstaller(platform::Platform& platform, const config::ConfigList&
     platform.writeUserRegistryString(key, "QuietUninstallString", quoted + " /S");
     platform.writeUserRegistryString(key, "InstallLocation", installPath);
     platform.writeUserRegistryString(key, "DisplayIcon", uninstaller);
-    platform.writeUserRegistryNumber(key, "EstimatedSize", estimatedKilobytes(list, programBytes));
+    platform.writeUserRegistryNumber(key, "EstimatedSize", estimatedKilobytes(list, files, programBytes));
     platform.writeUserRegistryString(key, "InstallDate", installDate(platform.localTime()));
     platform.writeUserRegistryNumber(key, "NoModify", 1);
     platform.writeUserRegistryNumber(key, "NoRepair", 1);

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "install/SetupImage.h"
-
-#include <optional>
 #include <string>
 
 namespace config {
 class ConfigList;
+}
+namespace package {
+class PackageSource;
+class PackedFiles;
 }
 namespace platform {
 class Platform;
@@ -36,9 +37,10 @@ bool hasOwnFolder(const config::ConfigList& list);
 // Copies the running program into `installPath` as the uninstaller and lists it with the
 // system, after a successful install. A program with no file of its own (the simulated
 // machine's, unless it is given one) or an install without a folder of its own registers
-// nothing. `embedded` is the package the program carries, read at start-up: the uninstaller is
-// the program without it. Failures throw the platform's errors.
-void registerUninstaller(platform::Platform& platform, const config::ConfigList& list, const std::string& installPath,
-                         const std::optional<EmbeddedPackage>& embedded);
+// nothing. `source` is the package that the install came from: when the program carries it, the
+// uninstaller is the program without it. Failures throw the platform's errors.
+void registerUninstaller(platform::Platform& platform, const config::ConfigList& list,
+                         const package::PackedFiles& files, const std::string& installPath,
+                         const package::PackageSource& source);
 
 }  // namespace install

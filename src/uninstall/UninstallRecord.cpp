@@ -2,10 +2,10 @@
 
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
-#include "install/PackageCheck.h"
 #include "install/SafeName.h"
 #include "install/Shortcuts.h"
 #include "install/UninstallEntry.h"
+#include "package/PackageCheck.h"
 #include "platform/AsciiCase.h"
 #include "platform/EntryPath.h"
 
@@ -74,7 +74,7 @@ UninstallRecord checkedRecord(const config::ConfigList& list, const std::string&
         list.integer(config::lines::fileSize(file));
         record.files.push_back(name);
     }
-    install::packageChecksums(list);
+    package::packageChecksums(list);
 
     record.group = list.line(config::lines::Group);
     requireSafe(record.group, NameUse::Group, "the group");

@@ -49,7 +49,7 @@ void TInstallDirectory::dircomboChange()
     // The free space shows even when the package's sizes cannot be read.
     const std::int64_t free = install::freeKilobytes(application().platform(), dircombo.directory());
     spacethere.setText(std::to_string(free) + " Kilobytes ");
-    const install::SpaceCheck space{free, config::installedKilobytes(list_)};
+    const install::SpaceCheck space{free, install::installedKilobytes(list_)};
     available.setText(std::to_string(space.leftKilobytes()) + " Kilobytes");
 }
 

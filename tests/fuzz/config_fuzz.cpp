@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the configuration list, its checksum list and the integer parser, and
 // aborts when an invariant that the rest of the installer relies on does not hold.
-#include "config/ChecksumList.h"
+#include "package/ChecksumList.h"
 #include "config/ConfigList.h"
 #include "config/IntegerLine.h"
 
@@ -110,10 +110,10 @@ void checkInteger(const std::string& text)
 // the list is written; anything else is no list or a damaged one.
 void checkChecksumList(const config::ConfigList& list)
 {
-    std::optional<config::ChecksumList> checksums;
+    std::optional<package::ChecksumList> checksums;
     try {
-        checksums = config::readChecksumList(list);
-    } catch (const config::DamagedChecksumList& damage) {
+        checksums = package::readChecksumList(list);
+    } catch (const package::DamagedChecksumList& damage) {
         require(damage.line() < list.count());
         return;
     }
@@ -122,7 +122,7 @@ void checkChecksumList(const config::ConfigList& list)
     }
     require(checksums->digests.size() == static_cast<std::size_t>(std::max<std::int32_t>(list.integer(7), 0)));
     for (std::size_t i = 0; i < checksums->digests.size(); ++i) {
-        require(config::hexDigest(checksums->digests[i]) == list.line(checksums->markerLine + 1 + i));
+        require(package::hexDigest(checksums->digests[i]) == list.line(checksums->markerLine + 1 + i));
     }
 }
 

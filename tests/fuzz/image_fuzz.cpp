@@ -3,9 +3,11 @@
 // bytes, the reading finds no package, or one that lies wholly inside the file where the
 // headers put it, or calls the file damaged; a crash, a hang or a read past the end is a
 // finding too.
-#include "install/DamagedSetup.h"
-#include "install/PackageHeader.h"
-#include "install/SetupImage.h"
+#include "package/CarriedPackage.h"
+#include "package/DamagedSetup.h"
+#include "package/FolderPackage.h"
+#include "package/PackageHeader.h"
+#include "package/SetupImage.h"
 #include "platform/sim/SimPlatform.h"
 
 #include <unistd.h>
@@ -71,25 +73,25 @@ std::string readAll(platform::File& file)
 }
 
 // What the reading found against the file's own bytes.
-void checkPackage(platform::Platform& platform, const std::string& file, const install::EmbeddedPackage& package)
+void checkPackage(platform::Platform& platform, const std::string& file, const package::EmbeddedPackage& package)
 {
-    using install::PackageHeader;
+    using package::PackageHeader;
     require(package.programEnd + PackageHeader::Bytes <= file.size(), "the header lies inside the file");
     require(file.compare(package.programEnd, PackageHeader::MarkerBytes, PackageHeader::Marker) == 0,
             "the header starts with the marker");
     require(package.dataOffset == package.programEnd + PackageHeader::Bytes + package.configText.size(),
             "the data follows the configuration");
-    require(file.compare(package.programEnd + PackageHeader::Bytes, package.configText.size(), package.configText) ==
-                0,
+    require(file.compare(package.programEnd + PackageHeader::Bytes, package.configText.size(), package.configText) == 0,
             "the configuration is the file's bytes");
     require(package.dataLength <= file.size() - package.dataOffset, "the data lies inside the file");
     require(!package.certificateEntryAt || *package.certificateEntryAt + 8 <= package.programEnd,
             "the signature's entry lies in the program's headers");
 
-    const auto data = install::openEmbeddedData(platform, package);
+    const package::CarriedPackage source(package, "C:\\");
+    const auto data = source.openData(platform);
     require(data->size() == package.dataLength, "the data file is as long as the header says");
     require(readAll(*data) == file.substr(package.dataOffset, package.dataLength), "the data is the file's bytes");
-    require(install::programAlone(platform, ProgramPath, package).length == package.programEnd,
+    require(source.programAlone(platform, ProgramPath).length == package.programEnd,
             "the program alone ends where the package starts");
 }
 
@@ -102,16 +104,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     machine.write(file);
     platform::sim::SimPlatform platform(machine.settings());
 
-    std::optional<install::EmbeddedPackage> package;
+    std::optional<package::EmbeddedPackage> package;
     try {
-        package = install::readOwnPackage(platform);
-    } catch (const install::DamagedSetup&) {
+        package = package::readOwnPackage(platform);
+    } catch (const package::DamagedSetup&) {
         return 0;
     }
     if (package)
         checkPackage(platform, file, *package);
     else
-        require(install::programAlone(platform, ProgramPath, std::nullopt).length == size,
+        require(package::FolderPackage("C:\\").programAlone(platform, ProgramPath).length == size,
                 "a program without a package is the whole file");
     return 0;
 }

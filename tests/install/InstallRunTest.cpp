@@ -7,6 +7,7 @@
 #include "install/ProgramsFolderKey.h"
 #include "install/RunHost.h"
 #include "install/SilentProgress.h"
+#include "package/FolderPackage.h"
 #include "platform/sim/SimPlatform.h"
 
 #include <gmock/gmock.h>
@@ -85,7 +86,7 @@ public:
         platform::sim::SimPlatform platform(settings_);
         RecordingHost host(std::move(target));
         try {
-            install::runInstall(platform, list, "C:\\pkg", host);
+            install::runInstall(platform, list, package::FolderPackage("C:\\pkg"), host);
         } catch (const std::exception& error) {
             host.steps.push_back(std::string("error ") + error.what());
         }

@@ -1,5 +1,5 @@
 #include "PlatformContract.h"
-#include "config/ChecksumList.h"
+#include "package/ChecksumList.h"
 
 #include <algorithm>
 
@@ -29,7 +29,7 @@ TEST_F(PlatformContract, Sha256GivesTheStandardsTestVectors)
         const auto hash = platform().createSha256();
         for (std::size_t at = 0; at < v.input.size(); at += v.piece)
             hash->update(v.input.data() + at, std::min(v.piece, v.input.size() - at));
-        EXPECT_EQ(config::hexDigest(hash->finish()), v.digest);
+        EXPECT_EQ(package::hexDigest(hash->finish()), v.digest);
     }
 }
 
@@ -41,8 +41,8 @@ TEST_F(PlatformContract, Sha256ComputationsRunSideBySide)
     second->update("xyz", 3);
     first->update("c", 1);
 
-    EXPECT_EQ(config::hexDigest(first->finish()), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-    EXPECT_EQ(config::hexDigest(second->finish()), "3608bca1e44ea6c4d268eb6db02260269892c0b42b86bbf1e77a6fa16c3c9282");
+    EXPECT_EQ(package::hexDigest(first->finish()), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(package::hexDigest(second->finish()), "3608bca1e44ea6c4d268eb6db02260269892c0b42b86bbf1e77a6fa16c3c9282");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "ScenarioTest.h"
 
-#include "config/ChecksumList.h"
 #include "config/FileTable.h"
 #include "install/ProgramsFolderKey.h"
+#include "package/ChecksumList.h"
 #include "platform/sim/OpenSslSha256.h"
 #include "SetupSim.h"
 
@@ -155,13 +155,13 @@ Package demoPackage()
 
 void addChecksumList(Package& package)
 {
-    package.lines.push_back(config::checksums::Marker);
+    package.lines.push_back(package::checksums::Marker);
     const auto count = static_cast<std::size_t>(std::stoi(package.line(config::lines::FileCount)));
     for (std::size_t file = 1; file <= count; ++file) {
         platform::sim::OpenSslSha256 hash;
         const std::string bytes = package.bytesOf(file);
         hash.update(bytes.data(), bytes.size());
-        package.lines.push_back(config::hexDigest(hash.finish()));
+        package.lines.push_back(package::hexDigest(hash.finish()));
     }
 }
 

@@ -7,9 +7,10 @@
 #include "PackageTable.h"
 #include "Refusal.h"
 #include "Text.h"
-#include "config/ChecksumList.h"
 #include "config/FileTable.h"
 #include "config/IntegerLine.h"
+#include "package/ChecksumList.h"
+#include "package/PackedFiles.h"
 
 #include <algorithm>
 #include <limits>
@@ -160,13 +161,13 @@ void checkPathLengths(const config::ConfigList& list, const std::optional<Packag
 const TableEntry* firstShortFile(const PackageTable& table, std::uint64_t length)
 {
     for (const auto& entry : table.entries)
-        if (static_cast<std::uint64_t>(*entry.offset + bytesTaken(*entry.size)) > length)
+        if (*entry.offset + package::bytesTaken(*entry.size) > length)
             return &entry;
     return nullptr;
 }
 
 // With a checksum list, every file's bytes against its SHA-256.
-void checkDigests(PackageFolder& package, const PackageTable& table, const config::ChecksumList& checksums,
+void checkDigests(PackageFolder& package, const PackageTable& table, const package::ChecksumList& checksums,
                   Report& report, std::ostream& out)
 {
     const auto differing = filesDifferingFromList(package, table, checksums);
@@ -192,7 +193,7 @@ void checkData(PackageFolder& package, const std::optional<PackageTable>& table,
         out << ".\n";
         return;
     }
-    const auto expected = static_cast<std::uint64_t>(*table->dataBytes);
+    const auto expected = *table->dataBytes;
     if (*length == expected) {
         out << ", as the sizes add up to.\n";
         return;
@@ -241,10 +242,10 @@ int check(const std::filesystem::path& folder, std::ostream& out)
                 installFolderProblem(list.line(config::lines::InstallFolder)));
     report.rule(config::lines::Group, list.line(config::lines::Group), groupProblem(list.line(config::lines::Group)));
 
-    std::optional<config::ChecksumList> checksums;
+    std::optional<package::ChecksumList> checksums;
     try {
-        checksums = config::readChecksumList(list);
-    } catch (const config::DamagedChecksumList& damage) {
+        checksums = package::readChecksumList(list);
+    } catch (const package::DamagedChecksumList& damage) {
         report.problem("config.txt line " + std::to_string(damage.line() + 1) + ": " + damage.what() +
                        "; the installer would say that config.txt is damaged when Start is pressed.");
     }
@@ -262,9 +263,9 @@ int check(const std::filesystem::path& folder, std::ostream& out)
     checkPathLengths(list, table, report);
     if (!checksums)
         out << "no checksum list: the installer cannot tell a damaged file from a good one.\n";
-    if (const auto line = config::unrecognisedMarker(list))
+    if (const auto line = package::unrecognisedMarker(list))
         report.warning("config.txt line " + std::to_string(*line + 1) + ": " + quoted(list.line(*line)) +
-                       " is not the checksum list's marker \"" + config::checksums::Marker +
+                       " is not the checksum list's marker \"" + package::checksums::Marker +
                        "\" (letter case and blanks count), so the installer does not recognise the list "
                        "and installs the files without checking them. Write the marker exactly, or build "
                        "the package again with mkpackage build.");

@@ -1,6 +1,7 @@
 #include "DataDigests.h"
 
 #include "PackageFolder.h"
+#include "package/PackedFiles.h"
 
 #include <algorithm>
 
@@ -13,7 +14,7 @@ constexpr std::size_t ChunkBytes = 1024 * 1024;
 }  // namespace
 
 std::vector<const TableEntry*> filesDifferingFromList(PackageFolder& package, const PackageTable& table,
-                                                      const config::ChecksumList& checksums)
+                                                      const package::ChecksumList& checksums)
 {
     const auto data = package.openData();
     std::vector<char> chunk(ChunkBytes);
@@ -21,7 +22,7 @@ std::vector<const TableEntry*> filesDifferingFromList(PackageFolder& package, co
     for (std::size_t row = 0; row < table.entries.size(); ++row) {
         const TableEntry& entry = table.entries[row];
         const auto hash = package.platform().createSha256();
-        auto left = static_cast<std::uint64_t>(bytesTaken(*entry.size));
+        auto left = package::bytesTaken(*entry.size);
         while (left > 0) {
             const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(left, chunk.size()));
             const std::size_t got = data->read(chunk.data(), wanted);

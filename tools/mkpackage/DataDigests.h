@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PackageTable.h"
-#include "config/ChecksumList.h"
+#include "package/ChecksumList.h"
 
 #include <vector>
 
@@ -13,6 +13,6 @@ class PackageFolder;
 // order. Files that reach past the end of the data file are not among them: the data's length
 // reports those. The table's sizes must all be known. Throws Refusal when the data cannot be read.
 std::vector<const TableEntry*> filesDifferingFromList(PackageFolder& package, const PackageTable& table,
-                                                      const config::ChecksumList& checksums);
+                                                      const package::ChecksumList& checksums);
 
 }  // namespace mkpackage

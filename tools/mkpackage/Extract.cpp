@@ -2,12 +2,12 @@
 
 #include "ConsoleProgress.h"
 #include "PackageFolder.h"
-#include "PackageTable.h"
 #include "Refusal.h"
 #include "Text.h"
-#include "config/FileTable.h"
+#include "config/IntegerLine.h"
 #include "install/Extraction.h"
-#include "install/PackageCheck.h"
+#include "package/PackageCheck.h"
+#include "package/PackedFiles.h"
 #include "platform/Error.h"
 
 namespace mkpackage {
@@ -28,15 +28,26 @@ fs::path madeTarget(const fs::path& folder, const fs::path& target)
     return target;
 }
 
+// Whether the copy takes long enough for a progress line. A size that is not an integer stops
+// the copy only when it reaches that file, so it is no reason to stop before.
+bool worthAProgressLine(const package::PackedFiles& files)
+{
+    try {
+        return files.totalBytes() > static_cast<std::uint64_t>(ProgressBytes);
+    } catch (const config::ConversionError&) {
+        return false;
+    }
+}
+
 // The copy itself, with the progress line ended before anything else is printed.
-void cutOut(PackageFolder& package, const config::ConfigList& list, const ExtractConsole& console)
+void cutOut(PackageFolder& package, const package::PackedFiles& files, const ExtractConsole& console)
 {
     const auto data = package.openData();
-    install::checkPackageBeforeCopying(list, *data);
-    const bool showProgress = readTable(list).dataBytes.value_or(0) > ProgressBytes;
+    package::checkPackageBeforeCopying(files, *data);
+    const bool showProgress = worthAProgressLine(files);
     ConsoleProgress progress(console.err, console.errIsTerminal);
     install::SilentProgress silence;
-    install::extractFiles(*data, PackageFolder::TargetRoot, list, package.platform(),
+    install::extractFiles(*data, PackageFolder::TargetRoot, files, package.platform(),
                           showProgress ? static_cast<install::ProgressView&>(progress) : silence);
     data->close();
 }
@@ -47,12 +58,13 @@ void extract(const fs::path& folder, const fs::path& target, const ExtractConsol
 {
     PackageFolder package(folder, madeTarget(folder, target));
     const config::ConfigList list = package.loadConfig();
+    const package::PackedFiles files(list);
     std::int32_t count = 0;
     try {
-        count = list.integer(config::lines::FileCount);
+        count = files.count();
         if (count <= 0)
             throw Refusal("the package holds no files (its file count is " + std::to_string(count) + ").");
-        cutOut(package, list, console);
+        cutOut(package, files, console);
     } catch (const platform::Error& error) {
         // The installer's messages may end in a full stop of their own; this one goes on.
         std::string why = error.what();

@@ -3,8 +3,8 @@
 #include "PackageFolder.h"
 #include "PackageTable.h"
 #include "Text.h"
-#include "config/ChecksumList.h"
 #include "config/IntegerLine.h"
+#include "package/ChecksumList.h"
 
 namespace mkpackage {
 
@@ -20,10 +20,10 @@ int list(const std::filesystem::path& folder, std::ostream& out, std::ostream& e
         err << "mkpackage: the file count of config.txt is unreadable: " << error.what() << "." << hint << '\n';
         return 1;
     }
-    std::optional<config::ChecksumList> checksums;
+    std::optional<package::ChecksumList> checksums;
     try {
-        checksums = config::readChecksumList(configuration);
-    } catch (const config::DamagedChecksumList& damage) {
+        checksums = package::readChecksumList(configuration);
+    } catch (const package::DamagedChecksumList& damage) {
         printTable(table, std::nullopt, out);
         err << "mkpackage: the checksum list is damaged: " << damage.what() << "." << hint << '\n';
         return 1;

@@ -3,7 +3,10 @@
 #include "Refusal.h"
 #include "SetupProgram.h"
 #include "Text.h"
-#include "install/DamagedSetup.h"
+#include "package/CarriedPackage.h"
+#include "package/DamagedSetup.h"
+#include "package/FolderPackage.h"
+#include "package/SetupImage.h"
 #include "platform/Error.h"
 
 namespace mkpackage {
@@ -15,6 +18,7 @@ namespace {
 const char* const ConfigPath = "P:\\config.txt";
 const char* const DataPath = "P:\\installdat.dat";
 const char* const SetupPath = "P:\\setup.exe";
+const char* const PackageRoot = "P:\\";
 
 bool isFile(const fs::path& path)
 {
@@ -50,21 +54,26 @@ PackageFolder::PackageFolder(const fs::path& folder, const std::optional<fs::pat
     : folder_(folder), platform_(machineFor(folder, target))
 {
     const auto program = platform_.programFile();
-    if (!program)
+    if (!program) {
+        source_ = std::make_unique<package::FolderPackage>(PackageRoot);
         return;
+    }
     const std::string subject = quoted(folder.string());
     const std::string advice = "Make the single-file setup again with mkpackage build --single-file.";
+    std::optional<package::EmbeddedPackage> embedded;
     try {
-        embedded_ = install::readEmbeddedPackage(platform_, *program);
-    } catch (const install::DamagedSetup& damaged) {
+        embedded = package::readEmbeddedPackage(platform_, *program);
+    } catch (const package::DamagedSetup& damaged) {
         throw Refusal(subject + " is damaged: " + damaged.reason() + "; the installer would say \"" + damaged.what() +
                       "\" and install nothing. " + advice);
     }
-    if (!embedded_)
+    if (!embedded)
         throw Refusal(subject +
                       " carries no package; run as it is, it would install from config.txt and "
                       "installdat.dat in its current folder. " +
                       advice);
+    source_ = std::make_unique<package::CarriedPackage>(std::move(*embedded), PackageRoot);
+    carried_ = true;
 }
 
 // Reading a FIFO or a device may wait forever or never end, so the sim refuses to open one as a
@@ -89,13 +98,10 @@ void PackageFolder::requirePlainFile(const char* windowsPath, const char* name)
 config::ConfigList PackageFolder::loadConfig()
 {
     config::ConfigList list;
-    if (embedded_) {
-        list.setText(embedded_->configText);
-        return list;
-    }
-    requirePlainFile(ConfigPath, "config.txt");
+    if (!carried_)
+        requirePlainFile(ConfigPath, "config.txt");
     try {
-        list.load(platform_, ConfigPath);
+        source_->loadConfig(list, platform_);
     } catch (const platform::Error& error) {
         throw Refusal((folder_ / "config.txt").string() + " cannot be loaded (" + error.what() +
                       "); the installer would say \"Config.txt is corrupted . Please use a good copy of this "
@@ -106,8 +112,8 @@ config::ConfigList PackageFolder::loadConfig()
 
 std::optional<std::uint64_t> PackageFolder::dataLength()
 {
-    if (embedded_)
-        return embedded_->dataLength;
+    if (carried_)
+        return openData()->size();
     requirePlainFile(DataPath, "installdat.dat");
     const auto attributes = platform_.attributes(DataPath);
     if (!attributes || (*attributes & platform::Platform::DirectoryAttribute) != 0)
@@ -121,16 +127,16 @@ std::optional<std::uint64_t> PackageFolder::dataLength()
 
 std::unique_ptr<platform::File> PackageFolder::openData()
 {
-    if (embedded_) {
+    if (carried_) {
         try {
-            return install::openEmbeddedData(platform_, *embedded_);
+            return source_->openData(platform_);
         } catch (const platform::Error& error) {
             throw Refusal(quoted(folder_.string()) + " cannot be read (" + error.what() + ").");
         }
     }
     requirePlainFile(DataPath, "installdat.dat");
     try {
-        return platform_.openForReading(DataPath);
+        return source_->openData(platform_);
     } catch (const platform::Error& error) {
         throw Refusal((folder_ / "installdat.dat").string() + " cannot be opened (" + error.what() +
                       "); the installer would stop there too. Make the package again with mkpackage build.");
@@ -140,7 +146,7 @@ std::unique_ptr<platform::File> PackageFolder::openData()
 std::optional<CarriedPackage> PackageFolder::setupBeside()
 {
     const auto attributes = platform_.attributes(SetupPath);
-    if (embedded_ || !attributes || (*attributes & platform::Platform::DirectoryAttribute) != 0)
+    if (carried_ || !attributes || (*attributes & platform::Platform::DirectoryAttribute) != 0)
         return std::nullopt;
     try {
         return carriedPackage(platform_, SetupPath);

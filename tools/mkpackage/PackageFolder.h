@@ -2,7 +2,7 @@
 
 #include "SetupProgram.h"
 #include "config/ConfigList.h"
-#include "install/SetupImage.h"
+#include "package/PackageSource.h"
 #include "platform/sim/SimPlatform.h"
 
 #include <cstdint>
@@ -49,8 +49,9 @@ private:
 
     std::filesystem::path folder_;
     platform::sim::SimPlatform platform_;
-    // The package that a single-file setup carries; nothing for a package folder.
-    std::optional<install::EmbeddedPackage> embedded_;
+    std::unique_ptr<package::PackageSource> source_;
+    // A single-file setup's package has no files of its own on the host to look at first.
+    bool carried_ = false;
 };
 
 }  // namespace mkpackage

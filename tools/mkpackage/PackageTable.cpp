@@ -4,6 +4,7 @@
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
 #include "config/IntegerLine.h"
+#include "package/PackedFiles.h"
 
 #include <algorithm>
 #include <iomanip>
@@ -22,12 +23,18 @@ std::string offsetColumn(const TableEntry& entry)
     return entry.offset ? std::to_string(*entry.offset) : "?";
 }
 
-}  // namespace
-
-std::int64_t bytesTaken(std::int32_t size)
+// What `read` gives, or nothing when a line it needs is not an integer.
+template <typename Read>
+auto ifReadable(Read read) -> std::optional<decltype(read())>
 {
-    return std::max<std::int64_t>(size, 0);
+    try {
+        return read();
+    } catch (const config::ConversionError&) {
+        return std::nullopt;
+    }
 }
+
+}  // namespace
 
 std::string describeLine(std::size_t index)
 {
@@ -47,31 +54,26 @@ std::string describeLine(std::size_t index)
 
 PackageTable readTable(const config::ConfigList& list)
 {
+    const package::PackedFiles files(list);
     PackageTable table;
-    table.count = list.integer(config::lines::FileCount);
-    std::optional<std::int64_t> offset = 0;
+    table.count = files.count();
     // Bounded by the lines there are, so that a count of two thousand million costs nothing.
     std::int64_t file = 1;
     for (; file <= table.count && config::lines::fileName(file) < list.count(); ++file) {
         TableEntry entry;
         entry.number = file;
-        entry.name = list.line(config::lines::fileName(file));
+        entry.name = files.name(file);
         entry.sizeLine = list.line(config::lines::fileSize(file));
-        entry.offset = offset;
-        try {
-            entry.size = config::parseInteger(entry.sizeLine);
-        } catch (const config::ConversionError&) {
-            entry.size = std::nullopt;
-        }
-        offset = entry.size && offset ? std::optional<std::int64_t>(*offset + bytesTaken(*entry.size)) : std::nullopt;
+        entry.size = ifReadable([&] { return files.size(file); });
+        entry.offset = ifReadable([&] { return files.offset(file); });
         table.entries.push_back(std::move(entry));
     }
     table.missingEntries = std::max<std::int64_t>(table.count - (file - 1), 0);
-    table.dataBytes = offset;
+    table.dataBytes = ifReadable([&] { return files.offset(file); });
     return table;
 }
 
-void printTable(const PackageTable& table, const std::optional<config::ChecksumList>& checksums, std::ostream& out)
+void printTable(const PackageTable& table, const std::optional<package::ChecksumList>& checksums, std::ostream& out)
 {
     std::size_t sizeWidth = 4;
     std::size_t offsetWidth = 6;
@@ -81,7 +83,7 @@ void printTable(const PackageTable& table, const std::optional<config::ChecksumL
     }
     // A list is only read when it holds one digest per entry of the table.
     const auto digestColumn = [&](std::size_t row) {
-        return checksums ? config::hexDigest(checksums->digests.at(row)) + "  " : std::string();
+        return checksums ? package::hexDigest(checksums->digests.at(row)) + "  " : std::string();
     };
     const std::string digestHeading = checksums ? "sha256" + std::string(60, ' ') : std::string();
     out << std::setw(static_cast<int>(sizeWidth)) << "size"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/ChecksumList.h"
+#include "package/ChecksumList.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,8 +20,8 @@ struct TableEntry {
     std::int64_t number = 0;  // counted from 1, as the installer counts files
     std::string name;
     std::string sizeLine;
-    std::optional<std::int32_t> size;    // nothing when the size line is not an integer
-    std::optional<std::int64_t> offset;  // where the file starts in installdat.dat; nothing after an unknown size
+    std::optional<std::int32_t> size;     // nothing when the size line is not an integer
+    std::optional<std::uint64_t> offset;  // where the file starts in installdat.dat; nothing after an unknown size
 };
 
 struct PackageTable {
@@ -32,11 +32,8 @@ struct PackageTable {
     std::int64_t missingEntries = 0;
 
     // The bytes all entries take in installdat.dat; nothing when a size is unknown.
-    std::optional<std::int64_t> dataBytes;
+    std::optional<std::uint64_t> dataBytes;
 };
-
-// The bytes a file of this size takes in installdat.dat: a size of 0 or less takes none.
-std::int64_t bytesTaken(std::int32_t size);
 
 // "config.txt line 13 (name of file 3)": the line at `index` as messages name it, counted from 1
 // as text editors count, with what the line holds, so that no reader has to guess the counting.
@@ -48,6 +45,6 @@ PackageTable readTable(const config::ConfigList& list);
 
 // The table, one file a line (size, offset, with a checksum list each file's SHA-256, name: the
 // name last, since it may hold blanks), and a line of totals.
-void printTable(const PackageTable& table, const std::optional<config::ChecksumList>& checksums, std::ostream& out);
+void printTable(const PackageTable& table, const std::optional<package::ChecksumList>& checksums, std::ostream& out);
 
 }  // namespace mkpackage

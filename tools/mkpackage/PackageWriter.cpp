@@ -3,8 +3,8 @@
 #include "Refusal.h"
 #include "SetupProgram.h"
 #include "Text.h"
-#include "config/ChecksumList.h"
-#include "install/PackageHeader.h"
+#include "package/ChecksumList.h"
+#include "package/PackageHeader.h"
 #include "platform/sim/OpenSslSha256.h"
 
 #include <algorithm>
@@ -77,7 +77,7 @@ std::vector<platform::Sha256Digest> hashData(const PackagePlan& plan, FolderRepl
 std::string configText(const PackagePlan& plan, const std::vector<platform::Sha256Digest>& digests)
 {
     std::vector<std::string> lines = plan.configLines;
-    for (const auto& line : config::checksumLines(digests))
+    for (const auto& line : package::checksumLines(digests))
         lines.push_back(line);
     return configText(lines);
 }
@@ -180,7 +180,7 @@ WriteReport writeSingleFileSetup(const PackagePlan& plan, const fs::path& outDir
     // changed in between.
     const auto digests = hashData(plan);
     const std::string config = configText(plan, digests);
-    install::PackageHeader header;
+    package::PackageHeader header;
     header.configLength = static_cast<std::uint32_t>(config.size());
     for (const auto& file : plan.files)
         header.dataLength += file.size;

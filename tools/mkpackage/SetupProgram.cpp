@@ -4,10 +4,10 @@
 #include "Text.h"
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
-#include "install/DamagedSetup.h"
-#include "install/ForwardReader.h"
-#include "install/ProgramImage.h"
-#include "install/SetupImage.h"
+#include "package/DamagedSetup.h"
+#include "package/ForwardReader.h"
+#include "package/ProgramImage.h"
+#include "package/SetupImage.h"
 #include "platform/sim/SimPlatform.h"
 
 namespace mkpackage {
@@ -18,11 +18,11 @@ namespace {
 
 const char* const GiveTheBuiltProgram = "Give the setup.exe that the Windows build makes.";
 
-install::ProgramImage readImage(platform::Platform& platform, const std::string& path)
+package::ProgramImage readImage(platform::Platform& platform, const std::string& path)
 {
     const auto file = platform.openForReading(path);
-    install::ForwardReader reader(*file);
-    return install::readProgramImage(reader);
+    package::ForwardReader reader(*file);
+    return package::readProgramImage(reader);
 }
 
 std::string subjectOf(const fs::path& setupExe)
@@ -44,7 +44,7 @@ std::optional<std::string> CarriedPackage::problem() const
         return "carries a package of its own (" + detail +
                "), so it is a single-file setup and installs the files it carries, not those beside it";
     if (kind == Kind::Damaged)
-        return "is damaged (" + detail + "), so it installs nothing: it says \"" + install::DamagedSetup::Message +
+        return "is damaged (" + detail + "), so it installs nothing: it says \"" + package::DamagedSetup::Message +
                "\"";
     return std::nullopt;
 }
@@ -52,18 +52,18 @@ std::optional<std::string> CarriedPackage::problem() const
 CarriedPackage carriedPackage(platform::Platform& platform, const std::string& path)
 {
     try {
-        const auto package = install::readEmbeddedPackage(platform, path);
+        const auto package = package::readEmbeddedPackage(platform, path);
         if (!package)
             return {CarriedPackage::Kind::None, ""};
         config::ConfigList list;
         list.setText(package->configText);
         return {CarriedPackage::Kind::Package, quoted(list.line(config::lines::ProgramName))};
-    } catch (const install::DamagedSetup& damaged) {
+    } catch (const package::DamagedSetup& damaged) {
         // The start-up calls a file that is no program at all damaged too; the program's headers
         // alone tell the two apart.
         try {
             readImage(platform, path);
-        } catch (const install::DamagedSetup& notAProgram) {
+        } catch (const package::DamagedSetup& notAProgram) {
             return {CarriedPackage::Kind::NotAProgram, notAProgram.reason()};
         }
         return {CarriedPackage::Kind::Damaged, damaged.reason()};
@@ -89,7 +89,7 @@ std::uint64_t plainProgramEnd(const fs::path& setupExe)
         throw Refusal(subject + " is not a Windows program: " + carried.detail + ". " + GiveTheBuiltProgram);
     if (const auto problem = carried.problem())
         throw Refusal(subject + " " + *problem + ". " + GiveTheBuiltProgram);
-    const install::ProgramImage image = readImage(platform, path);
+    const package::ProgramImage image = readImage(platform, path);
     if (image.certificates)
         throw Refusal(subject + " is signed; a package added after a signature breaks it. Give the unsigned "
                                 "setup.exe and sign the single-file setup that mkpackage writes.");

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace install {
+namespace package {
 
 // The unsigned number of `bytes` bytes at `offset` of `data`, least significant byte first, as
 // Windows programs and our package header store them. The caller has checked the length.
@@ -21,4 +21,4 @@ inline void appendLittleEndian(std::string& data, std::uint64_t value, std::size
         data += static_cast<char>(value & 0xff);
 }
 
-}  // namespace install
+}  // namespace package

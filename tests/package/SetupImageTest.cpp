@@ -3,8 +3,10 @@
 #include "CaseName.h"
 #include "HostTempFolder.h"
 #include "SyntheticProgram.h"
-#include "install/DamagedSetup.h"
-#include "install/SetupImage.h"
+#include "package/CarriedPackage.h"
+#include "package/DamagedSetup.h"
+#include "package/PackageSource.h"
+#include "package/SetupImage.h"
 #include "platform/sim/SimPlatform.h"
 
 #include <gtest/gtest.h>
@@ -21,21 +23,21 @@ const char* const ProgramPath = "C:\\setup.exe";
 
 class SetupImageTest : public ::testing::Test {
 protected:
-    std::optional<install::EmbeddedPackage> read(const std::string& programBytes)
+    std::optional<package::EmbeddedPackage> read(const std::string& programBytes)
     {
         writeProgram(programBytes);
-        return install::readEmbeddedPackage(platform_, ProgramPath);
+        return package::readEmbeddedPackage(platform_, ProgramPath);
     }
 
-    install::ProgramAlone programAlone(const std::string& programBytes)
+    package::ProgramAlone programAlone(const std::string& programBytes)
     {
         writeProgram(programBytes);
-        return install::programAlone(platform_, ProgramPath, install::readEmbeddedPackage(platform_, ProgramPath));
+        return package::openOwnPackage(platform_)->programAlone(platform_, ProgramPath);
     }
 
-    std::string dataOf(const install::EmbeddedPackage& package)
+    std::string dataOf(const package::EmbeddedPackage& package)
     {
-        const auto data = install::openEmbeddedData(platform_, package);
+        const auto data = package::CarriedPackage(package, "C:\\").openData(platform_);
         std::string bytes(package.dataLength + 16, '\0');
         bytes.resize(data->read(bytes.data(), bytes.size()));
         data->close();
@@ -52,6 +54,7 @@ private:
     {
         platform::sim::SimSettings settings;
         settings.drives['C'].hostFolder = host.folder("c");
+        settings.programFile = ProgramPath;
         return settings;
     }
 
@@ -129,11 +132,11 @@ TEST_F(SetupImageTest, ProgramAloneEndsWhereThePackageBegins)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const install::ProgramAlone alone = programAlone(c.bytes);
+        const package::ProgramAlone alone = programAlone(c.bytes);
         EXPECT_EQ(alone.length, c.length);
         EXPECT_EQ(alone.staleCertificateEntryAt, c.staleEntry);
     }
-    EXPECT_THROW(programAlone(synthetic::withPackage(plain, Config, Data) + "x"), install::DamagedSetup);
+    EXPECT_THROW(programAlone(synthetic::withPackage(plain, Config, Data) + "x"), package::DamagedSetup);
 }
 
 // Every way a download can be cut short or a file changed, each named by what the tools report.
@@ -150,7 +153,7 @@ TEST_P(SetupImageDamageTest, IsReportedAsADamagedSetupFile)
     try {
         read(GetParam().bytes());
         FAIL() << "no DamagedSetup";
-    } catch (const install::DamagedSetup& damaged) {
+    } catch (const package::DamagedSetup& damaged) {
         EXPECT_STREQ(damaged.what(), "This setup file is damaged. Please download it again.");
         EXPECT_NE(damaged.reason().find(GetParam().reason), std::string::npos) << damaged.reason();
     }

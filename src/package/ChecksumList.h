@@ -9,8 +9,10 @@
 #include <vector>
 
 namespace config {
-
 class ConfigList;
+}
+
+namespace package {
 
 // The checksum list: a marker line right after the file table, then one SHA-256 per packed
 // file in the table's order, 64 lower-case hexadecimal digits a line, and nothing after it but
@@ -43,14 +45,14 @@ struct ChecksumList {
 // The list of a package, or nothing when it has none: no line of the family after the file
 // table, or a count line that is not an integer (the table's end is then unknown). Throws
 // DamagedChecksumList.
-std::optional<ChecksumList> readChecksumList(const ConfigList& list);
+std::optional<ChecksumList> readChecksumList(const config::ConfigList& list);
 
 // A line after the file table that was meant to be the marker but is not one: it reads as the
 // family's prefix once blanks are dropped and letters lowered ("#TAVIRO-SHA256-V1",
 // " #taviro-sha256-v1"), where the list has no line that begins with the prefix itself. Such a
 // list is not read, and the package installs unchecked, as one without a list does; the tools
 // and the install's log say so. Returns the line's index, or nothing.
-std::optional<std::size_t> unrecognisedMarker(const ConfigList& list);
+std::optional<std::size_t> unrecognisedMarker(const config::ConfigList& list);
 
 // 64 lower-case hexadecimal digits.
 std::string hexDigest(const platform::Sha256Digest& digest);
@@ -58,4 +60,4 @@ std::string hexDigest(const platform::Sha256Digest& digest);
 // The lines that follow the file table: the marker, then one digest a line.
 std::vector<std::string> checksumLines(const std::vector<platform::Sha256Digest>& digests);
 
-}  // namespace config
+}  // namespace package

@@ -1,12 +1,12 @@
-#include "install/ProgramImage.h"
+#include "package/ProgramImage.h"
 
-#include "install/DamagedSetup.h"
-#include "install/ForwardReader.h"
-#include "install/LittleEndian.h"
+#include "package/DamagedSetup.h"
+#include "package/ForwardReader.h"
+#include "package/LittleEndian.h"
 
 #include <algorithm>
 
-namespace install {
+namespace package {
 
 namespace {
 
@@ -52,7 +52,7 @@ const OptionalHeaderShape& shapeOf(const std::string& optionalHeader)
 }
 
 std::optional<ProgramImage::Certificates> certificatesOf(const std::string& optionalHeader,
-                                                        std::uint64_t optionalHeaderAt)
+                                                         std::uint64_t optionalHeaderAt)
 {
     const OptionalHeaderShape& shape = shapeOf(optionalHeader);
     const std::size_t entryAt = shape.directoriesAt + SecurityDirectory * 8;
@@ -116,4 +116,4 @@ ProgramImage readProgramImage(ForwardReader& reader)
     return image;
 }
 
-}  // namespace install
+}  // namespace package

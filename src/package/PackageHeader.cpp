@@ -1,10 +1,10 @@
-#include "install/PackageHeader.h"
+#include "package/PackageHeader.h"
 
-#include "install/LittleEndian.h"
+#include "package/LittleEndian.h"
 
 #include <algorithm>
 
-namespace install {
+namespace package {
 
 std::string PackageHeader::encode() const
 {
@@ -30,4 +30,4 @@ PackageHeader PackageHeader::decode(const std::string& bytes)
     return header;
 }
 
-}  // namespace install
+}  // namespace package

@@ -7,7 +7,7 @@ namespace platform {
 class File;
 }
 
-namespace install {
+namespace package {
 
 // Reads a file strictly forward and knows where it stands, so that parts of a file found by
 // their offsets can be reached without the file being repositioned.
@@ -29,4 +29,4 @@ private:
     std::uint64_t position_ = 0;
 };
 
-}  // namespace install
+}  // namespace package

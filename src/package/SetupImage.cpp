@@ -1,15 +1,14 @@
-#include "install/SetupImage.h"
+#include "package/SetupImage.h"
 
 #include "config/ConfigList.h"
-#include "install/DamagedSetup.h"
-#include "install/FileWindow.h"
-#include "install/ForwardReader.h"
-#include "install/PackageHeader.h"
-#include "install/ProgramImage.h"
+#include "package/DamagedSetup.h"
+#include "package/ForwardReader.h"
+#include "package/PackageHeader.h"
+#include "package/ProgramImage.h"
 
 #include <algorithm>
 
-namespace install {
+namespace package {
 
 namespace {
 
@@ -91,32 +90,4 @@ std::optional<EmbeddedPackage> readOwnPackage(platform::Platform& platform)
     return readEmbeddedPackage(platform, *program);
 }
 
-std::unique_ptr<platform::File> openEmbeddedData(platform::Platform& platform, const EmbeddedPackage& package)
-{
-    auto file = platform.openForReading(package.programFile);
-    if (!ForwardReader(*file).skipTo(package.dataOffset))
-        throw DamagedSetup("the file has become shorter since the installer started");
-    return std::make_unique<FileWindow>(std::move(file), package.dataLength);
-}
-
-void loadPackageConfig(config::ConfigList& list, platform::Platform& platform,
-                       const std::optional<EmbeddedPackage>& embedded)
-{
-    if (embedded)
-        list.setText(embedded->configText);
-    else
-        list.load(platform, "config.txt");
-}
-
-ProgramAlone programAlone(platform::Platform& platform, const std::string& path,
-                          const std::optional<EmbeddedPackage>& package)
-{
-    if (package)
-        return {package->programEnd, package->certificateEntryAt};
-    const auto file = platform.openForReading(path);
-    const std::uint64_t size = file->size();
-    file->close();
-    return {size, std::nullopt};
-}
-
-}  // namespace install
+}  // namespace package

@@ -1,10 +1,10 @@
-#include "install/FileWindow.h"
+#include "package/FileWindow.h"
 
 #include "platform/Error.h"
 
 #include <algorithm>
 
-namespace install {
+namespace package {
 
 FileWindow::FileWindow(std::unique_ptr<platform::File> file, std::uint64_t length)
     : file_(std::move(file)), length_(length), left_(length)
@@ -29,4 +29,4 @@ void FileWindow::close()
     file_->close();
 }
 
-}  // namespace install
+}  // namespace package

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace install {
+namespace package {
 
 class ForwardReader;
 
@@ -31,4 +31,4 @@ struct ProgramImage {
 // do not describe a 32- or 64-bit Windows program.
 ProgramImage readProgramImage(ForwardReader& reader);
 
-}  // namespace install
+}  // namespace package

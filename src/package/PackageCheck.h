@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/ChecksumList.h"
+#include "package/ChecksumList.h"
 
 #include <optional>
 #include <string>
@@ -12,23 +12,25 @@ namespace platform {
 class File;
 }
 
-namespace install {
+namespace package {
+
+class PackedFiles;
 
 // The package's checksum list, or nothing when it has none. A list that is not one mkpackage
-// wrote throws the damaged-package error that the user sees.
-std::optional<config::ChecksumList> packageChecksums(const config::ConfigList& list);
+// wrote throws the damaged-package error that the user sees. PackedFiles reads it once for all.
+std::optional<ChecksumList> packageChecksums(const config::ConfigList& list);
 
 // What can be known of a package with a checksum list before anything is created: the list is
 // whole, and the open data file holds at least the bytes that the files take (bytes after them
 // stay ignored). A package without a list passes unlooked at, as before lists existed. Throws
 // the error that the user sees, naming the package.
-void checkPackageBeforeCopying(const config::ConfigList& list, platform::File& data);
+void checkPackageBeforeCopying(const PackedFiles& files, platform::File& data);
 
 // A file whose copied bytes do not match its SHA-256 in the list. The message is what the user
 // sees; the two digests are for a log.
 class DamagedFile : public platform::Error {
 public:
-    DamagedFile(const config::ConfigList& list, const std::string& fileName, std::string expected, std::string found);
+    DamagedFile(const PackedFiles& files, const std::string& fileName, std::string expected, std::string found);
 
     const std::string& expected() const { return expected_; }
     const std::string& found() const { return found_; }
@@ -38,4 +40,4 @@ private:
     std::string found_;
 };
 
-}  // namespace install
+}  // namespace package

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace install {
+namespace package {
 
 // The setup program's own file does not hold together: cut short by a download, or changed.
 // The message is what the user sees; the reason says what was found, for the publisher's tools.
@@ -20,4 +20,4 @@ private:
     std::string reason_;
 };
 
-}  // namespace install
+}  // namespace package

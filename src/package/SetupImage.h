@@ -3,15 +3,10 @@
 #include "platform/Platform.h"
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 
-namespace config {
-class ConfigList;
-}
-
-namespace install {
+namespace package {
 
 // The package that a single-file setup carries inside its own program file.
 struct EmbeddedPackage {
@@ -41,26 +36,4 @@ std::optional<EmbeddedPackage> readEmbeddedPackage(platform::Platform& platform,
 // program file or the program carries none.
 std::optional<EmbeddedPackage> readOwnPackage(platform::Platform& platform);
 
-// The package's installdat.dat, opened for reading as a file of its own.
-std::unique_ptr<platform::File> openEmbeddedData(platform::Platform& platform, const EmbeddedPackage& package);
-
-// Loads the package's config.txt into `list`: the one that `embedded` carries, or else
-// config.txt of the current directory. Throws as ConfigList::load does.
-void loadPackageConfig(config::ConfigList& list, platform::Platform& platform,
-                       const std::optional<EmbeddedPackage>& embedded);
-
-// The program proper at the start of a program file, as a copy of it without its package keeps it.
-struct ProgramAlone {
-    // Up to the package header when the file carries a package, else the whole file.
-    std::uint64_t length = 0;
-    // A signature covers the package too, so it stays behind with it: the header entry that
-    // records it must then be cleared in the copy, which is otherwise left pointing past its end.
-    std::optional<std::uint64_t> staleCertificateEntryAt;
-};
-
-// What of the program file at `path` is the program proper, given `package`, what
-// readEmbeddedPackage found in it. Throws the platform's IoError.
-ProgramAlone programAlone(platform::Platform& platform, const std::string& path,
-                          const std::optional<EmbeddedPackage>& package);
-
-}  // namespace install
+}  // namespace package

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace install {
+namespace package {
 
 // The small record that a single-file setup carries right after its program image, ahead of
 // config.txt and installdat.dat: a marker, the format's version and the two lengths.
@@ -32,4 +32,4 @@ struct PackageHeader {
     static PackageHeader decode(const std::string& bytes);
 };
 
-}  // namespace install
+}  // namespace package

@@ -1,4 +1,4 @@
-#include "install/ForwardReader.h"
+#include "package/ForwardReader.h"
 
 #include "platform/Platform.h"
 
@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace install {
+namespace package {
 
 namespace {
 
@@ -37,4 +37,4 @@ bool ForwardReader::skipTo(std::uint64_t offset)
     return true;
 }
 
-}  // namespace install
+}  // namespace package

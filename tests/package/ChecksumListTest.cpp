@@ -1,4 +1,4 @@
-#include "config/ChecksumList.h"
+#include "package/ChecksumList.h"
 #include "config/ConfigList.h"
 
 #include <gtest/gtest.h>
@@ -41,21 +41,21 @@ struct Reading {
 std::string outcomeOf(const config::ConfigList& list)
 {
     try {
-        const auto checksums = config::readChecksumList(list);
+        const auto checksums = package::readChecksumList(list);
         if (!checksums)
             return "none";
         std::string text = "digests at " + std::to_string(checksums->markerLine) + ":";
         for (const auto& digest : checksums->digests)
-            text += " " + config::hexDigest(digest);
+            text += " " + package::hexDigest(digest);
         return text;
-    } catch (const config::DamagedChecksumList& damage) {
+    } catch (const package::DamagedChecksumList& damage) {
         return "damaged at " + std::to_string(damage.line()) + ": " + damage.what();
     }
 }
 
 TEST(ChecksumList, IsReadOnlyWhereMkpackageWritesIt)
 {
-    const std::string Marker = config::checksums::Marker;
+    const std::string Marker = package::checksums::Marker;
     const Reading cases[] = {
         {"no lines after the table", {}, "2", "none"},
         {"a publisher's note after the table", {"Thanks for installing"}, "2", "none"},
@@ -108,7 +108,7 @@ TEST(ChecksumList, IsReadOnlyWhereMkpackageWritesIt)
 // A marker typed carelessly is no marker, but the tools and the log point it out.
 TEST(ChecksumList, MarkerThatIsNotQuiteOneIsRecognisedAsMeantToBe)
 {
-    const std::string Marker = config::checksums::Marker;
+    const std::string Marker = package::checksums::Marker;
     const struct {
         const char* what;
         Lines after;
@@ -128,7 +128,7 @@ TEST(ChecksumList, MarkerThatIsNotQuiteOneIsRecognisedAsMeantToBe)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const auto list = package(c.after, c.count, 2);
-        EXPECT_EQ(config::unrecognisedMarker(list), c.line);
+        EXPECT_EQ(package::unrecognisedMarker(list), c.line);
         if (c.line) {
             EXPECT_EQ(outcomeOf(list), "none");
         }
@@ -143,12 +143,12 @@ TEST(ChecksumList, LinesReadBackAsWritten)
         first[i] = static_cast<std::uint8_t>(i * 8 + 1);
         second[i] = static_cast<std::uint8_t>(255 - i);
     }
-    const Lines lines = config::checksumLines({first, second});
+    const Lines lines = package::checksumLines({first, second});
 
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "#taviro-sha256-v1");
     EXPECT_EQ(lines[1], "0109111921293139414951596169717981899199a1a9b1b9c1c9d1d9e1e9f1f9");
-    const auto checksums = config::readChecksumList(package(lines, "2", 2));
+    const auto checksums = package::readChecksumList(package(lines, "2", 2));
     ASSERT_TRUE(checksums);
     EXPECT_EQ(checksums->digests, (std::vector<platform::Sha256Digest>{first, second}));
 }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-namespace install {
+namespace package {
 
 // A read-only view of `length` bytes of an open file, from where its reading stands: the
 // data of a package carried inside a larger file reads as if it were a file of its own, ending
@@ -28,4 +28,4 @@ private:
     std::uint64_t left_;
 };
 
-}  // namespace install
+}  // namespace package

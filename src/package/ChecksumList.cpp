@@ -1,4 +1,4 @@
-#include "config/ChecksumList.h"
+#include "package/ChecksumList.h"
 
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
@@ -6,7 +6,10 @@
 
 #include <algorithm>
 
-namespace config {
+namespace package {
+
+using config::ConfigList;
+namespace lines = config::lines;
 
 namespace {
 
@@ -53,7 +56,7 @@ std::optional<std::size_t> tableEnd(const ConfigList& list)
     std::int32_t count = 0;
     try {
         count = list.integer(lines::FileCount);
-    } catch (const ConversionError&) {
+    } catch (const config::ConversionError&) {
         return std::nullopt;
     }
     return lines::fileName(static_cast<std::int64_t>(std::max<std::int32_t>(count, 0)) + 1);
@@ -148,4 +151,4 @@ std::vector<std::string> checksumLines(const std::vector<platform::Sha256Digest>
     return lines;
 }
 
-}  // namespace config
+}  // namespace package

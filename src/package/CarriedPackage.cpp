@@ -1,0 +1,28 @@
+#include "package/CarriedPackage.h"
+
+#include "config/ConfigList.h"
+#include "package/DamagedSetup.h"
+#include "package/FileWindow.h"
+#include "package/ForwardReader.h"
+
+namespace package {
+
+void CarriedPackage::loadConfig(config::ConfigList& list, platform::Platform&) const
+{
+    list.setText(package_.configText);
+}
+
+std::unique_ptr<platform::File> CarriedPackage::openData(platform::Platform& platform) const
+{
+    auto file = platform.openForReading(package_.programFile);
+    if (!ForwardReader(*file).skipTo(package_.dataOffset))
+        throw DamagedSetup("the file has become shorter since the installer started");
+    return std::make_unique<FileWindow>(std::move(file), package_.dataLength);
+}
+
+ProgramAlone CarriedPackage::programAlone(platform::Platform&, const std::string&) const
+{
+    return {package_.programEnd, package_.certificateEntryAt};
+}
+
+}  // namespace package

@@ -1,0 +1,48 @@
+#include "package/PackageCheck.h"
+
+#include "config/ConfigList.h"
+#include "config/FileTable.h"
+#include "package/PackedFiles.h"
+#include "platform/Platform.h"
+
+#include <cstdint>
+
+namespace package {
+
+namespace {
+
+const char* const ObtainAgain = ". Please obtain the package again.";
+
+}  // namespace
+
+std::optional<ChecksumList> packageChecksums(const config::ConfigList& list)
+{
+    try {
+        return readChecksumList(list);
+    } catch (const DamagedChecksumList& damage) {
+        throw platform::Error("config.txt of " + list.line(config::lines::ProgramName) +
+                              " is damaged: " + damage.what() + ObtainAgain);
+    }
+}
+
+void checkPackageBeforeCopying(const PackedFiles& files, platform::File& data)
+{
+    if (!files.checksums())
+        return;
+    const std::uint64_t needed = files.totalBytes();
+    const std::uint64_t held = data.size();
+    if (held < needed)
+        throw platform::Error("installdat.dat of " + files.programName() + " is cut short: it holds " +
+                              std::to_string(held) + " bytes, and its files take " + std::to_string(needed) +
+                              ObtainAgain);
+}
+
+DamagedFile::DamagedFile(const PackedFiles& files, const std::string& fileName, std::string expected, std::string found)
+    : platform::Error("The file " + fileName + " of " + files.programName() +
+                      " is damaged: its bytes in installdat.dat do not match its SHA-256" + ObtainAgain),
+      expected_(std::move(expected)),
+      found_(std::move(found))
+{
+}
+
+}  // namespace package

@@ -1,0 +1,17 @@
+#include "package/PackageSource.h"
+
+#include "package/CarriedPackage.h"
+#include "package/FolderPackage.h"
+#include "package/SetupImage.h"
+
+namespace package {
+
+std::unique_ptr<PackageSource> openOwnPackage(platform::Platform& platform)
+{
+    std::string startDirectory = platform.currentDirectory();
+    if (auto carried = readOwnPackage(platform))
+        return std::make_unique<CarriedPackage>(std::move(*carried), std::move(startDirectory));
+    return std::make_unique<FolderPackage>(std::move(startDirectory));
+}
+
+}  // namespace package

@@ -1,0 +1,56 @@
+#include "package/PackedFiles.h"
+
+#include "config/ConfigList.h"
+#include "config/FileTable.h"
+#include "package/PackageCheck.h"
+
+#include <algorithm>
+
+namespace package {
+
+std::int32_t PackedFiles::count() const
+{
+    return list_.integer(config::lines::FileCount);
+}
+
+std::string PackedFiles::name(std::int64_t file) const
+{
+    return list_.line(config::lines::fileName(file));
+}
+
+std::int32_t PackedFiles::size(std::int64_t file) const
+{
+    return list_.integer(config::lines::fileSize(file));
+}
+
+std::uint64_t PackedFiles::offset(std::int64_t file) const
+{
+    const auto known = [this] { return static_cast<std::int64_t>(offsets_.size()); };
+    while (known() < file)
+        offsets_.push_back(offsets_.back() + bytesTaken(size(known())));
+    return offsets_.at(static_cast<std::size_t>(file - 1));
+}
+
+std::uint64_t PackedFiles::totalBytes() const
+{
+    return offset(static_cast<std::int64_t>(std::max<std::int32_t>(count(), 0)) + 1);
+}
+
+const std::optional<ChecksumList>& PackedFiles::checksums() const
+{
+    if (!checksums_)
+        checksums_ = packageChecksums(list_);
+    return *checksums_;
+}
+
+std::string PackedFiles::programName() const
+{
+    return list_.line(config::lines::ProgramName);
+}
+
+std::uint64_t bytesTaken(std::int32_t size)
+{
+    return static_cast<std::uint64_t>(std::max<std::int32_t>(size, 0));
+}
+
+}  // namespace package

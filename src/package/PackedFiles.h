@@ -1,0 +1,53 @@
+#pragma once
+
+#include "package/ChecksumList.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace config {
+class ConfigList;
+}
+
+namespace package {
+
+// The package's file table as one value: each file's name, size and place in installdat.dat,
+// the bytes they take together, and the checksum list when there is one. It reads the lines of
+// `list`, which must outlive it unchanged, only when asked, and a size line once at most: a line
+// that is not an integer throws config::ConversionError where it is first needed, as the copy
+// meets file 3's size only after files 1 and 2 are written.
+class PackedFiles {
+public:
+    explicit PackedFiles(const config::ConfigList& list) : list_(list) {}
+
+    // The count line, which may be 0 or less for none.
+    std::int32_t count() const;
+    // File `file`, counted from 1.
+    std::string name(std::int64_t file) const;
+    std::int32_t size(std::int64_t file) const;
+    // Where file `file` starts in installdat.dat: after the bytes of the files before it.
+    std::uint64_t offset(std::int64_t file) const;
+    // The bytes all files take in installdat.dat.
+    std::uint64_t totalBytes() const;
+
+    // The checksum list, read at the first ask; nothing when the package has none. A list that
+    // is not one mkpackage wrote throws the damaged-package error that the user sees, and does
+    // so again at every ask.
+    const std::optional<ChecksumList>& checksums() const;
+
+    // The name of the program the files belong to, for messages.
+    std::string programName() const;
+
+private:
+    const config::ConfigList& list_;
+    // offsets_[i] is where file i + 1 starts, for the files whose size has been read so far.
+    mutable std::vector<std::uint64_t> offsets_{0};
+    mutable std::optional<std::optional<ChecksumList>> checksums_;
+};
+
+// The bytes a file of `size` takes in installdat.dat: a size of 0 or less takes none.
+std::uint64_t bytesTaken(std::int32_t size);
+
+}  // namespace package
