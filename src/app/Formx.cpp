@@ -6,7 +6,6 @@
 #include "app/LogLines.h"
 #include "app/WizardHost.h"
 #include "config/FileTable.h"
-#include "install/CreateLink.h"
 #include "install/InstallRun.h"
 #include "install/SetupImage.h"
 #include "install/UserLeft.h"
@@ -65,12 +64,6 @@ void TFormx::GoClick()
 void TFormx::Button1Click()
 {
     ConfirmExit(application());
-}
-
-void TFormx::CreateLink(const std::string& group, const std::string& target, const std::string& arguments,
-                        const std::string& workingDirectory, const std::string& linkName)
-{
-    install::createLink(installer_.platform(), group, target, arguments, workingDirectory, linkName);
 }
 
 }  // namespace setup

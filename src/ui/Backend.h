@@ -16,7 +16,7 @@ enum class BoxKind { Information, Confirmation, Error };
 enum class BoxAnswer { Ok, Yes, No };
 
 // What changed in a control, so that its peer can mirror just that.
-enum class Change { Text, Position, Visibility, Enabled, Lines, Directory, Drive };
+enum class Change { Text, Position, Enabled, Lines, Directory, Drive };
 
 // The windowing system's side of one control.
 class ControlPeer {
