@@ -47,11 +47,10 @@ public:
         // The uninstaller goes there once the files are in; a packed file may not take its place.
         if (isUninstallerName(name))
             throw platform::Error("Cannot create file " + path);
-        ownFiles_.requireOther(path);
         // Hashed on this thread as the bytes are written: a second thread, measured on the
         // 1 GiB benchmark on a busy machine, made the install slower, not faster.
         const auto hash = checksums_ ? platform.createSha256() : nullptr;
-        destination_.open(namingLongPath(path, [&] { return platform.createFile(path); }), hash.get());
+        destination_.open(namingLongPath(path, [&] { return ownFiles_.createOther(path); }), hash.get());
         try {
             copyContents(file);
         } catch (const UserLeft&) {
