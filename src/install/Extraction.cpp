@@ -42,7 +42,7 @@ public:
         const std::string name = list_.line(config::lines::fileName(file));
         requireSafeName(name, NameUse::File);
         // Before the file is made, so that a user who leaves here leaves nothing half-written.
-        view_.keepAlive(copied_);
+        keepAlive();
         const std::string path = installPath + name;
         // The uninstaller goes there once the files are in; a packed file may not take its place.
         if (isUninstallerName(name))
@@ -94,7 +94,7 @@ private:
                 throw platform::IoError(platform::IoError::ShortRead);
             destination_.write(bytes, BlockSize);
             copied_ += BlockSize;
-            view_.keepAlive(copied_);
+            keepAlive();
         }
         for (std::int64_t rest = size - blocks * BlockSize; rest > 0; --rest) {
             char byte;
@@ -107,6 +107,12 @@ private:
         view_.paintWindow();
         showOverall(file);
         destination_.close();
+    }
+
+    void keepAlive()
+    {
+        if (view_.keepAlive(copied_) == Answer::Leave)
+            throw UserLeft{};
     }
 
     void showOverall(std::int64_t file)

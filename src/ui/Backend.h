@@ -70,15 +70,6 @@ public:
 
     // Shows a modal message box and returns the button pressed.
     virtual BoxAnswer messageBox(BoxKind kind, const std::string& caption, const std::string& text) = 0;
-
-    // Ends the program at once, from inside the running handler.
-    [[noreturn]] virtual void halt(int exitCode) = 0;
-};
-
-// Thrown by backends whose halt() cannot end the process (a test harness) to unwind to their
-// caller. Deliberately not a std::exception: handlers' error boxes must let it pass.
-struct ProgramHalted {
-    int exitCode;
 };
 
 }  // namespace ui

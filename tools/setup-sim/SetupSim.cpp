@@ -33,8 +33,6 @@ int runSetupSim(const platform::sim::SimSettings& settings, std::istream& script
         const int exitCode = setup::runProgram(backend, platform, arguments.value_or(std::string()),
                                                [&user](ui::Application& application) { user.attach(application); });
         transcript << "exit " << exitCode << '\n';
-    } catch (const ui::ProgramHalted& halted) {
-        transcript << "exit " << halted.exitCode << '\n';
     } catch (const ScriptEnded&) {
     } catch (const ScriptError& error) {
         transcript << "error: " << error.why << '\n';
