@@ -12,6 +12,6 @@ inline const std::string IncompleteInstallQuestion = "The installation is incomp
 
 // Asks whether to leave the installer: true for "Yes", after which the caller ends the program
 // without doing anything more; "No" leaves everything as it was.
-bool ConfirmExit(ui::Application& application, const std::string& question = IncompleteInstallQuestion);
+[[nodiscard]] bool ConfirmExit(ui::Application& application, const std::string& question = IncompleteInstallQuestion);
 
 }  // namespace setup

@@ -268,10 +268,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Departure{"agreement", {true, false, std::nullopt}, {"agree", "left before the copy"}, false, false},
         Departure{"directory", {false, true, std::nullopt}, {"agree", "choose", "left before the copy"}, false, false},
-        Departure{"first file", {false, false, 1024}, {"agree", "choose", "progress", "left during the copy"}, true,
-                  false},
-        Departure{"second file", {false, false, 1500}, {"agree", "choose", "progress", "left during the copy"}, true,
-                  true}),
+        Departure{
+            "first file", {false, false, 1024}, {"agree", "choose", "progress", "left during the copy"}, true, false},
+        Departure{
+            "second file", {false, false, 1500}, {"agree", "choose", "progress", "left during the copy"}, true, true}),
     CaseName());
 
 }  // namespace
