@@ -1,14 +1,11 @@
 #include "app/Formx.h"
 
 #include "windows/ConfirmExit.h"
-#include "app/ExitCode.h"
 #include "app/Installer.h"
 #include "app/LogLines.h"
 #include "app/WizardHost.h"
 #include "config/FileTable.h"
-#include "install/CreateLink.h"
 #include "install/InstallRun.h"
-#include "install/UserLeft.h"
 #include "package/PackageSource.h"
 #include "platform/Platform.h"
 #include "ui/Application.h"
@@ -50,26 +47,18 @@ void TFormx::GoClick()
     WizardHost host(installer_);
     if (const auto unrecognised = unrecognisedChecksumListLine(Filelist))
         installer_.log().write(*unrecognised);
-    try {
+    const install::InstallOutcome outcome =
         install::runInstall(installer_.platform(), Filelist, installer_.package(), host);
-    } catch (const install::UserLeft&) {
-        // The copy has cleaned up after itself; leaving now ends the program as any "Yes" to
-        // the exit question does, with its own exit code when switches ask for codes.
-        if (installer_.usesExitCodes())
-            application().setHaltExitCode(CancelledWhileCopying);
-        application().halt();
-    }
+    // The error box, after which the welcome window is live again and Start may be pressed.
+    if (outcome.ending == install::InstallOutcome::Ending::Failed)
+        std::rethrow_exception(outcome.error);
+    installer_.end(outcome);
 }
 
 void TFormx::Button1Click()
 {
-    ConfirmExit(application());
-}
-
-void TFormx::CreateLink(const std::string& group, const std::string& target, const std::string& arguments,
-                        const std::string& workingDirectory, const std::string& linkName)
-{
-    install::createLink(installer_.platform(), group, target, arguments, workingDirectory, linkName);
+    if (ConfirmExit(application()))
+        installer_.leave();
 }
 
 }  // namespace setup

@@ -33,10 +33,6 @@ public:
     void GoClick();
     void Button1Click();
 
-    // Saves a Start-menu shortcut in the group folder `group` of the user's Programs folder.
-    void CreateLink(const std::string& group, const std::string& target, const std::string& arguments,
-                    const std::string& workingDirectory, const std::string& linkName);
-
 private:
     Installer& installer_;
 };

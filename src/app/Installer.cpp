@@ -1,6 +1,5 @@
 #include "app/Installer.h"
 
-#include "app/ExitCode.h"
 #include "app/Formx.h"
 #include "platform/Error.h"
 #include "windows/Progressor.h"
@@ -13,7 +12,7 @@ Installer::Installer(ui::Backend& backend, platform::Platform& platform) : appli
 {
 }
 
-int Installer::run()
+RunEnding Installer::run()
 {
     application_.setTitle(ApplicationTitle);
     // Before any window: a single-file setup's configuration comes from its own file, and a
@@ -23,7 +22,7 @@ int Installer::run()
         package_ = package::openOwnPackage(platform());
     } catch (const platform::Error& error) {
         application_.showError(error);
-        return CouldNotStart;
+        return endingOf(install::InstallOutcome::failed(std::current_exception(), install::RunStage::Starting));
     }
     // The order is fixed: the welcome window loads the configuration before the install-directory
     // window moves the current directory, and the others read the configuration while they are
@@ -34,15 +33,21 @@ int Installer::run()
     if (presetDirectory_)
         application_.dispatch([this] { installDirectory_->dircombo.setDirectory(*presetDirectory_); });
     gaugeform_ = &application_.createForm(std::make_unique<TGaugeform>(application_, list));
+    gaugeform_->OnLeave = [this] { leave(); };
     ulaform_ = &application_.createForm(std::make_unique<TULAform>(application_, list));
     application_.run();
-    return 0;
+    return endingOf(usesExitCodes_ ? outcome_ : install::InstallOutcome{});
 }
 
-void Installer::useExitCodes()
+void Installer::end(const install::InstallOutcome& outcome)
 {
-    usesExitCodes_ = true;
-    application_.setHaltExitCode(Cancelled);
+    outcome_ = outcome;
+    application_.terminate();
+}
+
+void Installer::leave()
+{
+    end({install::InstallOutcome::Ending::LeftBeforeCopy, nullptr, install::RunStage::Starting});
 }
 
 }  // namespace setup

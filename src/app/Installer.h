@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/RunEnding.h"
 #include "app/RunLog.h"
+#include "install/InstallOutcome.h"
 #include "package/PackageSource.h"
 #include "ui/Application.h"
 
@@ -27,19 +29,26 @@ public:
     Installer(ui::Backend& backend, platform::Platform& platform);
 
     // Start-up and the message loop: the title, the four windows in their fixed order, then
-    // the user's actions until the application is told to terminate. Returns the exit code: 0,
-    // or 1 when the program's own file cannot be read or is damaged, which the error box says.
-    int run();
+    // the user's actions until the program is ended. Returns how it ended: with switches as
+    // the run's outcome says, without them always 0; in both, 1 when the program's own file
+    // cannot be read or is damaged, which the error box says.
+    RunEnding run();
+
+    // Ends the program once the running handler returns, as `outcome` says: the install run's
+    // own end, or a user who left from a window outside it.
+    void end(const install::InstallOutcome& outcome);
+    // Ends the program for a user who left from a window before any copy: the welcome window's
+    // Cancel, or the progress window's after a run that stopped with an error.
+    void leave();
 
     // The directory that the install-directory window starts in, instead of its own default.
     void presetDirectory(const std::string& directory) { presetDirectory_ = directory; }
 
     // The log that the run writes to; none unless one is given.
     void setLog(RunLog& log) { log_ = &log; }
-    // Switches were given: leaving ends the program with the exit codes that deployment tools
-    // read, instead of 0 as a plain run does.
-    void useExitCodes();
-    bool usesExitCodes() const { return usesExitCodes_; }
+    // Switches were given: the program ends with the exit codes that deployment tools read,
+    // instead of 0 as a plain run does.
+    void useExitCodes() { usesExitCodes_ = true; }
     RunLog& log() { return *log_; }
 
     ui::Application& application() { return application_; }
@@ -65,6 +74,7 @@ private:
     RunLog noLog_;
     RunLog* log_ = &noLog_;
     bool usesExitCodes_ = false;
+    install::InstallOutcome outcome_;
 };
 
 }  // namespace setup

@@ -1,9 +1,5 @@
 #include "app/LoggedBackend.h"
 
-#include "app/ExitCode.h"
-
-#include <cstdlib>
-
 namespace setup {
 
 namespace {
@@ -36,15 +32,6 @@ ui::BoxAnswer LoggedBackend::messageBox(ui::BoxKind kind, const std::string& cap
     const ui::BoxAnswer answer = system_.messageBox(kind, caption, text);
     log_.write(std::string("Answer: ") + answerName(answer));
     return answer;
-}
-
-void LoggedBackend::halt(int exitCode)
-{
-    log_.write(resultLine(exitCode));
-    system_.halt(exitCode);
-    // The system's halt ends the process or unwinds; the compiler cannot see that through the
-    // virtual call.
-    std::abort();
 }
 
 }  // namespace setup

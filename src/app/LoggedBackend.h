@@ -5,8 +5,7 @@
 
 namespace setup {
 
-// The window system with every message box and its answer, and the program's end by halt(),
-// put down in the log.
+// The window system with every message box and its answer put down in the log.
 class LoggedBackend : public ui::Backend {
 public:
     LoggedBackend(ui::Backend& system, RunLog& log) : system_(system), log_(log) {}
@@ -21,7 +20,6 @@ public:
         system_.keepAlive(application, busy, progress);
     }
     ui::BoxAnswer messageBox(ui::BoxKind kind, const std::string& caption, const std::string& text) override;
-    [[noreturn]] void halt(int exitCode) override;
 
 private:
     ui::Backend& system_;

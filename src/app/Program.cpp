@@ -62,9 +62,9 @@ int runWizard(ui::Backend& backend, platform::Platform& platform, const CommandL
         installer.presetDirectory(*line.directory);
     tell(started, installer.application());
     const LogFailureBox failureBox(installer.application(), log);
-    const int code = installer.run();
-    log.write(resultLine(code));
-    return code;
+    const RunEnding ending = installer.run();
+    log.write(ending.resultLine);
+    return ending.code;
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ int runProgram(ui::Backend& backend, platform::Platform& platform, const std::st
     if (!line.anySwitch && !uninstalling) {
         Installer installer(backend, platform);
         tell(started, installer.application());
-        return installer.run();
+        return installer.run().code;
     }
     if (line.problem)
         return refuse(backend, platform, line, *line.problem);

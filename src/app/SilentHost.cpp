@@ -14,13 +14,13 @@ SilentHost::SilentHost(ui::Application& application, const config::ConfigList& l
 {
 }
 
-void SilentHost::agree()
+install::Answer SilentHost::agree()
 {
     log_.write("Agreement: accepted by running silently");
-    stage_ = RunStage::Choosing;
+    return install::Answer::GoOn;
 }
 
-install::InstallTarget SilentHost::chooseDirectory()
+std::optional<install::InstallTarget> SilentHost::chooseDirectory()
 {
     // As the install-directory window does: the directory becomes the current one and is read
     // back in the system's spelling. The system keeps the drive letter as it was given, so a
@@ -35,14 +35,12 @@ install::InstallTarget SilentHost::chooseDirectory()
 
     const install::SpaceCheck space = install::checkSpace(platform, list_, directory);
     log_.write(spaceLine(space));
-    if (!space.enough())
-        throw NotEnoughSpace(install::NotEnoughSpaceMessage);
-    return {platform::lowerAscii(directory.front()), directory};
+    space.require();
+    return install::InstallTarget{platform::lowerAscii(directory.front()), directory};
 }
 
 install::ProgressView& SilentHost::showProgress()
 {
-    stage_ = RunStage::Copying;
     if (display_ != Display::ProgressOnly)
         return noProgress_;
     TGaugeform& progress = application_.createForm(std::make_unique<TGaugeform>(application_, list_));
@@ -53,11 +51,6 @@ install::ProgressView& SilentHost::showProgress()
 void SilentHost::inform(const std::string& text)
 {
     log_.write("Message: " + text);
-}
-
-void SilentHost::finish()
-{
-    stage_ = RunStage::Finished;
 }
 
 }  // namespace setup

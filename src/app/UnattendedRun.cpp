@@ -1,12 +1,11 @@
 #include "app/UnattendedRun.h"
 
-#include "app/ExitCode.h"
 #include "app/Formx.h"
 #include "app/LogLines.h"
+#include "app/RunEnding.h"
 #include "app/SilentHost.h"
 #include "config/ConfigList.h"
 #include "install/InstallRun.h"
-#include "install/UserLeft.h"
 #include "package/PackageCheck.h"
 #include "package/PackageSource.h"
 #include "platform/Platform.h"
@@ -30,6 +29,18 @@ config::ConfigList loadPackage(platform::Platform& platform, const package::Pack
     return list;
 }
 
+// The error that stopped the run, in the log.
+void logError(RunLog& log, const std::exception_ptr& stopped)
+{
+    try {
+        std::rethrow_exception(stopped);
+    } catch (const std::exception& error) {
+        log.write(std::string("Error: ") + error.what());
+        if (const auto* damaged = dynamic_cast<const package::DamagedFile*>(&error))
+            log.write("SHA-256 in the list: " + damaged->expected() + ", of the bytes copied: " + damaged->found());
+    }
+}
+
 // The directory that the install-directory window would offer.
 std::string defaultDirectory(platform::Platform& platform)
 {
@@ -44,6 +55,7 @@ int runUnattended(ui::Application& application, const CommandLine& line, RunLog&
     // Outside the attempt: the progress window that the host makes keeps reading the list.
     config::ConfigList list;
     std::optional<SilentHost> host;
+    install::InstallOutcome outcome;
     try {
         // A single-file setup installs what it carries; a damaged one is a failure to start.
         const auto source = package::openOwnPackage(platform);
@@ -57,21 +69,15 @@ int runUnattended(ui::Application& application, const CommandLine& line, RunLog&
         if (!platform.directoryExists(directory))
             throw platform::Error("The directory " + directory + " does not exist");
         host.emplace(application, list, directory, line.display, log);
-        install::runInstall(platform, list, *source, *host);
-        log.write(resultLine(Installed));
-        return Installed;
-    } catch (const install::UserLeft&) {
-        // The progress window's Cancel, answered "Yes": the copy removed its unfinished file.
-        log.write(resultLine(CancelledWhileCopying));
-        return CancelledWhileCopying;
-    } catch (const std::exception& error) {
-        const ExitCode code = exitCodeFor(error, host ? host->stage() : RunStage::Starting);
-        log.write(std::string("Error: ") + error.what());
-        if (const auto* damaged = dynamic_cast<const package::DamagedFile*>(&error))
-            log.write("SHA-256 in the list: " + damaged->expected() + ", of the bytes copied: " + damaged->found());
-        log.write(resultLine(code));
-        return code;
+        outcome = install::runInstall(platform, list, *source, *host);
+    } catch (const std::exception&) {
+        outcome = install::InstallOutcome::failed(std::current_exception(), install::RunStage::Starting);
     }
+    if (outcome.error)
+        logError(log, outcome.error);
+    const RunEnding ending = endingOf(outcome);
+    log.write(ending.resultLine);
+    return ending.code;
 }
 
 }  // namespace setup

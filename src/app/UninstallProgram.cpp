@@ -1,6 +1,6 @@
 #include "app/UninstallProgram.h"
 
-#include "app/ExitCode.h"
+#include "app/RunEnding.h"
 #include "install/UninstallEntry.h"
 #include "platform/Platform.h"
 #include "ui/Application.h"
@@ -43,16 +43,6 @@ private:
     RunLog& log_;
 };
 
-int exitCodeOf(uninstall::UninstallOutcome outcome)
-{
-    switch (outcome) {
-    case uninstall::UninstallOutcome::Removed: return Installed;
-    case uninstall::UninstallOutcome::Cancelled: return Cancelled;
-    case uninstall::UninstallOutcome::Incomplete: return InstallFailed;
-    }
-    return InstallFailed;
-}
-
 }  // namespace
 
 bool runsAsUninstaller(platform::Platform& platform, const CommandLine& line)
@@ -74,32 +64,18 @@ bool runsAsUninstaller(platform::Platform& platform, const CommandLine& line)
 int runUninstaller(ui::Application& application, const CommandLine& line, RunLog& log)
 {
     UninstallPrompts prompts(application, line.display, log);
-    int code = InstallFailed;
+    UninstallEnd end;
     try {
-        code = exitCodeOf(uninstall::runUninstall(application.platform(), prompts));
+        end.outcome = uninstall::runUninstall(application.platform(), prompts);
     } catch (const std::exception& error) {
-        // No record, or one that cannot be trusted, stops the run before anything is removed;
-        // any other error may come after some removals.
-        code = dynamic_cast<const uninstall::NoRecord*>(&error) ? CouldNotStart : InstallFailed;
+        end.error = std::current_exception();
         log.write(std::string("Error: ") + error.what());
         if (line.display == Display::Wizard)
             application.showError(error);
     }
-    log.write(uninstallResultLine(code));
-    return code;
-}
-
-std::string uninstallResultLine(int code)
-{
-    const char* meaning = "unknown";
-    switch (code) {
-    case Installed: meaning = "removed"; break;
-    case CouldNotStart: meaning = "no installation found, or its record is damaged"; break;
-    case Cancelled: meaning = "cancelled"; break;
-    case InstallFailed: meaning = "something could not be removed"; break;
-    default: break;
-    }
-    return "Result: exit code " + std::to_string(code) + " (" + meaning + ")";
+    const RunEnding ending = endingOf(end);
+    log.write(ending.resultLine);
+    return ending.code;
 }
 
 }  // namespace setup

@@ -21,7 +21,4 @@ bool runsAsUninstaller(platform::Platform& platform, const CommandLine& line);
 // damaged, 2 cancelled, 4 something could not be removed.
 int runUninstaller(ui::Application& application, const CommandLine& line, RunLog& log);
 
-// The log's last line of an uninstall: "Result: exit code 0 (removed)".
-std::string uninstallResultLine(int code);
-
 }  // namespace setup

@@ -9,20 +9,21 @@
 
 namespace setup {
 
-void WizardHost::agree()
+install::Answer WizardHost::agree()
 {
-    installer_.ULAform().showModal();
+    return installer_.ULAform().showModal() == ui::ModalEnd::Left ? install::Answer::Leave : install::Answer::GoOn;
 }
 
-install::InstallTarget WizardHost::chooseDirectory()
+std::optional<install::InstallTarget> WizardHost::chooseDirectory()
 {
     TInstallDirectory& chooser = installer_.InstallDirectory();
-    chooser.showModal();
+    if (chooser.showModal() == ui::ModalEnd::Left)
+        return std::nullopt;
     const std::string directory = chooser.dircombo.directory();
     installer_.log().write(directoryLine(directory));
     installer_.log().write(
         spaceLine(install::checkSpace(installer_.platform(), installer_.Formx().Filelist, directory)));
-    return {chooser.Drivecombo.drive(), directory};
+    return install::InstallTarget{chooser.Drivecombo.drive(), directory};
 }
 
 install::ProgressView& WizardHost::showProgress()
@@ -40,11 +41,6 @@ void WizardHost::inform(const std::string& text)
 std::optional<platform::FileIdentity> WizardHost::logFile() const
 {
     return installer_.log().identity();
-}
-
-void WizardHost::finish()
-{
-    installer_.application().terminate();
 }
 
 }  // namespace setup

@@ -12,11 +12,10 @@ class WizardHost : public install::RunHost {
 public:
     explicit WizardHost(Installer& installer) : installer_(installer) {}
 
-    void agree() override;
-    install::InstallTarget chooseDirectory() override;
+    install::Answer agree() override;
+    std::optional<install::InstallTarget> chooseDirectory() override;
     install::ProgressView& showProgress() override;
     void inform(const std::string& text) override;
-    void finish() override;
     std::optional<platform::FileIdentity> logFile() const override;
 
 private:

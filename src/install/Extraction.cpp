@@ -40,16 +40,15 @@ public:
         const std::string name = files_.name(file);
         requireSafeName(name, NameUse::File);
         // Before the file is made, so that a user who leaves here leaves nothing half-written.
-        view_.keepAlive(copied_);
+        keepAlive();
         const std::string path = installPath + name;
         // The uninstaller goes there once the files are in; a packed file may not take its place.
         if (isUninstallerName(name))
             throw platform::Error("Cannot create file " + path);
-        ownFiles_.requireOther(path);
         // Hashed on this thread as the bytes are written: a second thread, measured on the
         // 1 GiB benchmark on a busy machine, made the install slower, not faster.
         const auto hash = checksums_ ? platform.createSha256() : nullptr;
-        destination_.open(namingLongPath(path, [&] { return platform.createFile(path); }), hash.get());
+        destination_.open(namingLongPath(path, [&] { return ownFiles_.createOther(path); }), hash.get());
         try {
             copyContents(file);
         } catch (const UserLeft&) {
@@ -93,7 +92,7 @@ private:
                 throw platform::IoError(platform::IoError::ShortRead);
             destination_.write(bytes, BlockSize);
             copied_ += BlockSize;
-            view_.keepAlive(copied_);
+            keepAlive();
         }
         for (std::int64_t rest = size - blocks * BlockSize; rest > 0; --rest) {
             char byte;
@@ -106,6 +105,12 @@ private:
         view_.paintWindow();
         showOverall(file);
         destination_.close();
+    }
+
+    void keepAlive()
+    {
+        if (view_.keepAlive(copied_) == Answer::Leave)
+            throw UserLeft{};
     }
 
     void showOverall(std::int64_t file) { view_.setOverallPosition(percent(file, files_.count())); }

@@ -10,6 +10,7 @@
 #include "install/RunHost.h"
 #include "install/Shortcuts.h"
 #include "install/UninstallEntry.h"
+#include "install/UserLeft.h"
 #include "package/PackageCheck.h"
 #include "package/PackageSource.h"
 #include "package/PackedFiles.h"
@@ -17,23 +18,33 @@
 
 namespace install {
 
-void runInstall(platform::Platform& platform, const config::ConfigList& list, const package::PackageSource& source,
-                RunHost& host)
+namespace {
+
+using Ending = InstallOutcome::Ending;
+
+// The run's steps in their order; `stage` follows them, for an error's outcome.
+Ending install(platform::Platform& platform, const config::ConfigList& list, const package::PackageSource& source,
+               RunHost& host, RunStage& stage)
 {
     platform.setCurrentDirectory(source.startDirectory());
     const auto data = source.openData(platform);
     const package::PackedFiles files(list);
     package::checkPackageBeforeCopying(files, *data);
 
-    host.agree();
-    const InstallTarget target = host.chooseDirectory();
+    if (host.agree() == Answer::Leave)
+        return Ending::LeftBeforeCopy;
+    stage = RunStage::Choosing;
+    const auto target = host.chooseDirectory();
+    if (!target)
+        return Ending::LeftBeforeCopy;
     const std::string installPath =
-        resolveInstallPath(platform, host, target.drive, target.directory, list.line(config::lines::InstallFolder));
+        resolveInstallPath(platform, host, target->drive, target->directory, list.line(config::lines::InstallFolder));
     const auto log = host.logFile();
     if (log)
         requireLogElsewhere(platform, list, installPath, *log);
     requireFolderFreeFor(platform, list, installPath);
 
+    stage = RunStage::Copying;
     ProgressView& progress = host.showProgress();
     if (files.count() > 0)
         extractFiles(*data, installPath, files, platform, progress, log);
@@ -47,7 +58,23 @@ void runInstall(platform::Platform& platform, const config::ConfigList& list, co
     const std::string programName = list.line(config::lines::ProgramName);
     host.inform(programName + " can be found on your startbar under " + list.line(config::lines::Group) + " . ");
     host.inform(programName + " has been successfully created ! ");
-    host.finish();
+    stage = RunStage::Finished;
+    return Ending::Installed;
+}
+
+}  // namespace
+
+InstallOutcome runInstall(platform::Platform& platform, const config::ConfigList& list,
+                          const package::PackageSource& source, RunHost& host)
+{
+    RunStage stage = RunStage::Starting;
+    try {
+        return {install(platform, list, source, host, stage), nullptr, stage};
+    } catch (const UserLeft&) {
+        return {Ending::LeftDuringCopy, nullptr, stage};
+    } catch (const std::exception&) {
+        return InstallOutcome::failed(std::current_exception(), stage);
+    }
 }
 
 }  // namespace install

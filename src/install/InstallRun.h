@@ -1,5 +1,7 @@
 #pragma once
 
+#include "install/InstallOutcome.h"
+
 namespace config {
 class ConfigList;
 }
@@ -15,11 +17,12 @@ namespace install {
 class RunHost;
 
 // The whole installation, from opening the data file to the closing messages, with `host` as
-// the user's side of it. The data file is the one of `source`, opened once the current
-// directory is back at its start directory. Any error stops the run where it arises and
-// leaves the caller to show it; the files open at that moment are closed, nothing else is
-// undone, and the run may be started again from the beginning.
-void runInstall(platform::Platform& platform, const config::ConfigList& list, const package::PackageSource& source,
-                RunHost& host);
+// the user's side of it, and how it ended. The data file is the one of `source`, opened once the
+// current directory is back at its start directory. Any error stops the run where it arises and
+// is returned for the caller to show; the files open at that moment are closed, nothing else is
+// undone, and the run may be started again from the beginning. A user who leaves ends the run
+// at once; the copy removes the file it was writing.
+InstallOutcome runInstall(platform::Platform& platform, const config::ConfigList& list,
+                          const package::PackageSource& source, RunHost& host);
 
 }  // namespace install

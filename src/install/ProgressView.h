@@ -1,5 +1,7 @@
 #pragma once
 
+#include "install/Answer.h"
+
 #include <cstdint>
 #include <string>
 
@@ -26,8 +28,8 @@ public:
     virtual void copyBegins() = 0;
     virtual void copyEnds() = 0;
     // Called at cheap points of the copy (each file, each block) with the bytes of the data
-    // file copied so far. Throws UserLeft when the user chose to leave.
-    virtual void keepAlive(std::int64_t copiedBytes) = 0;
+    // file copied so far. Answers Leave once the user has chosen to leave.
+    virtual Answer keepAlive(std::int64_t copiedBytes) = 0;
 };
 
 }  // namespace install

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "install/Answer.h"
 #include "platform/Platform.h"
 
 #include <optional>
@@ -17,26 +18,23 @@ struct InstallTarget {
 };
 
 // Whatever the user sees of an install run: the wizard's windows, or nothing at all. The run
-// calls these in its fixed order; a host whose user leaves ends the program itself, so each
-// call that returns means "go on".
+// calls these in its fixed order. A user who leaves at a question ends the run, which returns
+// to its caller to end the program.
 class RunHost {
 public:
     virtual ~RunHost() = default;
 
-    // Returns once the agreement is accepted.
-    virtual void agree() = 0;
+    // Returns once the agreement is accepted, or the user leaves instead.
+    virtual Answer agree() = 0;
 
-    // Returns the directory chosen to install under.
-    virtual InstallTarget chooseDirectory() = 0;
+    // Returns the directory chosen to install under; nothing when the user leaves instead.
+    virtual std::optional<InstallTarget> chooseDirectory() = 0;
 
     // Shows the progress display at once; it stays shown and the copy drives it.
     virtual ProgressView& showProgress() = 0;
 
     // A message that the user acknowledges.
     virtual void inform(const std::string& text) = 0;
-
-    // The run succeeded; the program is to end once the run returns.
-    virtual void finish() = 0;
 
     // The log that the run writes while it installs, which no file of the install may be;
     // nothing for a run without a log.

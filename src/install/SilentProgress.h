@@ -15,7 +15,7 @@ public:
     void paintWindow() override {}
     void copyBegins() override {}
     void copyEnds() override {}
-    void keepAlive(std::int64_t) override {}
+    Answer keepAlive(std::int64_t) override { return Answer::GoOn; }
 };
 
 // Shows nothing at all: for runs whose progress nobody watches.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Error.h"
+
 #include <cstdint>
 #include <string>
 
@@ -14,6 +16,12 @@ namespace install {
 
 inline const char* const NotEnoughSpaceMessage = "Sorry , there is not enough space on this drive ";
 
+// The chosen drive lacks room for the package.
+class NotEnoughSpace : public platform::Error {
+public:
+    NotEnoughSpace() : platform::Error(NotEnoughSpaceMessage) {}
+};
+
 // The room on the drive of the directory chosen to install under, against what the package
 // takes once installed, both in thousands of bytes.
 struct SpaceCheck {
@@ -21,8 +29,13 @@ struct SpaceCheck {
     std::int64_t neededKilobytes;
 
     std::int64_t leftKilobytes() const { return freeKilobytes - neededKilobytes; }
-    // Something must be left over: a package that would fill the drive exactly is refused.
-    bool enough() const { return leftKilobytes() > 0; }
+    // The free-space rule, which every way of choosing the directory asks: something must be
+    // left over, so a package that would fill the drive exactly is refused with NotEnoughSpace.
+    void require() const
+    {
+        if (leftKilobytes() <= 0)
+            throw NotEnoughSpace();
+    }
 };
 
 // The free space of the drive that holds `directory`, in thousands of bytes; a drive whose free

@@ -3,8 +3,8 @@
 namespace install {
 
 // The user chose to leave while the copy ran. It unwinds through the copy, which removes the
-// file it was writing, to whoever ends the program. Not a std::exception, so that no handler's
-// error box catches it on the way.
+// file it was writing, to the install run, which ends with that outcome. Not a std::exception,
+// so that no error handler on the way takes it for a failure.
 struct UserLeft {};
 
 }  // namespace install

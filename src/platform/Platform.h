@@ -135,7 +135,7 @@ public:
     // openForReading does.
     virtual std::unique_ptr<File> createFile(const std::string& path) = 0;
 
-    // Creates a file that does not exist yet, for writing, shared for reading; an existing file
+    // Creates a file that does not exist yet, opened and shared as createFile's; an existing file
     // is left as it is and the call throws IoError(IoError::FileExists).
     virtual std::unique_ptr<File> createNewFile(const std::string& path) = 0;
 

@@ -1,7 +1,5 @@
 #include "ui/Application.h"
 
-#include <cstdlib>
-
 namespace ui {
 
 Application::Application(Backend& backend, platform::Platform& platform) : backend_(backend), platform_(platform)
@@ -47,13 +45,6 @@ void Application::run()
     main.show();
     while (!terminated_)
         backend_.waitForInput(*this, main);
-}
-
-void Application::halt()
-{
-    backend_.halt(haltExitCode_);
-    // Backends end the process or unwind; a compiler cannot see that through the virtual call.
-    std::abort();
 }
 
 void Application::dispatch(const std::function<void()>& handler)

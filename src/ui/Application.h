@@ -48,10 +48,6 @@ public:
     // Marks the application to end once the running handler returns.
     void terminate() { terminated_ = true; }
     bool terminated() const { return terminated_; }
-    // Ends the program at once, from inside the running handler, with the halt exit code.
-    [[noreturn]] void halt();
-    // The exit code of halt(): 0 unless changed.
-    void setHaltExitCode(int exitCode) { haltExitCode_ = exitCode; }
 
     // Runs an event handler. An error that leaves it ends the handler and is shown in the
     // error box; the program goes on.
@@ -71,7 +67,6 @@ private:
     std::string title_;
     std::vector<std::unique_ptr<Form>> forms_;
     bool terminated_ = false;
-    int haltExitCode_ = 0;
 };
 
 }  // namespace ui

@@ -16,7 +16,7 @@ enum class BoxKind { Information, Confirmation, Error };
 enum class BoxAnswer { Ok, Yes, No };
 
 // What changed in a control, so that its peer can mirror just that.
-enum class Change { Text, Position, Visibility, Enabled, Lines, Directory, Drive };
+enum class Change { Text, Position, Enabled, Lines, Directory, Drive };
 
 // The windowing system's side of one control.
 class ControlPeer {
@@ -70,15 +70,6 @@ public:
 
     // Shows a modal message box and returns the button pressed.
     virtual BoxAnswer messageBox(BoxKind kind, const std::string& caption, const std::string& text) = 0;
-
-    // Ends the program at once, from inside the running handler.
-    [[noreturn]] virtual void halt(int exitCode) = 0;
-};
-
-// Thrown by backends whose halt() cannot end the process (a test harness) to unwind to their
-// caller. Deliberately not a std::exception: handlers' error boxes must let it pass.
-struct ProgramHalted {
-    int exitCode;
 };
 
 }  // namespace ui

@@ -17,14 +17,6 @@ const Font& Control::font() const
     return layout_.font ? *layout_.font : form_.layout().font;
 }
 
-void Control::setVisible(bool visible)
-{
-    if (visible_ == visible)
-        return;
-    visible_ = visible;
-    changed(Change::Visibility);
-}
-
 void Control::setEnabled(bool enabled)
 {
     if (enabled_ == enabled)

@@ -28,7 +28,6 @@ public:
 
     bool visible() const { return visible_; }
     bool enabled() const { return enabled_; }
-    void setVisible(bool visible);
     void setEnabled(bool enabled);
 
     // True when a user could reach the control now: it and its window are visible and enabled.
@@ -60,7 +59,7 @@ private:
 
     Form& form_;
     const ControlLayout& layout_;
-    bool visible_;
+    const bool visible_;
     bool enabled_ = true;
     std::uint64_t version_ = 1;
     std::uint64_t paintedVersion_ = 0;

@@ -129,12 +129,14 @@ void Form::hide()
     peer_->visibilityChanged();
 }
 
-void Form::showModal()
+ModalEnd Form::showModal()
 {
     const OtherFormsDisabled others(*this);
+    left_ = false;
     show();
-    while (visible_ && !application_.terminated())
+    while (visible_ && !left_ && !application_.terminated())
         application_.backend().waitForInput(application_, *this);
+    return left_ ? ModalEnd::Left : ModalEnd::Closed;
 }
 
 void Form::closeBox()

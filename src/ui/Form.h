@@ -14,6 +14,9 @@ namespace ui {
 
 class Application;
 
+// How a window's modal loop ended: closed, or left by a user who is leaving the program.
+enum class ModalEnd { Closed, Left };
+
 // A window built from its layout table: its controls are made from the rows, in order, and
 // handlers are bound to them by name.
 class Form {
@@ -42,9 +45,12 @@ public:
     void hide();
     // Hides the window, which also ends its modal loop.
     void close() { hide(); }
-    // Shows the window and runs its own loop until it is hidden; every other window is disabled
-    // meanwhile.
-    void showModal();
+    // Shows the window and runs its own loop until it is hidden, or left; every other window is
+    // disabled meanwhile. Tells which of the two ended the loop.
+    ModalEnd showModal();
+    // Ends the modal loop for a user who leaves the program from this window, which stays as it
+    // is until the program ends.
+    void leaveModal() { left_ = true; }
 
     bool hasCloseBox() const { return layout_.icons == BorderIcons::Standard; }
     // A user's click on the close box, or the system's request to close (Alt+F4). Runs
@@ -100,6 +106,7 @@ private:
     std::vector<std::unique_ptr<Control>> controls_;
     std::string caption_;
     bool visible_ = false;
+    bool left_ = false;
     bool enabled_ = true;
     bool paintPending_ = true;
     // The copy asks for a repaint of the whole window per kilobyte; mostly nothing changed.

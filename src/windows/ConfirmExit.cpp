@@ -4,10 +4,9 @@
 
 namespace setup {
 
-void ConfirmExit(ui::Application& application, const std::string& question)
+bool ConfirmExit(ui::Application& application, const std::string& question)
 {
-    if (application.confirm(question))
-        application.halt();
+    return application.confirm(question);
 }
 
 }  // namespace setup

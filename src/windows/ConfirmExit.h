@@ -10,8 +10,8 @@ namespace setup {
 
 inline const std::string IncompleteInstallQuestion = "The installation is incomplete . Are you sure you wish to exit ?";
 
-// Asks whether to leave the installer. "Yes" ends the program at once; "No" returns with
-// nothing changed.
-void ConfirmExit(ui::Application& application, const std::string& question = IncompleteInstallQuestion);
+// Asks whether to leave the installer: true for "Yes", after which the caller ends the program
+// without doing anything more; "No" leaves everything as it was.
+[[nodiscard]] bool ConfirmExit(ui::Application& application, const std::string& question = IncompleteInstallQuestion);
 
 }  // namespace setup

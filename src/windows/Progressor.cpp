@@ -3,7 +3,6 @@
 #include "windows/ConfirmExit.h"
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
-#include "install/UserLeft.h"
 #include "ui/Application.h"
 
 namespace setup {
@@ -33,7 +32,8 @@ void TGaugeform::FormCreate()
 void TGaugeform::CancelClick()
 {
     if (!copying_) {
-        ConfirmExit(application());
+        if (ConfirmExit(application()) && OnLeave)
+            OnLeave();
         return;
     }
     // The copy waits inside keepAlive() while the question is open; ending the program here
@@ -55,11 +55,10 @@ void TGaugeform::copyEnds()
     copying_.reset();
 }
 
-void TGaugeform::keepAlive(std::int64_t copiedBytes)
+install::Answer TGaugeform::keepAlive(std::int64_t copiedBytes)
 {
     application().backend().keepAlive(application(), *this, copiedBytes);
-    if (leaving_)
-        throw install::UserLeft{};
+    return leaving_ ? install::Answer::Leave : install::Answer::GoOn;
 }
 
 void TGaugeform::showNow()

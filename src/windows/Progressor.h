@@ -5,6 +5,7 @@
 #include "ui/OtherFormsDisabled.h"
 #include "ui/ProgressBar.h"
 
+#include <functional>
 #include <memory>
 
 namespace config {
@@ -46,7 +47,11 @@ public:
 
     void copyBegins() override;
     void copyEnds() override;
-    void keepAlive(std::int64_t copiedBytes) override;
+    install::Answer keepAlive(std::int64_t copiedBytes) override;
+
+    // A user who leaves from the window while no copy runs (after a run that stopped with an
+    // error): whoever owns the program ends it.
+    std::function<void()> OnLeave;
 
 private:
     const config::ConfigList& list_;

@@ -36,7 +36,8 @@ void TULAform::AgreeClick()
 
 void TULAform::DisagreeClick()
 {
-    ConfirmExit(application(), RefusalQuestion);
+    if (ConfirmExit(application(), RefusalQuestion))
+        leaveModal();
 }
 
 }  // namespace setup

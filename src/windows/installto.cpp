@@ -55,15 +55,20 @@ void TInstallDirectory::dircomboChange()
 
 void TInstallDirectory::ContinueClick()
 {
-    if (install::checkSpace(application().platform(), list_, dircombo.directory()).enough())
-        close();
-    else
-        application().showInformation(install::NotEnoughSpaceMessage);
+    try {
+        install::checkSpace(application().platform(), list_, dircombo.directory()).require();
+    } catch (const install::NotEnoughSpace& refusal) {
+        // Told, not shown as an error: the user may choose another drive.
+        application().showInformation(refusal.what());
+        return;
+    }
+    close();
 }
 
 void TInstallDirectory::CancelClick()
 {
-    ConfirmExit(application());
+    if (ConfirmExit(application()))
+        leaveModal();
 }
 
 }  // namespace setup

@@ -15,7 +15,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <exception>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,15 +26,46 @@ namespace {
 
 using ::testing::ElementsAreArray;
 
-// Answers every step as a user who takes what is offered, and writes down each step.
+// Where the user of a run leaves: nowhere, at one of the two questions, or during the copy
+// once this many bytes are copied.
+struct Leaving {
+    bool atAgreement = false;
+    bool atDirectory = false;
+    std::optional<std::int64_t> afterBytes;
+};
+
+// A progress display whose user leaves once enough is copied.
+class LeavingProgress : public install::SilentProgress {
+public:
+    explicit LeavingProgress(std::optional<std::int64_t> afterBytes) : afterBytes_(afterBytes) {}
+    install::Answer keepAlive(std::int64_t copiedBytes) override
+    {
+        return afterBytes_ && copiedBytes >= *afterBytes_ ? install::Answer::Leave : install::Answer::GoOn;
+    }
+
+private:
+    std::optional<std::int64_t> afterBytes_;
+};
+
+// Answers every step as a user who takes what is offered, unless told where to leave, and
+// writes down each step.
 class RecordingHost : public install::RunHost {
 public:
-    explicit RecordingHost(install::InstallTarget target) : target_(std::move(target)) {}
+    RecordingHost(install::InstallTarget target, Leaving leaving)
+        : target_(std::move(target)), leaving_(leaving), progress_(leaving.afterBytes)
+    {
+    }
 
-    void agree() override { steps.push_back("agree"); }
-    install::InstallTarget chooseDirectory() override
+    install::Answer agree() override
+    {
+        steps.push_back("agree");
+        return leaving_.atAgreement ? install::Answer::Leave : install::Answer::GoOn;
+    }
+    std::optional<install::InstallTarget> chooseDirectory() override
     {
         steps.push_back("choose");
+        if (leaving_.atDirectory)
+            return std::nullopt;
         return target_;
     }
     install::ProgressView& showProgress() override
@@ -41,19 +74,37 @@ public:
         return progress_;
     }
     void inform(const std::string& text) override { steps.push_back("inform " + text); }
-    void finish() override { steps.push_back("finish"); }
 
     std::vector<std::string> steps;
 
 private:
     install::InstallTarget target_;
-    install::SilentProgress progress_;
+    Leaving leaving_;
+    LeavingProgress progress_;
 };
+
+// The outcome as the last step: its ending, and for an error its message and stage.
+std::string outcomeStep(const install::InstallOutcome& outcome)
+{
+    using Ending = install::InstallOutcome::Ending;
+    switch (outcome.ending) {
+    case Ending::Installed: return "installed";
+    case Ending::LeftBeforeCopy: return "left before the copy";
+    case Ending::LeftDuringCopy: return "left during the copy";
+    case Ending::Failed: break;
+    }
+    const char* const stages[] = {"starting", "choosing", "copying", "finished"};
+    try {
+        std::rethrow_exception(outcome.error);
+    } catch (const std::exception& error) {
+        return std::string("error ") + error.what() + " while " + stages[static_cast<int>(outcome.stage)];
+    }
+}
 
 const std::vector<std::string> ClosingSteps{
     "inform Demo can be found on your startbar under Demo Group . ",
     "inform Demo has been successfully created ! ",
-    "finish",
+    "installed",
 };
 
 // Drive C with the package in C:\pkg, a Programs folder and a folder to install under.
@@ -76,7 +127,7 @@ public:
     std::string data = std::string(1500, 'a') + "bbb";
     bool dataFileThere = true;
 
-    std::vector<std::string> run(install::InstallTarget target = {'c', "C:\\Apps"})
+    std::vector<std::string> run(install::InstallTarget target = {'c', "C:\\Apps"}, Leaving leaving = {})
     {
         write("c/pkg/config.txt", joined());
         if (dataFileThere)
@@ -84,12 +135,8 @@ public:
         config::ConfigList list;
         list.setText(joined());
         platform::sim::SimPlatform platform(settings_);
-        RecordingHost host(std::move(target));
-        try {
-            install::runInstall(platform, list, package::FolderPackage("C:\\pkg"), host);
-        } catch (const std::exception& error) {
-            host.steps.push_back(std::string("error ") + error.what());
-        }
+        RecordingHost host(std::move(target), leaving);
+        host.steps.push_back(outcomeStep(install::runInstall(platform, list, package::FolderPackage("C:\\pkg"), host)));
         return host.steps;
     }
 
@@ -146,6 +193,7 @@ struct Refusal {
     std::function<void(InstallRunTest&)> damage;
     std::vector<std::string> stepsBefore;
     const char* message;
+    const char* stage;
     bool folderMade;
     bool firstFileWritten;
 };
@@ -158,7 +206,7 @@ TEST_P(InstallRunRefusalTest, StopsAtItsStageAndLeavesWhatWasDone)
     refusal.damage(*this);
 
     auto expected = refusal.stepsBefore;
-    expected.push_back(std::string("error ") + refusal.message);
+    expected.push_back(std::string("error ") + refusal.message + " while " + refusal.stage);
     EXPECT_THAT(run(), ElementsAreArray(expected));
     EXPECT_EQ(exists("c/Apps/Demo"), refusal.folderMade);
     EXPECT_EQ(exists("c/Apps/Demo/a.txt"), refusal.firstFileWritten);
@@ -173,22 +221,58 @@ INSTANTIATE_TEST_SUITE_P(
                               [](InstallRunTest& t) { t.dataFileThere = false; },
                               {},
                               "File not found",
+                              "starting",
                               false,
                               false},
                       Refusal{"install folder escapes",
                               [](InstallRunTest& t) { t.lines[1] = "..\\"; },
                               {"agree", "choose"},
                               "Invalid filename",
+                              "choosing",
                               false,
                               false},
                       Refusal{"file count not a number", [](InstallRunTest& t) { t.lines[7] = "two"; }, UpToProgress,
-                              "'two' is not a valid integer value", true, false},
+                              "'two' is not a valid integer value", "copying", true, false},
                       Refusal{"data file short", [](InstallRunTest& t) { t.data.pop_back(); }, UpToProgress,
-                              "Read beyond end of file", true, true},
+                              "Read beyond end of file", "copying", true, true},
                       Refusal{"file name escapes", [](InstallRunTest& t) { t.lines[10] = "..\\b.txt"; }, UpToProgress,
-                              "Invalid filename", true, true},
+                              "Invalid filename", "copying", true, true},
                       Refusal{"shortcut group escapes", [](InstallRunTest& t) { t.lines[3] = "..\\Up"; }, UpToProgress,
-                              "Invalid filename", true, true}),
+                              "Invalid filename", "copying", true, true}),
+    CaseName());
+
+// A user who leaves ends the run at once: nothing after that step happens, what was written
+// stays, and the file being copied is removed.
+struct Departure {
+    const char* what;
+    Leaving leaving;
+    std::vector<std::string> steps;
+    bool folderMade;
+    bool firstFileWritten;
+};
+
+class InstallRunLeavingTest : public InstallRunTest, public ::testing::WithParamInterface<Departure> {};
+
+TEST_P(InstallRunLeavingTest, EndsTheRunWhereTheUserLeft)
+{
+    const Departure& departure = GetParam();
+
+    EXPECT_THAT(run({'c', "C:\\Apps"}, departure.leaving), ElementsAreArray(departure.steps));
+    EXPECT_EQ(exists("c/Apps/Demo"), departure.folderMade);
+    EXPECT_EQ(exists("c/Apps/Demo/a.txt"), departure.firstFileWritten);
+    EXPECT_FALSE(exists("c/Apps/Demo/b.txt"));
+    EXPECT_FALSE(exists("c/Apps/Demo/config.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachQuestion, InstallRunLeavingTest,
+    ::testing::Values(
+        Departure{"agreement", {true, false, std::nullopt}, {"agree", "left before the copy"}, false, false},
+        Departure{"directory", {false, true, std::nullopt}, {"agree", "choose", "left before the copy"}, false, false},
+        Departure{
+            "first file", {false, false, 1024}, {"agree", "choose", "progress", "left during the copy"}, true, false},
+        Departure{
+            "second file", {false, false, 1500}, {"agree", "choose", "progress", "left during the copy"}, true, true}),
     CaseName());
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST_F(PaintEconomyScenario, TheFileBarIsPaintedOncePerPositionNotPerBlock)
     setup::Installer installer(backend, platform);
     user.attach(installer.application());
 
-    ASSERT_EQ(installer.run(), 0);
+    ASSERT_EQ(installer.run().code, 0);
 
     const std::string text = transcript.str();
     std::size_t positionChanges = 0;

@@ -163,18 +163,19 @@ TEST_F(FormTest, CloseBoxOnlyWhereTheWindowHasOne)
     EXPECT_TRUE(form.visible());
 }
 
-TEST_F(FormTest, HaltUnwindsPastHandlersErrorBoxes)
+// A user who leaves from a modal window ends its loop without closing it: the program ends with
+// the window as it was, and the caller learns which way the loop ended.
+TEST_F(FormTest, ModalLoopTellsAWindowLeftFromOneClosed)
 {
-    TestForm& form = make(mainLayout);
-    form.show();
-    form.First.OnClick = [&] { fixture.application->halt(); };
+    make(mainLayout);
+    TestForm& dialog = make(dialogLayout);
+    fixture.user.actions = {[&](ui::Application&, ui::Form&) { dialog.leaveModal(); },
+                            [&](ui::Application&, ui::Form&) { dialog.closeBox(); }};
 
-    try {
-        form.First.click();
-        FAIL() << "halt returned";
-    } catch (const ui::ProgramHalted& halted) {
-        EXPECT_EQ(halted.exitCode, 0);
-    }
+    EXPECT_EQ(dialog.showModal(), ui::ModalEnd::Left);
+    EXPECT_TRUE(dialog.visible());
+    EXPECT_EQ(dialog.showModal(), ui::ModalEnd::Closed);
+    EXPECT_FALSE(dialog.visible());
 }
 
 }  // namespace

@@ -35,9 +35,6 @@ int runSetupSim(const platform::sim::SimSettings& settings, std::istream& script
         exitCode = setup::runProgram(backend, platform, arguments.value_or(std::string()),
                                      [&user](ui::Application& application) { user.attach(application); });
         transcript << "exit " << exitCode << '\n';
-    } catch (const ui::ProgramHalted& halted) {
-        exitCode = halted.exitCode;
-        transcript << "exit " << halted.exitCode << '\n';
     } catch (const ScriptEnded&) {
     } catch (const ScriptError& error) {
         transcript << "error: " << error.why << '\n';

@@ -44,11 +44,6 @@ BoxAnswer HeadlessBackend::messageBox(BoxKind kind, const std::string& caption, 
     return user_.answer(kind);
 }
 
-void HeadlessBackend::halt(int exitCode)
-{
-    throw ProgramHalted{exitCode};
-}
-
 int HeadlessBackend::paintCount(const std::string& name) const
 {
     const auto found = paints_.find(name);

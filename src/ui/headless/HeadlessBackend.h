@@ -40,8 +40,6 @@ public:
     void waitForInput(Application& application, Form& waitingIn) override;
     void keepAlive(Application& application, Form& busy, std::int64_t progress) override;
     BoxAnswer messageBox(BoxKind kind, const std::string& caption, const std::string& text) override;
-    // Unwinds to the caller with ProgramHalted: a harness must outlive the program it runs.
-    [[noreturn]] void halt(int exitCode) override;
 
     std::ostream& transcript() { return transcript_; }
 

@@ -56,7 +56,6 @@ ChildWindow::~ChildWindow()
 void ChildWindow::changed(Change what)
 {
     switch (what) {
-    case Change::Visibility: ShowWindow(handle(), control_.visible() ? SW_SHOWNA : SW_HIDE); break;
     case Change::Enabled: EnableWindow(handle(), control_.enabled()); break;
     case Change::Text:
         if (const auto* text = dynamic_cast<const TextControl*>(&control_))

@@ -92,11 +92,6 @@ BoxAnswer Win32Backend::messageBox(BoxKind kind, const std::string& caption, con
     return pressed == IDYES ? BoxAnswer::Yes : BoxAnswer::No;
 }
 
-void Win32Backend::halt(int exitCode)
-{
-    ExitProcess(static_cast<UINT>(exitCode));
-}
-
 void Win32Backend::adopt(FormWindow& window)
 {
     windows_.push_back(&window);

@@ -33,7 +33,6 @@ public:
     // pays for a clock reading per call.
     void keepAlive(Application& application, Form& busy, std::int64_t progress) override;
     BoxAnswer messageBox(BoxKind kind, const std::string& caption, const std::string& text) override;
-    [[noreturn]] void halt(int exitCode) override;
 
     FontCache& fonts() { return fonts_; }
     Brushes& brushes() { return brushes_; }
