@@ -52,13 +52,8 @@ bool runsAsUninstaller(platform::Platform& platform, const CommandLine& line)
     const auto program = platform.programFile();
     if (!program)
         return false;
-    const auto slash = program->rfind('\\');
-    if (install::isUninstallerName(program->substr(slash + 1)))
-        return true;
-    // Started by another name for the same file, its 8.3 short name ("UNINST~1.EXE") say, the
-    // program is still the folder's uninstaller.
-    const auto self = platform.identity(*program);
-    return self && self == platform.identity(program->substr(0, slash + 1) + install::UninstallerName);
+    return install::isUninstallerName(program->substr(program->rfind('\\') + 1)) ||
+           install::isFoldersUninstaller(platform, *program);
 }
 
 int runUninstaller(ui::Application& application, const CommandLine& line, RunLog& log)

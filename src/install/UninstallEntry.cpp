@@ -41,6 +41,12 @@ bool isUninstallerName(const std::string& name)
     return platform::lowerAscii(name) == UninstallerName;
 }
 
+bool isFoldersUninstaller(platform::Platform& platform, const std::string& program)
+{
+    const auto self = platform.identity(program);
+    return self && self == platform.identity(program.substr(0, program.rfind('\\') + 1) + UninstallerName);
+}
+
 std::string uninstallKey(platform::Platform& platform, const std::string& programName, const std::string& installPath)
 {
     // "|" cannot be part of a path, so no two pairs of names give the same text.

@@ -20,6 +20,10 @@ namespace install {
 constexpr char UninstallerName[] = "uninstall.exe";
 bool isUninstallerName(const std::string& name);
 
+// True when the program file `program` is the uninstaller of the folder it lies in, whatever
+// name it was started by (another letter case, its 8.3 short name): the same file by identity.
+bool isFoldersUninstaller(platform::Platform& platform, const std::string& program);
+
 // The key of the program `programName` installed at `installPath`, under the one where Windows
 // lists the programs installed for the current user
 // (Software\Microsoft\Windows\CurrentVersion\Uninstall of HKEY_CURRENT_USER): "TaviroSetup-" and

@@ -76,8 +76,7 @@ UninstallOutcome runUninstall(platform::Platform& platform, UninstallHost& host)
     // then the entries go, then the record. A run that stops before the record has gone leaves
     // all three, so the uninstaller can be started again.
     const std::string uninstaller = installPath + install::UninstallerName;
-    const auto self = platform.identity(*program);
-    const bool runningAsUninstaller = self && self == platform.identity(uninstaller);
+    const bool runningAsUninstaller = install::isFoldersUninstaller(platform, *program);
     removals.requireWritable(installPath, RecordName);
     if (!removals.anyFailed() && runningAsUninstaller)
         arrangeSelfRemoval(platform, removals, uninstaller);
