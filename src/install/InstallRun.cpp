@@ -41,7 +41,7 @@ Ending install(platform::Platform& platform, const config::ConfigList& list, con
         resolveInstallPath(platform, host, target->drive, target->directory, list.line(config::lines::InstallFolder));
     const auto log = host.logFile();
     if (log)
-        requireLogElsewhere(platform, list, installPath, *log);
+        requireLogElsewhere(platform, files, installPath, *log);
     requireFolderFreeFor(platform, list, installPath);
 
     stage = RunStage::Copying;

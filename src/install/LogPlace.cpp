@@ -1,8 +1,7 @@
 #include "install/LogPlace.h"
 
-#include "config/ConfigList.h"
-#include "config/FileTable.h"
 #include "install/UninstallEntry.h"
+#include "package/PackedFiles.h"
 
 #include <vector>
 
@@ -10,20 +9,25 @@ namespace install {
 
 namespace {
 
-std::vector<std::string> destinations(const config::ConfigList& list, const std::string& installPath)
+std::vector<std::string> destinations(const package::PackedFiles& files, const std::string& installPath)
 {
     std::vector<std::string> paths{installPath + "config.txt", installPath + UninstallerName};
-    for (std::int64_t file = 1; file <= list.integer(config::lines::FileCount); ++file)
-        paths.push_back(installPath + list.line(config::lines::fileName(file)));
+    const std::int32_t count = files.count();
+    for (std::int64_t file = 1; file <= count; ++file)
+        paths.push_back(installPath + files.name(file));
     return paths;
 }
 
 }  // namespace
 
-void requireLogElsewhere(platform::Platform& platform, const config::ConfigList& list, const std::string& installPath,
-                         const platform::FileIdentity& log)
+void requireLogElsewhere(platform::Platform& platform, const package::PackedFiles& files,
+                         const std::string& installPath, const platform::FileIdentity& log)
 {
-    for (const std::string& path : destinations(list, installPath)) {
+    // A folder that holds nothing, as a fresh install's does, holds no log: the identities of a
+    // large package's destinations are not worth asking for then.
+    if (platform.directoryEntries(installPath).empty())
+        return;
+    for (const std::string& path : destinations(files, installPath)) {
         if (platform.identity(path) == log)
             throw LogInTheWay("The log " + path + " is a file that the install writes; choose another name for the log");
     }

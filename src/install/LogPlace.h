@@ -5,8 +5,8 @@
 
 #include <string>
 
-namespace config {
-class ConfigList;
+namespace package {
+class PackedFiles;
 }
 
 namespace install {
@@ -21,7 +21,7 @@ public:
 // record "config.txt" and the uninstaller) is the open log `log`; otherwise throws LogInTheWay
 // naming the file, before anything is written. The log exists from the run's start, so every
 // spelling that reaches it, whatever its letter case, shows as the same identity.
-void requireLogElsewhere(platform::Platform& platform, const config::ConfigList& list, const std::string& installPath,
-                         const platform::FileIdentity& log);
+void requireLogElsewhere(platform::Platform& platform, const package::PackedFiles& files,
+                         const std::string& installPath, const platform::FileIdentity& log);
 
 }  // namespace install

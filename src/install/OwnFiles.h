@@ -11,8 +11,9 @@ namespace install {
 
 // The files that the install run must never write: the data file it is reading, the program's
 // own file and the run's open log. A package installed into its own folder could otherwise
-// name any of them as a destination and empty it while it is in use. Destinations are compared by which file they
-// are, not by spelling, since letter case, short names, ".." and junctions all reach the same file.
+// name any of them as a destination and empty it while it is in use. Destinations are compared
+// by which file they are, not by spelling, since letter case, short names, ".." and junctions
+// all reach the same file.
 class OwnFiles {
 public:
     // Learns the identities once: the open data file's, the program file's if it has one, and
