@@ -81,9 +81,10 @@ struct LocalTime {
     int millisecond;
 };
 
-// The operating-system services that the installer uses. Paths are Windows paths in the
-// system's 8-bit code page: a drive letter, ":" and "\" separators. Relative paths are taken
-// from the process's current directory.
+// The operating-system services that the installer uses. Every string in and out is UTF-8
+// (paths, registry keys and values, shortcut fields); the systems behind the interface convert at
+// their edge. Paths are Windows paths: a drive letter, ":" and "\" separators. Relative paths are
+// taken from the process's current directory.
 class Platform {
 public:
     static constexpr std::uint32_t DirectoryAttribute = 0x10;
