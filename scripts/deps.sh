@@ -10,7 +10,7 @@ what=${1:-all}
 native=(cmake g++ make libgtest-dev googletest clang libclang-rt-14-dev libssl-dev)
 bench=(hyperfine time python3)
 windows=(g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine64 xvfb xdotool imagemagick liblnk-utils fonts-liberation x11-utils
-  llvm xxd osslsigncode openssl)
+  llvm xxd osslsigncode openssl locales)
 case "$what" in
   native) wanted=("${native[@]}") ;;
   windows) wanted=("${windows[@]}") ;;
@@ -18,6 +18,9 @@ case "$what" in
   all) wanted=("${native[@]}" "${windows[@]}") ;;
   *) echo "usage: $0 [native|windows|bench|all]" >&2; exit 2 ;;
 esac
+
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 
 missing=()
 for package in "${wanted[@]}"; do
@@ -27,13 +30,22 @@ if [ ${#missing[@]} -eq 0 ]; then
   echo "deps: everything needed is installed"
 else
   echo "deps: installing ${missing[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
   echo "deps: done"
 fi
 
+# Wine takes a program's 8-bit code page from the Unix locale, which must exist: the end-to-end
+# tests run under a Japanese and a Russian one.
+make_locales() {
+  local name
+  for name in ja_JP ru_RU; do
+    locale -a | grep -qx "$name.utf8" && continue
+    echo "deps: making the locale $name.UTF-8"
+    "${sudo_cmd[@]}" localedef -i "$name" -f UTF-8 "$name.UTF-8"
+  done
+}
+
 case "$what" in
-  windows | all) "$here/wine32.sh" ;;
+  windows | all) make_locales; "$here/wine32.sh" ;;
 esac
