@@ -1,0 +1,76 @@
+#include "Repeated.h"
+#include "UninstallScenario.h"
+
+#include <string>
+
+namespace scenario {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+
+// A directory of 123 UTF-16 code units (246 bytes) and an install folder in it of 80 Chinese
+// characters: the install folder's path takes 205 units, leaving 54 to a file's name. Each name
+// stays within the 255 bytes that the simulated machine's host holds in a name.
+const std::string Directory = "C:\\" + repeated("я", 120);
+const std::string FolderName = repeated("中", 80);
+const std::string DeepInstallFolder = Directory + "\\" + FolderName + "\\";
+
+struct FileName {
+    const char* what;
+    std::string name;
+    bool fits;
+};
+
+void PrintTo(const FileName& file, std::ostream* out)
+{
+    *out << file.what;
+}
+
+// Windows counts a path in UTF-16 code units: one for each letter here but the emoji, which
+// take two. Every one of these paths is far longer than 259 bytes.
+const FileName fileNames[] = {
+    {"accented letters to the limit", repeated("ü", 50) + ".txt", true},
+    {"accented letters one over", repeated("ü", 51) + ".txt", false},
+    {"Hebrew and Greek to the limit", "שלום" + repeated("λ", 46) + ".txt", true},
+    {"emoji to the limit", repeated("😀", 25) + ".txt", true},
+    {"emoji one over", repeated("😀", 25) + "a.txt", false},
+};
+
+class PathLengthScenario : public UninstallScenario, public ::testing::WithParamInterface<FileName> {
+protected:
+    PathLengthScenario()
+    {
+        makeFolder(Directory);
+        Package package = demoPackage();
+        package.line(1) = FolderName + "\\";
+        package.line(5) = "";
+        package.line(10) = GetParam().name;
+        package.line(12) = "#taviro-utf8";
+        writePackage(package);
+    }
+};
+
+TEST_P(PathLengthScenario, APackageIsRefusedBeforeAnythingIsWrittenWhenAPathWouldBeTooLong)
+{
+    const std::set<std::string> before = allEntries();
+
+    const Session session = runWith("/S /DIR=\"" + Directory + "\" /LOG=C:\\setup.log");
+
+    if (GetParam().fits) {
+        EXPECT_THAT(session.transcript, ElementsAre("exit 0"));
+        EXPECT_TRUE(exists(DeepInstallFolder + GetParam().name));
+        return;
+    }
+    EXPECT_THAT(session.transcript, ElementsAre("exit 4"));
+    EXPECT_THAT(logEvents("C:\\setup.log"),
+                Contains("Error: I/O error 206: the path " + DeepInstallFolder + GetParam().name + " is too long"));
+    std::set<std::string> after = allEntries();
+    after.erase("C:\\setup.log");
+    EXPECT_EQ(after, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, PathLengthScenario, ::testing::ValuesIn(fileNames));
+
+}  // namespace
+}  // namespace scenario
