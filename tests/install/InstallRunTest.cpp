@@ -290,8 +290,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A package whose paths would be too long under the chosen directory is refused before anything
 // is written, with the error that the run would have stopped at, naming the first such path in
-// the order in which the run makes them. "C:\\Apps\\Demo\\" takes 13 of a file's 259 characters
-// and "C:\\Programs\\Demo Group\\" 23.
+// the order in which the run makes them. "C:\Apps\Demo\" takes 13 of a file's 259 characters
+// and "C:\Programs\Demo Group\" 23.
 struct TooLong {
     const char* what;
     std::function<void(InstallRunTest&)> lengthen;

@@ -131,7 +131,7 @@ std::string climbs(int count)
     return path;
 }
 
-TEST_F(SimMachineTest, PathsAreLimitedAsWindowsAnsiFunctionsLimitThem)
+TEST_F(SimMachineTest, PathsAreLimitedAsWindowsFileFunctionsLimitThem)
 {
     SimPlatform sim(settings_);
     sim.setCurrentDirectory("C:\\Data");
