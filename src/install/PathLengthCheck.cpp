@@ -18,7 +18,7 @@ namespace {
 
 void requireWithin(std::size_t limit, const std::string& path)
 {
-    if (platform::pathLength(path) > limit)
+    if (platform::isLongerThan(path, limit))
         throw pathTooLong(path);
 }
 

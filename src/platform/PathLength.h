@@ -23,4 +23,11 @@ inline std::size_t pathLength(std::string_view path)
     return utf8::utf16Length(path);
 }
 
+// Whether `path` is longer than `limit` as Windows counts it. No character takes more UTF-16 code
+// units than UTF-8 bytes, so a path of no more bytes than that is counted no further: most are.
+inline bool isLongerThan(std::string_view path, std::size_t limit)
+{
+    return path.size() > limit && pathLength(path) > limit;
+}
+
 }  // namespace platform

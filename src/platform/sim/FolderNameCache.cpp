@@ -1,17 +1,28 @@
 #include "platform/sim/FolderNameCache.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/UnicodeCase.h"
 #include "platform/Utf8.h"
 #include "platform/sim/HostFolderEntries.h"
 
+#include <algorithm>
+
 namespace platform::sim {
 namespace {
 
+bool isAscii(const std::string& name)
+{
+    return std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // Names match as Windows matches them, letter by letter through its upper-casing table. A host
 // name that is not UTF-8 (made behind the sim's back) cannot be a Windows name's spelling; it
-// matches only itself.
+// matches only itself. Most names are ASCII, whose letters need no table: reading every name
+// through the table made the 20,000-file install of bench/extract.sh measurably slower.
 std::string caseKey(const std::string& name)
 {
+    if (isAscii(name))
+        return upperAscii(name);
     return utf8::isWellFormed(name) ? upperCaseName(name) : name;
 }
 

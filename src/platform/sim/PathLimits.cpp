@@ -7,7 +7,7 @@ namespace platform::sim {
 
 void requireLengthWithin(std::size_t limit, const std::string& path)
 {
-    if (pathLength(path) > limit) {
+    if (isLongerThan(path, limit)) {
         throw IoError(FileNameTooLong);
     }
 }
