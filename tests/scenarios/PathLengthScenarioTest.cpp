@@ -72,5 +72,31 @@ TEST_P(PathLengthScenario, APackageIsRefusedBeforeAnythingIsWrittenWhenAPathWoul
 
 INSTANTIATE_TEST_SUITE_P(Names, PathLengthScenario, ::testing::ValuesIn(fileNames));
 
+// The uninstaller's copy is the last file the run makes, and its name the longest: in an install
+// folder of 248 units that is there already, every packed file and the saved list fit, and
+// "uninstall.exe" takes the path to 261. Without a program file to copy there is no uninstaller
+// to measure, and the same package installs.
+TEST_F(UninstallScenario, TheUninstallersPathIsMeasuredWhenThereIsOneToCopy)
+{
+    const std::string folder = std::string(230, 'f');
+    const std::string installFolder = "C:\\Program files\\" + folder + "\\";
+    makeFolder(installFolder);
+    Package package = demoPackage();
+    package.line(1) = folder + "\\";
+    writePackage(package);
+    const std::set<std::string> before = allEntries();
+
+    EXPECT_THAT(runWith("/S /LOG=C:\\setup.log").transcript, ElementsAre("exit 4"));
+    EXPECT_THAT(logEvents("C:\\setup.log"),
+                Contains("Error: I/O error 206: the path " + installFolder + "uninstall.exe is too long"));
+    std::set<std::string> after = allEntries();
+    after.erase("C:\\setup.log");
+    EXPECT_EQ(after, before);
+
+    settings.programFile.clear();
+    EXPECT_THAT(runWith("/S").transcript, ElementsAre("exit 0"));
+    EXPECT_TRUE(exists(installFolder + "config.txt"));
+}
+
 }  // namespace
 }  // namespace scenario
