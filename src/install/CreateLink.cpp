@@ -15,14 +15,19 @@ constexpr std::size_t MaxFolderLength = 255;
 
 }  // namespace
 
-std::string groupFolder(platform::Platform& platform, const std::string& group)
+std::string groupFolderPath(platform::Platform& platform, const std::string& group)
 {
     // Read afresh on every call; used as stored, without expanding variables.
     std::string programs = platform.readUserRegistryString(ExplorerKey, ShellFoldersKey, ProgramsValue).value_or("");
     programs.resize(std::min(programs.size(), MaxFolderLength));
-
-    requireSafeName(group, NameUse::Group);
     return programs + "\\" + group + "\\";
+}
+
+std::string groupFolder(platform::Platform& platform, const std::string& group)
+{
+    std::string folder = groupFolderPath(platform, group);
+    requireSafeName(group, NameUse::Group);
+    return folder;
 }
 
 void createLink(platform::Platform& platform, const std::string& group, const std::string& target,

@@ -15,13 +15,13 @@ std::string driveRoot(char letter)
     return std::string(1, letter) + ":\\";
 }
 
-void createIfMissing(platform::Platform& platform, const std::string& path)
+}  // namespace
+
+void createInstallFolder(platform::Platform& platform, const std::string& path)
 {
     if (!platform.directoryExists(path))
         namingLongPath(path, [&] { platform.createDirectory(path); });
 }
-
-}  // namespace
 
 std::string resolveInstallPath(platform::Platform& platform, RunHost& host, char drive, const std::string& directory,
                                const std::string& folder)
@@ -31,9 +31,7 @@ std::string resolveInstallPath(platform::Platform& platform, RunHost& host, char
     // A drive root spelled with the selector's own lower-case letter.
     if (directory == driveRoot(drive)) {
         host.inform("kkk");
-        const std::string path = driveRoot(drive) + folder;
-        createIfMissing(platform, path);
-        return path;
+        return driveRoot(drive) + folder;
     }
 
     const std::string beneath = directory + "\\" + folder;
@@ -42,9 +40,7 @@ std::string resolveInstallPath(platform::Platform& platform, RunHost& host, char
 
     // A drive root in upper case would otherwise give "C:\\folder".
     const char upperDrive = platform::upperAscii(drive);
-    const std::string path = directory == driveRoot(upperDrive) ? driveRoot(drive) + folder : beneath;
-    createIfMissing(platform, path);
-    return path;
+    return directory == driveRoot(upperDrive) ? driveRoot(drive) + folder : beneath;
 }
 
 }  // namespace install

@@ -6,6 +6,7 @@
 #include "install/InstallPath.h"
 #include "install/LogPlace.h"
 #include "install/LongPath.h"
+#include "install/PathLengthCheck.h"
 #include "install/ProductFolder.h"
 #include "install/RunHost.h"
 #include "install/Shortcuts.h"
@@ -39,6 +40,8 @@ Ending install(platform::Platform& platform, const config::ConfigList& list, con
         return Ending::LeftBeforeCopy;
     const std::string installPath =
         resolveInstallPath(platform, host, target->drive, target->directory, list.line(config::lines::InstallFolder));
+    requirePathsFit(platform, list, files, installPath);
+    createInstallFolder(platform, installPath);
     const auto log = host.logFile();
     if (log)
         requireLogElsewhere(platform, files, installPath, *log);

@@ -3,6 +3,7 @@
 #include "platform/AsciiCase.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
+#include "platform/UnicodeCase.h"
 
 #include <optional>
 
@@ -51,7 +52,7 @@ std::vector<InstalledEntry> entriesFor(platform::Platform& platform, const std::
             // A value of another type is not what an install of ours wrote: no entry of ours.
             continue;
         }
-        if (!name || !location || !uninstaller || platform::lowerAscii(*name) != platform::lowerAscii(programName) ||
+        if (!name || !location || !uninstaller || !platform::sameNameIgnoringCase(*name, programName) ||
             location->empty() || platform.identity(*location) != wanted)
             continue;
         found.push_back({key, withClosingSeparator(*location), unquoted(*uninstaller)});

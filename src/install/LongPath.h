@@ -8,8 +8,16 @@
 namespace install {
 
 // Windows refuses a path over its length limit with error 206 alone ("I/O error 206"), which
-// leaves the user guessing which of the install's names is too long. Runs `action`, which
-// makes `path`, and names the path in that refusal; every other failure passes unchanged.
+// leaves the user guessing which of the install's names is too long; the run names the path.
+inline platform::IoError pathTooLong(const std::string& path)
+{
+    return platform::IoError(platform::IoError::PathTooLong,
+                             platform::IoError::messageFor(platform::IoError::PathTooLong) + ": the path " + path +
+                                 " is too long");
+}
+
+// Runs `action`, which makes `path`, and names the path in a refusal for its length; every
+// other failure passes unchanged.
 template <typename Action>
 decltype(auto) namingLongPath(const std::string& path, Action&& action)
 {
@@ -18,7 +26,7 @@ decltype(auto) namingLongPath(const std::string& path, Action&& action)
     } catch (const platform::IoError& error) {
         if (error.code() != platform::IoError::PathTooLong)
             throw;
-        throw platform::IoError(error.code(), std::string(error.what()) + ": the path " + path + " is too long");
+        throw pathTooLong(path);
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
-#include "platform/AsciiCase.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
+#include "platform/UnicodeCase.h"
 
 namespace install {
 
@@ -22,7 +22,7 @@ void requireFolderFreeFor(platform::Platform& platform, const config::ConfigList
     }
     const std::string installed = other.line(config::lines::ProgramName);
     const std::string installing = list.line(config::lines::ProgramName);
-    if (platform::lowerAscii(installed) == platform::lowerAscii(installing))
+    if (platform::sameNameIgnoringCase(installed, installing))
         return;
     throw platform::Error("The folder " + installPath + " holds " + installed + " already, so " + installing +
                       " cannot be installed into it . Please choose another directory, or remove " + installed +

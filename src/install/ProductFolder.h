@@ -12,7 +12,8 @@ class Platform;
 namespace install {
 
 // Returns when `installPath` (ending in "\" or empty) holds no saved list, one that cannot be
-// read, or the list of the same program (line 0, any letter case), which a reinstall replaces.
+// read, or the list of the same program (line 0, any letter case, compared as Windows compares
+// names), which a reinstall replaces.
 // Otherwise throws platform::Error naming the folder and both programs. One install folder
 // holds one product: its record (the saved list) and its uninstaller would otherwise be replaced
 // by another's, leaving the first product listed with the system but without its uninstaller.

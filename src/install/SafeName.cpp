@@ -10,12 +10,13 @@ namespace install {
 
 namespace {
 
-// The digits that make COM and LPT port names: 0 to 9, and the Western code page's superscripts
-// one, two and three, which Windows reads as digits too.
-bool isPortDigit(char c)
+// The digits that make COM and LPT port names: 0 to 9, and the superscripts one, two and three,
+// which Windows reads as digits too, in UTF-8 or as the Western code page's bytes.
+bool isPortDigit(const std::string& digit)
 {
-    const auto byte = static_cast<unsigned char>(c);
-    return (byte >= '0' && byte <= '9') || byte == 0xB9 || byte == 0xB2 || byte == 0xB3;
+    static const std::array<std::string, 6> superscripts{"\u00B9", "\u00B2", "\u00B3", "\xB9", "\xB2", "\xB3"};
+    return (digit.size() == 1 && digit[0] >= '0' && digit[0] <= '9') ||
+           std::find(superscripts.begin(), superscripts.end(), digit) != superscripts.end();
 }
 
 // Windows sends a name to a device, in every folder, when its part before the first dot, with
@@ -27,8 +28,8 @@ bool isDeviceName(const std::string& component)
     stem.erase(stem.find_last_not_of(' ') + 1);
     if (std::find(plain.begin(), plain.end(), stem) != plain.end())
         return true;
-    return stem.size() == 4 && (stem.compare(0, 3, "COM") == 0 || stem.compare(0, 3, "LPT") == 0) &&
-           isPortDigit(stem[3]);
+    return (stem.compare(0, 3, "COM") == 0 || stem.compare(0, 3, "LPT") == 0) &&
+           isPortDigit(stem.substr(3));
 }
 
 bool isForbiddenCharacter(unsigned char c)

@@ -5,9 +5,10 @@
 
 namespace platform {
 
-// Windows compares names without regard to case. Only the ASCII letters are folded here: the
-// 8-bit code page's other letters fold differently from one code page to the next, and drive
-// letters, device names and our own names are ASCII.
+// Folding of ASCII letters alone, for what is ASCII by nature: drive letters, switches, device
+// names and our own fixed names ("uninstall.exe", "config.txt"). No other letter upper-cases to an
+// ASCII one as Windows compares names, so comparing any name with an ASCII one this way gives
+// Windows' answer. Names that may hold other letters are compared by UnicodeCase.h.
 inline char lowerAscii(char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;

@@ -8,6 +8,7 @@
 #include "package/PackageCheck.h"
 #include "platform/AsciiCase.h"
 #include "platform/EntryPath.h"
+#include "platform/UnicodeCase.h"
 
 namespace uninstall {
 
@@ -51,8 +52,8 @@ void requireOwnFolder(const config::ConfigList& list, const std::string& install
 {
     const std::string folder = list.line(config::lines::InstallFolder);
     requireSafe(folder, NameUse::InstallFolder, "the install folder");
-    const std::string path = platform::lowerAscii(installPath);
-    const std::string tail = "\\" + platform::lowerAscii(folder);
+    const std::string path = platform::upperCaseName(installPath);
+    const std::string tail = "\\" + platform::upperCaseName(folder);
     if (!install::hasOwnFolder(list) || path.size() < tail.size() ||
         path.compare(path.size() - tail.size(), tail.size(), tail) != 0)
         throw NoRecord("its install folder '" + folder + "' is not the folder it lies in");

@@ -141,6 +141,13 @@ public:
     }
 
     bool exists(const std::string& relative) const { return std::filesystem::exists(host_.path() / relative); }
+    void makeFolder(const std::string& relative) const { host_.folder(relative); }
+    // The files and folders below the host folder `relative`, at any depth.
+    std::ptrdiff_t entriesBelow(const std::string& relative) const
+    {
+        return std::distance(std::filesystem::recursive_directory_iterator(host_.path() / relative),
+                             std::filesystem::recursive_directory_iterator());
+    }
     std::string read(const std::string& relative) const
     {
         std::ifstream file(host_.path() / relative, std::ios::binary);
@@ -231,8 +238,14 @@ INSTANTIATE_TEST_SUITE_P(
                               "choosing",
                               false,
                               false},
-                      Refusal{"file count not a number", [](InstallRunTest& t) { t.lines[7] = "two"; }, UpToProgress,
-                              "'two' is not a valid integer value", "copying", true, false},
+                      // Every packed file's path is measured before the install folder is made.
+                      Refusal{"file count not a number",
+                              [](InstallRunTest& t) { t.lines[7] = "two"; },
+                              {"agree", "choose"},
+                              "'two' is not a valid integer value",
+                              "choosing",
+                              false,
+                              false},
                       Refusal{"data file short", [](InstallRunTest& t) { t.data.pop_back(); }, UpToProgress,
                               "Read beyond end of file", "copying", true, true},
                       Refusal{"file name escapes", [](InstallRunTest& t) { t.lines[10] = "..\\b.txt"; }, UpToProgress,
@@ -273,6 +286,72 @@ INSTANTIATE_TEST_SUITE_P(
             "first file", {false, false, 1024}, {"agree", "choose", "progress", "left during the copy"}, true, false},
         Departure{
             "second file", {false, false, 1500}, {"agree", "choose", "progress", "left during the copy"}, true, true}),
+    CaseName());
+
+// A package whose paths would be too long under the chosen directory is refused before anything
+// is written, with the error that the run would have stopped at, naming the first such path in
+// the order in which the run makes them. "C:\Apps\Demo\" takes 13 of a file's 259 characters
+// and "C:\Programs\Demo Group\" 23.
+struct TooLong {
+    const char* what;
+    std::function<void(InstallRunTest&)> lengthen;
+    // The Windows path that the refusal names; none for a package that fits.
+    std::optional<std::string> path;
+};
+
+class InstallRunPathLengthTest : public InstallRunTest, public ::testing::WithParamInterface<TooLong> {};
+
+TEST_P(InstallRunPathLengthTest, RefusesAPackageWhosePathsWouldBeTooLongBeforeWritingAnything)
+{
+    const TooLong& tooLong = GetParam();
+    makeFolder("c/Apps/Ready");
+    tooLong.lengthen(*this);
+    const std::ptrdiff_t before = entriesBelow("c");
+
+    const auto steps = run();
+
+    if (!tooLong.path) {
+        EXPECT_EQ(steps.back(), "installed");
+        return;
+    }
+    EXPECT_THAT(steps, ElementsAreArray({std::string("agree"), std::string("choose"),
+                                         "error I/O error 206: the path " + *tooLong.path + " is too long while choosing"}));
+    // The package's own two files are written by the test's run, the rest by nobody.
+    EXPECT_EQ(entriesBelow("c"), before + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachPath, InstallRunPathLengthTest,
+    ::testing::Values(
+        TooLong{"new install folder at its limit",
+                [](InstallRunTest& t) { t.lines[1] = std::string(238, 'f') + "\\"; }, std::nullopt},
+        TooLong{"files, group folder and shortcut at their limits",
+                [](InstallRunTest& t) {
+                    t.lines[3] = std::string(234, 'g');
+                    t.lines[8] = std::string(246, 'a');
+                    t.lines[10] = std::string(246, 'b');
+                },
+                std::nullopt},
+        TooLong{"new install folder",
+                [](InstallRunTest& t) { t.lines[1] = std::string(239, 'f') + "\\"; },
+                "C:\\Apps\\" + std::string(239, 'f') + "\\"},
+        TooLong{"second file", [](InstallRunTest& t) { t.lines[10] = std::string(247, 'b'); },
+                "C:\\Apps\\Demo\\" + std::string(247, 'b')},
+        TooLong{"new group folder", [](InstallRunTest& t) { t.lines[3] = std::string(235, 'g'); },
+                "C:\\Programs\\" + std::string(235, 'g') + "\\"},
+        TooLong{"shortcut",
+                [](InstallRunTest& t) {
+                    t.lines[8] = std::string(237, 'a') + ".txt";
+                    t.lines[4] = t.lines[8];
+                },
+                "C:\\Programs\\Demo Group\\" + std::string(237, 'a') + ".lnk"},
+        // A folder that is there already is not made, so only the paths in it count.
+        TooLong{"saved list in an existing folder",
+                [](InstallRunTest& t) {
+                    t.makeFolder("c/Apps/" + std::string(245, 'f'));
+                    t.lines[1] = std::string(245, 'f') + "\\";
+                },
+                "C:\\Apps\\" + std::string(245, 'f') + "\\config.txt"}),
     CaseName());
 
 }  // namespace

@@ -58,10 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"sub\\Aux .log", false, false, false}, Case{"NUL ", false, false, false},
         Case{"COM0", false, false, false}, Case{"lpt0.txt", false, false, false}, Case{"COM\xB9", false, false, false},
         Case{"lpt\xB2.log", false, false, false}, Case{"Com\xB3 .txt", false, false, false},
+        Case{"COM\u00B9", false, false, false}, Case{"lpt\u00B2.log", false, false, false},
+        Case{"Com\u00B3 .txt", false, false, false},
         // Only blanks at the end are dropped, only those three superscripts are digits, and a
         // port name is three letters and one digit.
         Case{" NUL", true, true, true}, Case{"N UL.txt", true, true, true}, Case{"COM\xB4", true, true, true},
         Case{"LPT\xB9\xB9", true, true, true}, Case{"COM1x.txt", true, true, true},
+        Case{"LPT\u00B9\u00B9", true, true, true}, Case{"COM\u00B4", true, true, true},
         // Characters Windows forbids in names.
         Case{"a/b", false, false, false}, Case{"a*b", false, false, false}, Case{"a?b", false, false, false},
         Case{"a\"b", false, false, false}, Case{"a<b", false, false, false}, Case{"a>b", false, false, false},

@@ -1,3 +1,4 @@
+#include "Repeated.h"
 #include "ToolFixture.h"
 
 #include <sys/stat.h>
@@ -95,13 +96,18 @@ const std::string InTypicalProgramsFolder =
     "in a typical user's Programs folder (83 characters: C:\\Users\\, a user name of 20 characters, "
     "\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs) ";
 
-std::string tooLong(const std::string& what, std::size_t length, std::size_t limit, const std::string& outcome)
+std::string tooLong(const std::string& what, std::size_t length, std::size_t limit)
 {
     return what + " would be " + std::to_string(length) + " characters long; Windows takes at most " +
-           std::to_string(limit) + ", so " + outcome + ".";
+           std::to_string(limit) + ", so the installer would refuse the package with \"I/O error 206\" before "
+           "writing anything.";
 }
 
-const std::string InstallStops = "the install would stop with \"I/O error 206\"";
+// Marks the lines as UTF-8 text, after the table.
+void markUtf8(std::vector<std::string>& lines)
+{
+    lines.push_back("#taviro-utf8");
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Packages, Check,
@@ -185,19 +191,26 @@ INSTANTIATE_TEST_SUITE_P(
         // "C:\Program files\DemoWriter\" takes 28 of the 259 characters a file's path may have.
         Damage{"LongestFileName", [](const fs::path&, auto& lines) { lines[12] = std::string(231, 'c'); }, 0,
                {"The package would install cleanly."}},
+        // Windows counts a path in UTF-16 code units, not in bytes: "é" takes one (and two bytes).
+        Damage{"LongestFileNameInAnotherScript",
+               [](const fs::path&, auto& lines) {
+                   lines[12] = repeated("é", 231);
+                   markUtf8(lines);
+               },
+               0, {"The package would install cleanly."}},
         Damage{"FileNameTooLongForTheDefaultDirectory",
                [](const fs::path&, auto& lines) { lines[12] = std::string(232, 'c'); }, 1,
                {"problem: config.txt line 13 (name of file 3): '" + std::string(232, 'c') + "': " +
-                InDefaultDirectory + tooLong("the file's path", 260, 259, InstallStops)}},
+                InDefaultDirectory + tooLong("the file's path", 260, 259)}},
         Damage{"InstallFolderTooLong", [](const fs::path&, auto& lines) { lines[1] = std::string(231, 'f') + "\\"; }, 1,
                {"problem: config.txt line 2 (install folder): '" + std::string(231, 'f') + "\\': " +
-                InDefaultDirectory + tooLong("the install folder's path", 249, 247, InstallStops)}},
+                InDefaultDirectory + tooLong("the install folder's path", 249, 247)}},
         // The group folder is the Programs folder, "\", the group and "\": 85 characters and the group's.
         Damage{"LongestGroup", [](const fs::path&, auto& lines) { lines[3] = std::string(162, 'g'); }, 0,
                {"The package would install cleanly."}},
         Damage{"GroupTooLong", [](const fs::path&, auto& lines) { lines[3] = std::string(163, 'g'); }, 1,
                {"problem: config.txt line 4 (group): '" + std::string(163, 'g') + "': " + InTypicalProgramsFolder +
-                tooLong("the group folder's path", 248, 247, InstallStops + " after copying every file")}},
+                tooLong("the group folder's path", 248, 247)}},
         Damage{"ShortcutTooLong",
                [](const fs::path&, auto& lines) {
                    lines[12] = std::string(160, 's') + ".txt";
@@ -206,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                1,
                {"problem: config.txt line 7 (shortcut): '" + std::string(160, 's') + ".txt': " +
                 InTypicalProgramsFolder +
-                tooLong("the shortcut's path", 260, 259, "the shortcut would be missing without a word")}}),
+                tooLong("the shortcut's path", 260, 259)}}),
     [](const testing::TestParamInfo<Damage>& info) { return info.param.name; });
 
 TEST_F(Check, MissingConfigIsTheInstallersCorruptedPackage)

@@ -1,4 +1,5 @@
 #include "HostTempFolder.h"
+#include "Repeated.h"
 #include "SimOutcomes.h"
 #include "platform/Error.h"
 #include "platform/sim/DeviceNames.h"
@@ -8,6 +9,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -38,14 +41,17 @@ TEST(SimDeviceNames, AreTheLastNamesWindowsSendsToADevice)
         {"COM0", Device::Port},
         {"com9.x", Device::Port},
         {"LPT0 .txt", Device::Port},
-        {"COM\xB9", Device::Port},
-        {"lpt\xB2.txt", Device::Port},
-        {"LPT\xB3", Device::Port},
+        {"COM\u00B9", Device::Port},
+        {"lpt\u00B2.txt", Device::Port},
+        {"LPT\u00B3", Device::Port},
         {" NUL", Device::None},
         {"NULL", Device::None},
         {"N UL", Device::None},
         {"COM10", Device::None},
-        {"COM\xB4", Device::None},
+        {"COM\u00B4", Device::None},
+        {"COM\u00B9\u00B9", Device::None},
+        // Names are UTF-8: the code page's byte for "¹" alone is no character.
+        {"COM\xB9", Device::None},
         {"LPT", Device::None},
         {"CONIN", Device::None},
         {"x.NUL", Device::None},
@@ -91,7 +97,7 @@ TEST_F(SimMachineTest, OtherDevicesFailAsOnAWindowedProgramsMachine)
     expectOutcomes({
         {"console created", [&] { sim.createFile("C:\\Data\\CON .txt"); }, 6},
         {"console opened", [&] { sim.openForReading("C:\\Data\\conout$"); }, 6},
-        {"port created", [&] { sim.createFile("C:\\Data\\COM\xB9"); }, 2},
+        {"port created", [&] { sim.createFile("C:\\Data\\COM\u00B9"); }, 2},
         {"port in a missing folder", [&] { sim.createFile("C:\\Missing\\lpt0.log"); }, 2},
         {"device as a folder", [&] { sim.createDirectory("C:\\Data\\nul"); }, 183},
         {"device as the current directory", [&] { sim.setCurrentDirectory("C:\\Data\\aux"); }, 267},
@@ -125,7 +131,7 @@ std::string climbs(int count)
     return path;
 }
 
-TEST_F(SimMachineTest, PathsAreLimitedAsWindowsAnsiFunctionsLimitThem)
+TEST_F(SimMachineTest, PathsAreLimitedAsWindowsFileFunctionsLimitThem)
 {
     SimPlatform sim(settings_);
     sim.setCurrentDirectory("C:\\Data");
@@ -144,6 +150,54 @@ TEST_F(SimMachineTest, PathsAreLimitedAsWindowsAnsiFunctionsLimitThem)
     });
     EXPECT_FALSE(sim.attributes(pathOfLength(260)).has_value());
     EXPECT_TRUE(sim.attributes(pathOfLength(259)).has_value());
+}
+
+// "C:\Data\", a folder of `first` letters "я" and in it a name of `second` letters "я": a path of
+// first + second + 9 UTF-16 code units, twice as many bytes but for the ASCII ones. Each name
+// stays within the host's 255 bytes.
+std::string cyrillicPath(std::size_t first, std::size_t second, const std::string& end = "")
+{
+    return "C:\\Data\\" + repeated("я", first) + "\\" + repeated("я", second) + end;
+}
+
+TEST_F(SimMachineTest, PathsAreLimitedInUtf16CodeUnitsNotBytes)
+{
+    SimPlatform sim(settings_);
+    sim.createDirectory(cyrillicPath(125, 0));
+    sim.createDirectory(cyrillicPath(124, 0));
+    expectOutcomes({
+        {"file of 259 units in 509 bytes", [&] { sim.createFile(cyrillicPath(125, 125))->close(); }, 0},
+        {"file of 260 units", [&] { sim.createFile(cyrillicPath(125, 126)); }, 206},
+        {"file of 259 units with an emoji", [&] { sim.createFile(cyrillicPath(124, 124, "😀"))->close(); }, 0},
+        {"file of 260 units with an emoji", [&] { sim.createFile(cyrillicPath(125, 124, "😀")); }, 206},
+        {"folder of 247 units", [&] { sim.createDirectory(cyrillicPath(125, 113)); }, 0},
+        {"folder of 248 units", [&] { sim.createDirectory(cyrillicPath(125, 114)); }, 206},
+    });
+    EXPECT_TRUE(sim.attributes(cyrillicPath(125, 125)).has_value());
+}
+
+// The host holds at most 255 bytes in a name: 85 Chinese characters, where Windows takes 255.
+TEST_F(SimMachineTest, ANameLongerThanTheHostHoldsIsRefusedWithASentence)
+{
+    SimPlatform sim(settings_);
+    const std::string fits = "C:\\Data\\" + repeated("中", 85);
+    const std::string over = "C:\\Data\\" + repeated("中", 86);
+
+    sim.createFile(fits)->close();
+    sim.createDirectory("C:\\Data\\" + repeated("中", 84) + "ab");
+    const std::string refusal = "The simulated machine keeps names on the host, which cannot hold " + over +
+                                ": its last name takes 258 bytes as UTF-8, and the host holds at most 255 bytes in a name";
+    for (const auto& make : std::initializer_list<std::function<void()>>{
+             [&] { sim.createFile(over); }, [&] { sim.createNewFile(over); }, [&] { sim.createDirectory(over); }}) {
+        try {
+            make();
+            ADD_FAILURE() << "made " << over;
+        } catch (const platform::Error& error) {
+            EXPECT_EQ(error.what(), refusal);
+        }
+    }
+    EXPECT_FALSE(sim.attributes(over).has_value());
+    EXPECT_EQ(std::distance(fs::directory_iterator(hostData()), fs::directory_iterator()), 2);
 }
 
 }  // namespace

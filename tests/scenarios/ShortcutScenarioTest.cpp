@@ -3,7 +3,9 @@
 namespace scenario {
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
 using ::testing::IsSubsetOf;
 
 class ShortcutScenario : public ScenarioTest {
@@ -169,8 +171,8 @@ TEST_F(ShortcutScenario, AShortcutInASubfolderCannotBeSavedAndStopsTheRun)
 
 // The run keeps the first 255 characters of the value, but on Windows nothing can be saved below
 // them: the cut folder, "\\" and the shortest link name ("x.lnk") already pass the 259 characters
-// that a path may have. The run stops there, after the files, names the path that is too long, and
-// leaves the Programs folder alone.
+// that a path may have. The run measures its paths before it writes anything, so it stops as soon
+// as the directory is chosen, names the path that is too long, and writes nothing at all.
 TEST_F(ShortcutScenario, AProgramsValueOf255CharactersLeavesNoRoomForAShortcut)
 {
     const std::string programs = "C:\\Programs\\" + std::string(255 - 12, 'p');
@@ -182,12 +184,10 @@ TEST_F(ShortcutScenario, AProgramsValueOf255CharactersLeavesNoRoomForAShortcut)
 
     const std::set<std::string> added = addedBy(GoAgreeContinue + Lines{"ok"});
 
-    EXPECT_THAT(after(session.transcript, "show Gaugeform"),
-                ElementsAreArray(DemoCopyProgress + Lines{error("I/O error 206: the path " + programs +
-                                                                "\\\\demo.lnk is too long."),
-                                                          "> ok", "idle Formx"}));
-    EXPECT_THAT(added, ElementsAreArray({InstallFolder.substr(0, InstallFolder.size() - 1), InstallFolder + "demo.exe",
-                                         InstallFolder + "readme.txt"}));
+    EXPECT_THAT(after(session.transcript, "hide InstallDirectory"),
+                ElementsAre(error("I/O error 206: the path " + programs + "\\\\demo.lnk is too long."), "> ok",
+                            "idle Formx"));
+    EXPECT_THAT(added, IsEmpty());
 }
 
 }  // namespace

@@ -1,14 +1,15 @@
 #include "PathLengths.h"
 
 #include "install/Shortcuts.h"
-#include "platform/sim/PathLimits.h"
+#include "platform/PathLength.h"
 
 namespace mkpackage {
 
 namespace {
 
-using platform::sim::MaxDirectoryPathLength;
-using platform::sim::MaxPathLength;
+using platform::MaxDirectoryPathLength;
+using platform::MaxPathLength;
+using platform::pathLength;
 
 const std::string InDefaultDirectory = "in the default install directory " + DefaultInstallDirectory;
 const std::string InTypicalProgramsFolder = "in a typical user's Programs folder (" +
@@ -17,12 +18,14 @@ const std::string InTypicalProgramsFolder = "in a typical user's Programs folder
                                             "\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs)";
 
 std::optional<std::string> tooLong(const std::string& where, const std::string& what, const std::string& path,
-                                   std::size_t limit, const std::string& outcome)
+                                   std::size_t limit)
 {
-    if (path.size() <= limit)
+    const std::size_t length = pathLength(path);
+    if (length <= limit)
         return std::nullopt;
-    return where + " " + what + " would be " + std::to_string(path.size()) +
-           " characters long; Windows takes at most " + std::to_string(limit) + ", so " + outcome;
+    return where + " " + what + " would be " + std::to_string(length) + " characters long; Windows takes at most " +
+           std::to_string(limit) + ", so the installer would refuse the package with \"I/O error 206\" before " +
+           "writing anything";
 }
 
 std::string groupFolder(const std::string& group)
@@ -30,32 +33,28 @@ std::string groupFolder(const std::string& group)
     return TypicalProgramsFolder + "\\" + group + "\\";
 }
 
-const char* const InstallStops = "the install would stop with \"I/O error 206\"";
-
 }  // namespace
 
 std::optional<std::string> installFolderLengthProblem(const std::string& folderLine)
 {
     return tooLong(InDefaultDirectory, "the install folder's path", DefaultInstallDirectory + folderLine,
-                   MaxDirectoryPathLength, InstallStops);
+                   MaxDirectoryPathLength);
 }
 
 std::optional<std::string> fileLengthProblem(const std::string& folderLine, const std::string& name)
 {
-    return tooLong(InDefaultDirectory, "the file's path", DefaultInstallDirectory + folderLine + name, MaxPathLength,
-                   InstallStops);
+    return tooLong(InDefaultDirectory, "the file's path", DefaultInstallDirectory + folderLine + name, MaxPathLength);
 }
 
 std::optional<std::string> groupLengthProblem(const std::string& group)
 {
-    return tooLong(InTypicalProgramsFolder, "the group folder's path", groupFolder(group), MaxDirectoryPathLength,
-                   std::string(InstallStops) + " after copying every file");
+    return tooLong(InTypicalProgramsFolder, "the group folder's path", groupFolder(group), MaxDirectoryPathLength);
 }
 
 std::optional<std::string> shortcutLengthProblem(const std::string& group, const std::string& target)
 {
     return tooLong(InTypicalProgramsFolder, "the shortcut's path", groupFolder(group) + install::linkNameFor(target),
-                   MaxPathLength, "the shortcut would be missing without a word");
+                   MaxPathLength);
 }
 
 }  // namespace mkpackage

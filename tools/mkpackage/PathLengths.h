@@ -5,10 +5,11 @@
 
 namespace mkpackage {
 
-// Windows' ANSI file functions, which the installer uses, take a file's path of at most 259
-// characters and a new folder's of at most 247; a longer one stops the install with "I/O error
-// 206". These rules work out the paths the installer would use on a typical machine and say why
-// one is too long, as a clause without a full stop, or nothing when it fits.
+// Windows' file functions take a file's path of at most 259 characters and a new folder's of at
+// most 247, counted in UTF-16 code units (see platform/PathLength.h); the installer refuses a
+// package whose paths would be longer with "I/O error 206". These rules work out the paths the
+// installer would use on a typical machine and say why one is too long, as a clause without a
+// full stop, or nothing when it fits.
 
 // The directory that the install-directory window offers.
 inline const std::string DefaultInstallDirectory = "C:\\Program files\\";

@@ -17,8 +17,8 @@ enum class Device {
 // 2. What counts is the part before the first dot, with the blanks at its end dropped:
 //    "nul", "NUL.txt" and "NUL .tar.gz" are all NUL; " NUL" and "NULL" are not.
 // 3. Letters match without regard to case.
-// 4. A port's digit is 0 to 9 or one of the Western code page's superscripts ¹ ² ³ (bytes B9,
-//    B2, B3), which Windows reads as digits too.
+// 4. A port's digit is 0 to 9 or one of the superscripts ¹ ² ³ (U+00B9, U+00B2, U+00B3), which
+//    Windows reads as digits too.
 Device deviceNamed(std::string_view name);
 
 }  // namespace platform::sim

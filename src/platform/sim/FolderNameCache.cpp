@@ -1,9 +1,32 @@
 #include "platform/sim/FolderNameCache.h"
 
 #include "platform/AsciiCase.h"
+#include "platform/UnicodeCase.h"
+#include "platform/Utf8.h"
 #include "platform/sim/HostFolderEntries.h"
 
+#include <algorithm>
+
 namespace platform::sim {
+namespace {
+
+bool isAscii(const std::string& name)
+{
+    return std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Names match as Windows matches them, letter by letter through its upper-casing table. A host
+// name that is not UTF-8 (made behind the sim's back) cannot be a Windows name's spelling; it
+// matches only itself. Most names are ASCII, whose letters need no table: reading every name
+// through the table made the 20,000-file install of bench/extract.sh measurably slower.
+std::string caseKey(const std::string& name)
+{
+    if (isAscii(name))
+        return upperAscii(name);
+    return utf8::isWellFormed(name) ? upperCaseName(name) : name;
+}
+
+}  // namespace
 
 bool FolderNameCache::Listing::describes(const struct stat& status) const
 {
@@ -18,7 +41,7 @@ FolderNameCache::Listing FolderNameCache::list(const std::string& folder, const 
         const std::string name = entry.d_name;
         // Host names that differ only in case all match; the smallest wins, so that the
         // choice does not depend on the order in which the host lists them.
-        const auto [slot, inserted] = listing.byLowerName.emplace(lowerAscii(name), name);
+        const auto [slot, inserted] = listing.byCaseKey.emplace(caseKey(name), name);
         if (!inserted && name < slot->second) {
             slot->second = name;
         }
@@ -33,8 +56,8 @@ std::optional<std::string> FolderNameCache::find(const std::string& folder, cons
     if (listing == listings_.end() || !listing->second.describes(folderStatus)) {
         listing = listings_.insert_or_assign(folder, list(folder, folderStatus)).first;
     }
-    const auto& names = listing->second.byLowerName;
-    const auto match = names.find(lowerAscii(name));
+    const auto& names = listing->second.byCaseKey;
+    const auto match = names.find(caseKey(name));
     if (match == names.end()) {
         return std::nullopt;
     }
@@ -44,7 +67,7 @@ std::optional<std::string> FolderNameCache::find(const std::string& folder, cons
 void FolderNameCache::added(const std::string& folder, const struct stat& statusBefore, const std::string& name)
 {
     if (Listing* listing = followChange(folder, statusBefore)) {
-        listing->byLowerName.emplace(lowerAscii(name), name);
+        listing->byCaseKey.emplace(caseKey(name), name);
     }
 }
 

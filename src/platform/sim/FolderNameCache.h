@@ -15,7 +15,8 @@ namespace platform::sim {
 // the one before it can go unnoticed.
 class FolderNameCache {
 public:
-    // The name in host folder `folder` that equals `name` without regard to case, if any.
+    // The name in host folder `folder` that Windows takes for `name`, the same but for case (see
+    // platform/UnicodeCase.h), if any.
     // `folderStatus` is the folder's status, taken just now.
     std::optional<std::string> find(const std::string& folder, const struct stat& folderStatus,
                                     const std::string& name);
@@ -32,7 +33,8 @@ private:
         dev_t device;
         ino_t inode;
         timespec modified;
-        std::unordered_map<std::string, std::string> byLowerName;
+        // Host names by their upper-cased spelling.
+        std::unordered_map<std::string, std::string> byCaseKey;
 
         bool describes(const struct stat& status) const;
     };

@@ -123,6 +123,7 @@ void SimPlatform::createDirectory(const std::string& path)
     case Kind::File: throw IoError(AlreadyExists);
     case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
     case Kind::Missing:
+        requireHostCanHold(resolved);
         if (mkdir(entry.path.c_str(), 0777) != 0) {
             throwHostError();
         }
@@ -251,6 +252,7 @@ std::unique_ptr<File> SimPlatform::createFile(const std::string& path)
         return open(entry, O_RDWR | O_TRUNC, resolved.drive);
     case Kind::Missing: break;
     }
+    requireHostCanHold(resolved);
     auto file = open(entry, O_RDWR | O_CREAT | O_TRUNC, resolved.drive);
     locator_.created(entry);
     return file;
@@ -278,6 +280,7 @@ std::unique_ptr<File> SimPlatform::createNewFile(const std::string& path)
     case Kind::File: throw IoError(IoError::FileExists);
     case Kind::Missing: break;
     }
+    requireHostCanHold(resolved);
     auto file = open(entry, O_RDWR | O_CREAT | O_EXCL, resolved.drive);
     locator_.created(entry);
     return file;

@@ -2,10 +2,28 @@
 
 #include "platform/AsciiCase.h"
 #include "platform/Error.h"
+#include "platform/UnicodeCase.h"
 
 #include <algorithm>
 
 namespace platform::sim {
+namespace {
+
+std::size_t separatorsIn(const std::string& path)
+{
+    return static_cast<std::size_t>(std::count(path.begin(), path.end(), '\\'));
+}
+
+// The name of the key `depth` levels below the hive in the key path `path`.
+std::string keyNameAt(const std::string& path, std::size_t depth)
+{
+    std::size_t start = 0;
+    for (std::size_t level = 0; level < depth; ++level)
+        start = path.find('\\', start) + 1;
+    return path.substr(start, path.find('\\', start) - start);
+}
+
+}  // namespace
 
 std::string SimRegistry::pathOf(const std::string& key, const std::string& subkey)
 {
@@ -14,7 +32,7 @@ std::string SimRegistry::pathOf(const std::string& key, const std::string& subke
 
 SimRegistry::Address SimRegistry::addressOf(const std::string& path, const std::string& name)
 {
-    return {lowerAscii(path), lowerAscii(name)};
+    return {upperCaseName(path), upperCaseName(name)};
 }
 
 void SimRegistry::set(const SimRegistryValue& value)
@@ -44,13 +62,13 @@ std::optional<std::string> SimRegistry::readString(const std::string& key, const
 
 bool SimRegistry::isBelow(const std::string& path, const std::string& key)
 {
-    const std::string below = lowerAscii(key) + "\\";
+    const std::string below = upperCaseName(key) + "\\";
     return path.compare(0, below.size(), below) == 0;
 }
 
 void SimRegistry::removeKey(const std::string& key)
 {
-    const std::string path = lowerAscii(key);
+    const std::string path = upperCaseName(key);
     for (auto entry = values_.begin(); entry != values_.end();) {
         const std::string& at = entry->first.first;
         entry = at == path || isBelow(at, key) ? values_.erase(entry) : std::next(entry);
@@ -63,10 +81,10 @@ std::vector<std::string> SimRegistry::subkeys(const std::string& key) const
     for (const auto& [address, value] : values_) {
         if (!isBelow(address.first, key))
             continue;
-        const std::string rest = value.key.substr(key.size() + 1);
-        const std::string name = rest.substr(0, rest.find('\\'));
+        // The stored spelling of `key` may take other bytes than the one asked with.
+        const std::string name = keyNameAt(value.key, separatorsIn(key) + 1);
         const bool known = std::any_of(names.begin(), names.end(),
-                                       [&](const std::string& other) { return lowerAscii(other) == lowerAscii(name); });
+                                       [&](const std::string& other) { return sameNameIgnoringCase(other, name); });
         if (!known)
             names.push_back(name);
     }

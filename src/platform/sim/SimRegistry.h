@@ -11,7 +11,8 @@
 namespace platform::sim {
 
 // The current user's hive as a map of values by key path and name; both match without regard
-// to case, as the registry's do, and keep the spelling they were first written with. A key
+// to case, as the registry's do (letter by letter, as names do: see platform/UnicodeCase.h), and
+// keep the spelling they were first written with. A key
 // exists only while it holds a value, which is all the installer can tell.
 class SimRegistry {
 public:
@@ -36,7 +37,7 @@ private:
     using Address = std::pair<std::string, std::string>;
     static std::string pathOf(const std::string& key, const std::string& subkey);
     static Address addressOf(const std::string& path, const std::string& name);
-    // True when the lower-case key path `path` lies below `key`, at any depth.
+    // True when the upper-cased key path `path` lies below `key`, at any depth.
     static bool isBelow(const std::string& path, const std::string& key);
 
     std::map<Address, SimRegistryValue> values_;

@@ -1,0 +1,69 @@
+#include "install/PathLengthCheck.h"
+
+#include "config/ConfigList.h"
+#include "config/FileTable.h"
+#include "install/CreateLink.h"
+#include "install/LongPath.h"
+#include "install/Shortcuts.h"
+#include "install/UninstallEntry.h"
+#include "package/PackedFiles.h"
+#include "platform/PathLength.h"
+#include "platform/Platform.h"
+
+#include <vector>
+
+namespace install {
+
+namespace {
+
+void requireWithin(std::size_t limit, const std::string& path)
+{
+    if (platform::isLongerThan(path, limit))
+        throw pathTooLong(path);
+}
+
+// The run makes a folder only where there is none yet.
+void requireNewFolderWithin(platform::Platform& platform, const std::string& folder)
+{
+    if (!platform.directoryExists(folder))
+        requireWithin(platform::MaxDirectoryPathLength, folder);
+}
+
+void requireShortcutsFit(platform::Platform& platform, const config::ConfigList& list)
+{
+    std::vector<std::string> targets;
+    for (std::size_t line = config::lines::FirstShortcut; line <= config::lines::LastShortcut; ++line) {
+        if (!list.line(line).empty())
+            targets.push_back(list.line(line));
+    }
+    if (targets.empty())
+        return;
+    std::string folder;
+    try {
+        folder = groupFolderPath(platform, list.line(config::lines::Group));
+    } catch (const platform::Error&) {
+        // A Programs folder that the registry cannot tell is the run's to report where it makes
+        // the first shortcut, as without this check.
+        return;
+    }
+    requireNewFolderWithin(platform, folder);
+    for (const std::string& target : targets)
+        requireWithin(platform::MaxPathLength, folder + linkNameFor(target));
+}
+
+}  // namespace
+
+void requirePathsFit(platform::Platform& platform, const config::ConfigList& list, const package::PackedFiles& files,
+                     const std::string& installPath)
+{
+    requireNewFolderWithin(platform, installPath);
+    const std::int32_t count = files.count();
+    for (std::int64_t file = 1; file <= count; ++file)
+        requireWithin(platform::MaxPathLength, installPath + files.name(file));
+    requireShortcutsFit(platform, list);
+    requireWithin(platform::MaxPathLength, installPath + "config.txt");
+    if (platform.programFile() && hasOwnFolder(list))
+        requireWithin(platform::MaxPathLength, installPath + UninstallerName);
+}
+
+}  // namespace install

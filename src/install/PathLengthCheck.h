@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace config {
+class ConfigList;
+}
+namespace package {
+class PackedFiles;
+}
+namespace platform {
+class Platform;
+}
+
+namespace install {
+
+// Returns when every path that the install run would make under `installPath` fits Windows'
+// limits (see platform/PathLength.h); otherwise throws the IoError 206 that the run would meet,
+// naming the first such path in the run's own order: the install folder when it is missing, each
+// packed file, the group folder when it is missing and each shortcut, the saved list and the
+// uninstaller. So a package that cannot be installed under the chosen directory is refused
+// before anything is written, rather than stopping with half of its files in place.
+void requirePathsFit(platform::Platform& platform, const config::ConfigList& list, const package::PackedFiles& files,
+                     const std::string& installPath);
+
+}  // namespace install
