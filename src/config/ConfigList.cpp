@@ -58,15 +58,23 @@ void ConfigList::adopt(std::string text)
     LineIndex index(text);
     text_ = std::move(text);
     index_ = std::move(index);
+    readable_.reset();
+}
+
+void ConfigList::readAs(std::string readable)
+{
+    LineIndex index(readable);
+    readable_ = Converted{std::move(readable), std::move(index)};
 }
 
 std::string ConfigList::line(std::size_t index) const
 {
-    if (index >= index_.count()) {
+    const std::string& text = readable();
+    if (index >= readableIndex().count()) {
         return std::string();
     }
-    const std::size_t start = index_.start(text_, index);
-    return text_.substr(start, LineIndex::lineEnd(text_, start, MaxLineRead) - start);
+    const std::size_t start = readableIndex().start(text, index);
+    return text.substr(start, LineIndex::lineEnd(text, start, MaxLineRead) - start);
 }
 
 std::int32_t ConfigList::integer(std::size_t index) const
