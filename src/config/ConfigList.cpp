@@ -74,7 +74,12 @@ std::string ConfigList::line(std::size_t index) const
         return std::string();
     }
     const std::size_t start = readableIndex().start(text, index);
-    return text.substr(start, LineIndex::lineEnd(text, start, MaxLineRead) - start);
+    std::size_t end = LineIndex::lineEnd(text, start, MaxLineRead);
+    // A line cut short ends before the character that the cut would split: the bytes that go
+    // on a UTF-8 character (10xxxxxx) stay with it.
+    while (end > start && end < text.size() && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80)
+        --end;
+    return text.substr(start, end - start);
 }
 
 std::int32_t ConfigList::integer(std::size_t index) const

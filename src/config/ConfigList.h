@@ -41,7 +41,8 @@ public:
     // read in one form is saved in that same form.
     void readAs(std::string readable);
 
-    // Line `index`, at most MaxLineRead characters of it; empty beyond the last line.
+    // Line `index`, at most MaxLineRead bytes of it, cut before a UTF-8 character rather than
+    // inside it; empty beyond the last line.
     std::string line(std::size_t index) const;
 
     // The integer on line `index`, parsed afresh; throws config::ConversionError.
