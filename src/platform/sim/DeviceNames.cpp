@@ -7,14 +7,11 @@
 namespace platform::sim {
 namespace {
 
-bool isPortDigit(char c)
+// A digit of a port's name: 0 to 9, or the superscripts one, two and three in UTF-8.
+bool isPortDigit(std::string_view digit)
 {
-    switch (static_cast<unsigned char>(c)) {
-    case 0xB9:
-    case 0xB2:
-    case 0xB3: return true;
-    default: return c >= '0' && c <= '9';
-    }
+    return (digit.size() == 1 && digit[0] >= '0' && digit[0] <= '9') || digit == "\u00B9" || digit == "\u00B2" ||
+           digit == "\u00B3";
 }
 
 }  // namespace
@@ -36,7 +33,8 @@ Device deviceNamed(std::string_view name)
         return Device::Port;
     }
     const bool portPrefix = lower.rfind("com", 0) == 0 || lower.rfind("lpt", 0) == 0;
-    return portPrefix && lower.size() == 4 && isPortDigit(lower[3]) ? Device::Port : Device::None;
+    return portPrefix && lower.size() >= 4 && isPortDigit(std::string_view(lower).substr(3)) ? Device::Port
+                                                                                                : Device::None;
 }
 
 }  // namespace platform::sim
