@@ -10,6 +10,7 @@
 #include "config/FileTable.h"
 #include "config/IntegerLine.h"
 #include "package/ChecksumList.h"
+#include "package/PackageText.h"
 #include "package/PackedFiles.h"
 
 #include <algorithm>
@@ -90,9 +91,14 @@ private:
     Entries notes_;
 };
 
-void printLines(const config::ConfigList& list, std::ostream& out)
+void printLines(const config::ConfigList& list, unsigned codePage, std::ostream& out)
 {
-    out << "name:      " << quoted(list.line(config::lines::ProgramName)) << '\n'
+    out << "form:      "
+        << (package::isUtf8Package(list) ? std::string("UTF-8 (marker after the table)")
+                                         : "8-bit, read in code page " + std::to_string(codePage) +
+                                               " as a Windows that runs it would (--codepage N for another)")
+        << '\n'
+        << "name:      " << quoted(list.line(config::lines::ProgramName)) << '\n'
         << "folder:    " << quoted(list.line(config::lines::InstallFolder)) << '\n'
         << "group:     " << quoted(list.line(config::lines::Group)) << '\n';
     for (std::size_t line = config::lines::FirstShortcut; line <= config::lines::LastShortcut; ++line)
@@ -231,13 +237,13 @@ void checkSetupBeside(PackageFolder& package, Report& report)
 
 }  // namespace
 
-int check(const std::filesystem::path& folder, std::ostream& out)
+int check(const std::filesystem::path& folder, unsigned codePage, std::ostream& out)
 {
-    PackageFolder package(folder);
+    PackageFolder package(folder, codePage);
     const config::ConfigList list = package.loadConfig();
     Report report(out);
 
-    printLines(list, out);
+    printLines(list, codePage, out);
     report.rule(config::lines::InstallFolder, list.line(config::lines::InstallFolder),
                 installFolderProblem(list.line(config::lines::InstallFolder)));
     report.rule(config::lines::Group, list.line(config::lines::Group), groupProblem(list.line(config::lines::Group)));
