@@ -20,8 +20,10 @@ std::string converterName(unsigned number)
     return "CP" + std::to_string(number);
 }
 
-// One iconv descriptor, closed however the conversion ends.
-class Converter {
+}  // namespace
+
+// One iconv descriptor, opened once for every conversion of the machine's code page.
+class CodePage::Converter {
 public:
     explicit Converter(unsigned number) : descriptor_(iconv_open("UTF-8", converterName(number).c_str())) {}
     ~Converter()
@@ -39,12 +41,11 @@ private:
     iconv_t descriptor_;
 };
 
-}  // namespace
-
 CodePage::CodePage(unsigned number) : number_(number)
 {
     if (!isKnown(number))
         throw std::invalid_argument("the sim knows no code page " + std::to_string(number));
+    converter_ = std::make_shared<Converter>(number);
 }
 
 bool CodePage::isKnown(unsigned number)
@@ -71,7 +72,9 @@ std::optional<unsigned> CodePage::fromText(const std::string& text)
 
 std::optional<std::string> CodePage::toUtf8(const std::string& bytes) const
 {
-    const Converter converter(number_);
+    const iconv_t descriptor = converter_->descriptor();
+    // A conversion that failed may have left the descriptor part way through a character.
+    iconv(descriptor, nullptr, nullptr, nullptr, nullptr);
     // UTF-8 takes at most three bytes for a character that one or two bytes of these code
     // pages hold, so three times the input always suffices.
     std::string text(3 * bytes.size(), '\0');
@@ -80,7 +83,7 @@ std::optional<std::string> CodePage::toUtf8(const std::string& bytes) const
     char* out = text.data();
     std::size_t outLeft = text.size();
     const auto failed = static_cast<std::size_t>(-1);
-    while (iconv(converter.descriptor(), &in, &inLeft, &out, &outLeft) == failed) {
+    while (iconv(descriptor, &in, &inLeft, &out, &outLeft) == failed) {
         // A byte without a character (EILSEQ) fails, but for the unused C1 bytes of a code page
         // of single bytes; so does a lead byte at the end (EINVAL).
         const auto byte = static_cast<unsigned char>(*in);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -30,9 +31,12 @@ public:
     std::optional<std::string> toUtf8(const std::string& bytes) const;
 
 private:
+    class Converter;
+
     bool singleByte() const;
 
     unsigned number_;
+    std::shared_ptr<Converter> converter_;
 };
 
 }  // namespace platform::sim
