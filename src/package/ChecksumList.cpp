@@ -82,9 +82,8 @@ std::optional<ChecksumList> readChecksumList(const ConfigList& list)
         return std::nullopt;
 
     if (marker != expectedAt)
-        throw DamagedChecksumList(marker,
-                                  "its checksum list does not begin right after the table of " + plural(files, "file") +
-                                      (utf8 ? " and its UTF-8 marker" : ""));
+        throw DamagedChecksumList(marker, "its checksum list does not begin right after the table of " +
+                                              plural(files, "file") + (utf8 ? " and its UTF-8 marker" : ""));
     if (list.line(marker) != checksums::Marker)
         throw DamagedChecksumList(marker, "its checksum list is of a version this installer does not know (\"" +
                                               list.line(marker) + "\")");

@@ -41,8 +41,9 @@ void requireUtf8(const ConfigList& list)
     if (!malformed)
         return;
     const std::size_t line = lineHolding(text, *malformed);
-    const auto name = line == config::lines::ProgramName ? std::nullopt
-                                                          : std::optional<std::string>(list.line(config::lines::ProgramName));
+    const auto name = line == config::lines::ProgramName
+                          ? std::nullopt
+                          : std::optional<std::string>(list.line(config::lines::ProgramName));
     throw DamagedText(line, name, lineNamed(line) + " is not valid UTF-8");
 }
 
@@ -65,8 +66,8 @@ void convertFromCodePage(ConfigList& list, platform::Platform& platform)
     std::size_t line = 0;
     LineIndex::forEachLine(text, [&](std::size_t start, std::size_t end) {
         const std::string bytes = text.substr(start, end - start);
-        const auto converted = isAscii(text, start, end) ? std::optional<std::string>(bytes)
-                                                         : platform.textFromCodePage(bytes);
+        const auto converted =
+            isAscii(text, start, end) ? std::optional<std::string>(bytes) : platform.textFromCodePage(bytes);
         if (!converted)
             throw DamagedText(line, programName,
                               lineNamed(line) + " holds bytes that are no text in this computer's code page");

@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"LPT\u00B9\u00B9", true, true, true}, Case{"COM1x.txt", true, true, true},
         Case{"\uFF23\uFF2F\uFF2D1", true, true, true}, Case{"NUL\u00A0.txt", true, true, true},
         // Letters of every script are ordinary characters, and so is a blank that is not ASCII's.
-        Case{"caf\u00E9\\r\u00E9sum\u00E9.txt", true, true, true}, Case{"\u0414\u043C\u0438\u0442\u0440\u0438\u0439", true, true, true},
+        Case{"caf\u00E9\\r\u00E9sum\u00E9.txt", true, true, true},
+        Case{"\u0414\u043C\u0438\u0442\u0440\u0438\u0439", true, true, true},
         Case{"\u65E5\u672C\u8A9E.txt", true, true, true}, Case{"\U0001F600", true, true, true},
         Case{"\u05E9\u05DC\u05D5\u05DD\u00A0", true, true, true},
         // C1 controls are control characters too, as a converted 8-bit name may hold them.

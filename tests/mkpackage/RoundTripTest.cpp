@@ -36,9 +36,10 @@ TEST_F(RoundTrip, KeepsAGivenGroupAndAFolderThatEndsInABackslash)
 {
     addSource("a.txt", "a");
     ASSERT_EQ(buildPackage({"--name", "Demo", "--folder", "Demo\\", "--group", "Tools"}).status, 0);
-    EXPECT_EQ(readFile(path("out/config.txt")),
-              "Demo\r\nDemo\\\r\n\r\nTools\r\n\r\n\r\n\r\n1\r\na.txt\r\n1\r\n"
-              "#taviro-utf8\r\n#taviro-sha256-v1\r\nca978112ca1bbdcafac231b39a23dc4da786eff8147c4e72b9807785afee48bb\r\n");
+    EXPECT_EQ(
+        readFile(path("out/config.txt")),
+        "Demo\r\nDemo\\\r\n\r\nTools\r\n\r\n\r\n\r\n1\r\na.txt\r\n1\r\n"
+        "#taviro-utf8\r\n#taviro-sha256-v1\r\nca978112ca1bbdcafac231b39a23dc4da786eff8147c4e72b9807785afee48bb\r\n");
 }
 
 // Sizes around the extraction's 1,024-byte blocks, an empty file and one of many blocks: each

@@ -68,10 +68,10 @@ TEST_P(UnicodeNames, GoThroughMkpackageAndTheInstallerAndOutAgain)
     const std::string& name = GetParam().name;
     addSource(name + ".txt", patternBytes(1500, 1));
     addSource("readme " + name + ".doc", patternBytes(300, 2));
-    ASSERT_EQ(buildPackage({"--name", name, "--folder", name, "--note", name, "--shortcut", name + ".txt"},
-                           "machine/pkg")
-                  .status,
-              0);
+    ASSERT_EQ(
+        buildPackage({"--name", name, "--folder", name, "--note", name, "--shortcut", name + ".txt"}, "machine/pkg")
+            .status,
+        0);
     const auto before = entries(path("machine"));
 
     EXPECT_EQ(runSilently(), "exit 0\n");
@@ -95,8 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Script{"AccentedLatin", "Caf\u00E9 Cr\u00E8me \u00C5ngstr\u00F6m"},
                     Script{"Cyrillic", "\u0414\u043C\u0438\u0442\u0440\u0438\u0439"},
                     Script{"Greek", "\u0395\u03BB\u03BB\u03B7\u03BD\u03B9\u03BA\u03AC"},
-                    Script{"Cjk", "\u65E5\u672C\u8A9E\u306E\u8A66\u9A13"},
-                    Script{"Hebrew", "\u05E9\u05DC\u05D5\u05DD"},
+                    Script{"Cjk", "\u65E5\u672C\u8A9E\u306E\u8A66\u9A13"}, Script{"Hebrew", "\u05E9\u05DC\u05D5\u05DD"},
                     Script{"EmojiOutsideTheBasicPlane", "Smile \U0001F600"},
                     Script{"CombiningMarks", "Cafe\u0301 n\u0303"},
                     Script{"FullWidthLetters", "\uFF26\uFF55\uFF4C\uFF4C\uFF37\uFF49\uFF44\uFF54\uFF48"}),

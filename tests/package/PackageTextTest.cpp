@@ -77,15 +77,16 @@ TEST_F(PackageText, IsReadInItsFormAndDamagedWhenItsBytesAreNoTextThere)
         {"the marker a line late", 1252, configText("caf\xC3\xA9\\", {"", Marker}), "caf\xC3\x83\xC2\xA9\\"},
         {"the marker in upper case", 1252, configText("caf\xC3\xA9\\", {"#TAVIRO-UTF8"}), "caf\xC3\x83\xC2\xA9\\"},
         // Bad bytes, each naming its line as an editor counts.
-        {"UTF-8 with a Latin-1 byte", 1252, configText("caf\xE9\\", {Marker}), damaged + "line 2 is not valid UTF-8" + again},
+        {"UTF-8 with a Latin-1 byte", 1252, configText("caf\xE9\\", {Marker}),
+         damaged + "line 2 is not valid UTF-8" + again},
         {"UTF-8 with a lone surrogate", 1252, configText("a\xED\xA0\x80\\", {Marker}),
          damaged + "line 2 is not valid UTF-8" + again},
         {"UTF-8 with an overlong slash", 1252, configText("a\xC0\xAF\\", {Marker}),
          damaged + "line 2 is not valid UTF-8" + again},
         {"UTF-8 cut inside a character", 1252, configText("Demo\\", {Marker}) + "\xE6\x97",
          damaged + "line 12 is not valid UTF-8" + again},
-        {"8-bit with no character on 932", 932, configText("caf\xE9\\") + "caf\xE9", damaged +
-         "line 11 holds bytes that are no text in this computer's code page" + again},
+        {"8-bit with no character on 932", 932, configText("caf\xE9\\") + "caf\xE9",
+         damaged + "line 11 holds bytes that are no text in this computer's code page" + again},
         {"8-bit, its name line no text on 932", 932, "caf\xE9\r\n" + configText("Demo\\").substr(6),
          "config.txt is damaged: line 1 holds bytes that are no text in this computer's code page" + again},
     };

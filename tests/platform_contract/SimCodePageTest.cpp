@@ -28,20 +28,21 @@ TEST_P(SimCodePage, ReadsBytesAsWindowsDoes)
     EXPECT_EQ(CodePage(GetParam().codePage).toUtf8(GetParam().bytes), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pages, SimCodePage,
-    testing::Values(
-        // One package folder line, as three machines read it: on 932 E9 is a lead byte that takes
-        // the "\" after it as its second byte.
-        Conversion{1252, "caf\xE9\\", "caf\xC3\xA9\\"}, Conversion{1251, "caf\xE9\\", "caf\xD0\xB9\\"},
-        Conversion{932, "caf\xE9\\", "caf\xE9\xA5\x85"},
-        // Two bytes a character on 932: katakana, and a lead byte without its second byte, at the
-        // end or before a byte that cannot follow it.
-        Conversion{932, "\x83\x41\x83\x43", "\xE3\x82\xA2\xE3\x82\xA4"}, Conversion{932, "caf\xE9", std::nullopt},
-        Conversion{932, "\x81\x20", std::nullopt},
-        // The unused bytes of the code pages of one byte a character read as C1 controls.
-        Conversion{1252, "a\x81z", "a\xC2\x81z"}, Conversion{1251, "\x98", "\xC2\x98"},
-        Conversion{1252, "\x80\x9F", "\xE2\x82\xAC\xC5\xB8"}, Conversion{1253, "\xE1", "\xCE\xB1"}));
+INSTANTIATE_TEST_SUITE_P(Pages, SimCodePage,
+                         testing::Values(
+                             // One package folder line, as three machines read it: on 932 E9 is a lead byte that takes
+                             // the "\" after it as its second byte.
+                             Conversion{1252, "caf\xE9\\", "caf\xC3\xA9\\"},
+                             Conversion{1251, "caf\xE9\\", "caf\xD0\xB9\\"},
+                             Conversion{932, "caf\xE9\\", "caf\xE9\xA5\x85"},
+                             // Two bytes a character on 932: katakana, and a lead byte without its second byte, at the
+                             // end or before a byte that cannot follow it.
+                             Conversion{932, "\x83\x41\x83\x43", "\xE3\x82\xA2\xE3\x82\xA4"},
+                             Conversion{932, "caf\xE9", std::nullopt}, Conversion{932, "\x81\x20", std::nullopt},
+                             // The unused bytes of the code pages of one byte a character read as C1 controls.
+                             Conversion{1252, "a\x81z", "a\xC2\x81z"}, Conversion{1251, "\x98", "\xC2\x98"},
+                             Conversion{1252, "\x80\x9F", "\xE2\x82\xAC\xC5\xB8"},
+                             Conversion{1253, "\xE1", "\xCE\xB1"}));
 
 TEST(SimCodePageNumbers, KnowsTheSystemCodePagesOfWindowsOnly)
 {

@@ -81,7 +81,6 @@ TEST_F(UninstallScenario, OnCodePage932TheFolderLineLosesItsBackslashAndTheFiles
     EXPECT_THAT(registryLines(), ElementsAre(ProgramsLine));
 }
 
-
 struct BadText {
     const char* what;
     unsigned codePage;
@@ -158,7 +157,6 @@ TEST_F(ScenarioTest, ConvertedNamesThatWindowsRefusesAreInvalid)
         EXPECT_THAT(logEvents("C:\\" + log + ".log"), Contains("Error: Invalid filename"));
     }
 }
-
 
 // The record is read in its package's form: a UTF-8 record whose bytes are not UTF-8 is a
 // damaged record, and nothing is removed.

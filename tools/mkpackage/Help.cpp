@@ -21,8 +21,9 @@ const char* const Build = "usage: mkpackage build SOURCE_DIR OUT_DIR --name NAME
                           "                       [--group GROUP] [--shortcut FILE]... [--note TEXT]\n"
                           "                       [--setup PATH [--single-file]]\n"
                           "Packs every file of SOURCE_DIR into OUT_DIR/config.txt and OUT_DIR/installdat.dat, or,\n"
-                          "with --single-file, into one program, OUT_DIR/setup.exe; config.txt ends in a checksum\n"
-                          "list: the SHA-256 of each file, which the installer checks.\n"
+                          "with --single-file, into one program, OUT_DIR/setup.exe. config.txt is UTF-8, so names\n"
+                          "may be in any script, and ends in a checksum list: the SHA-256 of each file, which the\n"
+                          "installer checks.\n"
                           "\n"
                           "  --name NAME       the program's name, shown in every window of the installer\n"
                           "  --folder FOLDER   the install folder, made under the directory that the user picks\n"
@@ -40,9 +41,10 @@ const char* const Build = "usage: mkpackage build SOURCE_DIR OUT_DIR --name NAME
                           "\n"
                           "Files go in byte order of their names, so the same SOURCE_DIR always makes the same\n"
                           "package. mkpackage refuses, and writes nothing, when SOURCE_DIR is empty or holds a\n"
-                          "subfolder, when a name is one the installer refuses or is not well-formed UTF-8, when\n"
-                          "two names are one to Windows, which ignores letter case in every script, when a file has more than\n"
-                          "2147483647 bytes, or when a shortcut names no packed file; it says which and why.\n";
+                          "subfolder, when a name or a text is one the installer refuses or is not well-formed\n"
+                          "UTF-8, when two names are one name to Windows, which ignores letter case in every\n"
+                          "script, when a file has more than 2147483647 bytes, or when a shortcut names no packed\n"
+                          "file; it says which and why.\n";
 
 const char* const Check = "usage: mkpackage check [--codepage N] DIR\n"
                           "Reads the package in DIR (a folder or a single-file setup.exe) as the installer would,\n"
@@ -72,6 +74,7 @@ const char* const Extract = "usage: mkpackage extract [--codepage N] DIR TARGET\
                             "lay them out, but without windows, shortcuts or a copy of config.txt. Files in TARGET\n"
                             "with the same names are replaced. With a checksum list, a file whose bytes differ from it\n"
                             "is removed and the extraction stops there, as the installer would.\n"
-                            "Packages over 256 MiB show their progress on standard error. --codepage N as for check.\n";
+                            "Packages over 256 MiB show their progress on standard error. --codepage N as for\n"
+                            "check.\n";
 
 }  // namespace mkpackage::help

@@ -94,9 +94,9 @@ std::optional<std::string> shortcutProblem(const std::string& target, const std:
 {
     if (!install::isSafeName(target, NameUse::Shortcut))
         return std::string(RefusedByInstaller);
-    const bool packed =
-        std::any_of(packedNames.begin(), packedNames.end(),
-                    [&target](const std::string& name) { return platform::sameNameIgnoringCase(name, target); });
+    const bool packed = std::any_of(packedNames.begin(), packedNames.end(), [&target](const std::string& name) {
+        return platform::sameNameIgnoringCase(name, target);
+    });
     if (!packed)
         return "it names no packed file, so the shortcut would point at nothing";
     return std::nullopt;

@@ -34,7 +34,7 @@ Device deviceNamed(std::string_view name)
     }
     const bool portPrefix = lower.rfind("com", 0) == 0 || lower.rfind("lpt", 0) == 0;
     return portPrefix && lower.size() >= 4 && isPortDigit(std::string_view(lower).substr(3)) ? Device::Port
-                                                                                                : Device::None;
+                                                                                             : Device::None;
 }
 
 }  // namespace platform::sim

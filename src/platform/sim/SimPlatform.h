@@ -17,7 +17,8 @@ namespace platform::sim {
 class SimPlatform : public Platform {
 public:
     // Throws std::invalid_argument for a machine without drives, with a drive that is not a
-    // letter or with a code page that Windows does not run as its system's, and IoError when the start directory cannot be made current.
+    // letter or with a code page that Windows does not run as its system's, and IoError when the start directory cannot
+    // be made current.
     explicit SimPlatform(const SimSettings& settings);
 
     std::string currentDirectory() override;
