@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <climits>
+#include <vector>
 
 namespace platform::win32 {
 
@@ -18,7 +19,8 @@ std::optional<std::string> Win32Platform::textFromCodePage(const std::string& by
     const int units = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes.data(), byteCount, nullptr, 0);
     if (units == 0)
         return std::nullopt;
-    std::wstring wide(static_cast<std::size_t>(units), L'\0');
+    // A vector rather than a wide string: the library's whole wide string comes with the latter.
+    std::vector<wchar_t> wide(static_cast<std::size_t>(units));
     MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes.data(), byteCount, wide.data(), units);
     const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), units, nullptr, 0, nullptr, nullptr);
     if (length == 0)
