@@ -42,6 +42,12 @@ INSTANTIATE_TEST_SUITE_P(
     CodePages, EightBitCheck,
     testing::Values(
         Reading{"WesternByDefault", {}, 0, "folder:    'caf\u00E9\\'"},
+        Reading{"WarnsThatNamesDependOnTheCodePage",
+                {"--codepage", "1251"},
+                0,
+                "warning: config.txt is 8-bit text and holds letters outside ASCII, so each machine reads them in its "
+                "own code page: these names are as code page 1251 has them, and another Windows installs other "
+                "names. Build the package again with mkpackage build, which writes UTF-8."},
         Reading{"Western", {"--codepage", "1252"}, 0, "form:      8-bit, read in code page 1252"},
         Reading{"Cyrillic", {"--codepage", "1251"}, 0, "folder:    'caf\u0439\\'"},
         // On 932 the folder line loses its "\" to the lead byte E9, and the file's line ends in one.

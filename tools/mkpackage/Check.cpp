@@ -33,6 +33,14 @@ const char* const StopsAtTheDirectoryWindow =
     "the installer shows this message when it works out the space the files need, and cannot get past the "
     "install-directory window";
 
+// The bytes that are not ASCII, for finding text that depends on the code page.
+const std::string NonAsciiBytes = [] {
+    std::string bytes;
+    for (int byte = 0x80; byte <= 0xff; ++byte)
+        bytes += static_cast<char>(byte);
+    return bytes;
+}();
+
 // Problems and notes, each printed in the order of the lines they are about, those about the
 // package as a whole last.
 class Report {
@@ -275,6 +283,12 @@ int check(const std::filesystem::path& folder, unsigned codePage, std::ostream& 
                        "\" (letter case and blanks count), so the installer does not recognise the list "
                        "and installs the files without checking them. Write the marker exactly, or build "
                        "the package again with mkpackage build.");
+    if (!package::isUtf8Package(list) && list.loadedText().find_first_of(NonAsciiBytes) != std::string::npos)
+        report.warning("config.txt is 8-bit text and holds letters outside ASCII, so each machine reads them in its "
+                       "own code page: these names are as code page " +
+                       std::to_string(codePage) +
+                       " has them, and another Windows installs other names. Build the package again with mkpackage "
+                       "build, which writes UTF-8.");
     checkData(package, table, checksums.has_value(), report, out);
     if (checksums && table && table->dataBytes && package.dataLength())
         checkDigests(package, *table, *checksums, report, out);
