@@ -54,6 +54,19 @@ TEST_P(EightBitPackage, InstallsAndUninstallsUnderTheNamesOfTheRunningCodePage)
     EXPECT_THAT(registryLines(), ElementsAre(ProgramsLine));
 }
 
+// The record of the first install is read as the package is, so the folder is found to hold the
+// same product, named outside ASCII, and takes it again.
+TEST_P(EightBitPackage, InstallsAgainIntoItsOwnFolder)
+{
+    settings.codePage = GetParam().codePage;
+    Package package = eightBitPackage();
+    package.line(0) = "Caf\xE9 Writer";
+    writePackage(package);
+    install();
+    install();
+    EXPECT_EQ(readFile("C:\\Program files\\" + GetParam().folder + "\\config.txt"), package.configText());
+}
+
 INSTANTIATE_TEST_SUITE_P(CodePages, EightBitPackage,
                          ::testing::Values(Machine{1252, "caf\xC3\xA9"}, Machine{1251, "caf\xD0\xB9"}));
 
