@@ -1,3 +1,4 @@
+#include "SimOptions.h"
 #include "UninstallScenario.h"
 
 #include <algorithm>
@@ -190,6 +191,19 @@ TEST_F(UninstallScenario, AUtf8RecordWithBytesThatAreNotUtf8IsDamaged)
                          "config.txt, is damaged: line 4 is not valid UTF-8. Nothing was removed."));
     EXPECT_EQ(readFile(InstallFolder + "readme.txt"), package.bytesOf(2));
     EXPECT_THAT(registryLines(), ElementsAreArray(Lines{ProgramsLine} + DemoEntryLines));
+}
+
+// setup-sim's machine runs code page 1252 unless told another that Windows runs.
+TEST(SimOptions, CodePageIsOneThatWindowsRuns)
+{
+    const auto codePageOf = [](std::vector<std::string> words) {
+        words.insert(words.end(), {"--drive", "C=/tmp", "script"});
+        return setupsim::parseOptions(words).settings.codePage;
+    };
+    EXPECT_EQ(codePageOf({}), 1252u);
+    EXPECT_EQ(codePageOf({"--codepage", "932"}), 932u);
+    for (const char* unknown : {"437", "65001", "1255", "cp1251", ""})
+        EXPECT_THROW(codePageOf({"--codepage", unknown}), setupsim::UsageError) << unknown;
 }
 
 }  // namespace
