@@ -7,6 +7,7 @@
 #include "config/FileTable.h"
 #include "install/InstallRun.h"
 #include "package/PackageSource.h"
+#include "package/PackageText.h"
 #include "platform/Platform.h"
 #include "ui/Application.h"
 
@@ -32,6 +33,9 @@ void TFormx::FormCreate()
     platform::Platform& platform = installer_.platform();
     try {
         installer_.package().loadConfig(Filelist, platform);
+    } catch (const package::DamagedText& damaged) {
+        installer_.refusePackage(damaged);
+        return;
     } catch (const std::exception&) {
         application().showInformation(CorruptedPackageMessage);
     }

@@ -28,6 +28,8 @@ RunEnding Installer::run()
     // window moves the current directory, and the others read the configuration while they are
     // created.
     formx_ = &application_.createForm(std::make_unique<TFormx>(*this));
+    if (application_.terminated())
+        return endingOf(outcome_);
     const config::ConfigList& list = formx_->Filelist;
     installDirectory_ = &application_.createForm(std::make_unique<TInstallDirectory>(application_, list));
     if (presetDirectory_)
@@ -43,6 +45,12 @@ void Installer::end(const install::InstallOutcome& outcome)
 {
     outcome_ = outcome;
     application_.terminate();
+}
+
+void Installer::refusePackage(const platform::Error& damage)
+{
+    application_.showError(damage);
+    end(install::InstallOutcome::failed(std::make_exception_ptr(damage), install::RunStage::Starting));
 }
 
 void Installer::leave()

@@ -10,6 +10,7 @@
 #include <string>
 
 namespace platform {
+class Error;
 class Platform;
 }
 
@@ -31,7 +32,7 @@ public:
     // Start-up and the message loop: the title, the four windows in their fixed order, then
     // the user's actions until the program is ended. Returns how it ended: with switches as
     // the run's outcome says, without them always 0; in both, 1 when the program's own file
-    // cannot be read or is damaged, which the error box says.
+    // cannot be read or is damaged, or the package's text is, which the error box says.
     RunEnding run();
 
     // Ends the program once the running handler returns, as `outcome` says: the install run's
@@ -40,6 +41,10 @@ public:
     // Ends the program for a user who left from a window before any copy: the welcome window's
     // Cancel, or the progress window's after a run that stopped with an error.
     void leave();
+
+    // Ends the program before any window shows, for a package that cannot be read: the error
+    // box says why, and the run ends as one that could not start (exit code 1).
+    void refusePackage(const platform::Error& damage);
 
     // The directory that the install-directory window starts in, instead of its own default.
     void presetDirectory(const std::string& directory) { presetDirectory_ = directory; }

@@ -63,6 +63,10 @@ public:
     void removeFileIn(const std::string& folder, const std::string& name) override;
     void removeFolderIn(const std::string& folder, const std::string& name) override;
     void removeProgramAfterExit() override;
+    std::optional<std::string> textFromCodePage(const std::string& bytes) override
+    {
+        return system_.textFromCodePage(bytes);
+    }
 
 private:
     platform::Platform& system_;

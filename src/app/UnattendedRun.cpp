@@ -8,6 +8,7 @@
 #include "install/InstallRun.h"
 #include "package/PackageCheck.h"
 #include "package/PackageSource.h"
+#include "package/PackageText.h"
 #include "platform/Platform.h"
 #include "ui/Application.h"
 #include "windows/installto.h"
@@ -23,6 +24,8 @@ config::ConfigList loadPackage(platform::Platform& platform, const package::Pack
     config::ConfigList list;
     try {
         source.loadConfig(list, platform);
+    } catch (const package::DamagedText&) {
+        throw;
     } catch (const std::exception& error) {
         throw platform::Error(CorruptedPackageMessage + std::string("(") + error.what() + ")");
     }

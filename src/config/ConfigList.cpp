@@ -58,15 +58,28 @@ void ConfigList::adopt(std::string text)
     LineIndex index(text);
     text_ = std::move(text);
     index_ = std::move(index);
+    readable_.reset();
+}
+
+void ConfigList::readAs(std::string readable)
+{
+    LineIndex index(readable);
+    readable_ = Converted{std::move(readable), std::move(index)};
 }
 
 std::string ConfigList::line(std::size_t index) const
 {
-    if (index >= index_.count()) {
+    const std::string& text = readable();
+    if (index >= readableIndex().count()) {
         return std::string();
     }
-    const std::size_t start = index_.start(text_, index);
-    return text_.substr(start, LineIndex::lineEnd(text_, start, MaxLineRead) - start);
+    const std::size_t start = readableIndex().start(text, index);
+    std::size_t end = LineIndex::lineEnd(text, start, MaxLineRead);
+    // A line cut short ends before the character that the cut would split: the bytes that go
+    // on a UTF-8 character (10xxxxxx) stay with it.
+    while (end > start && end < text.size() && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80)
+        --end;
+    return text.substr(start, end - start);
 }
 
 std::int32_t ConfigList::integer(std::size_t index) const

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -32,15 +33,24 @@ public:
     // Replaces the content with `text`, split into lines as load() does.
     void setText(const std::string& text);
 
-    // Line `index`, at most MaxLineRead characters of it; empty beyond the last line.
+    // The text as it was loaded or set, breaks and all.
+    const std::string& loadedText() const { return text_; }
+
+    // From now on the lines are read from `readable`, the loaded lines converted to another
+    // encoding, while text() and save() go on giving the lines as they were loaded: a package
+    // read in one form is saved in that same form.
+    void readAs(std::string readable);
+
+    // Line `index`, at most MaxLineRead bytes of it, cut before a UTF-8 character rather than
+    // inside it; empty beyond the last line.
     std::string line(std::size_t index) const;
 
     // The integer on line `index`, parsed afresh; throws config::ConversionError.
     std::int32_t integer(std::size_t index) const;
 
-    std::size_t count() const { return index_.count(); }
+    std::size_t count() const { return readableIndex().count(); }
 
-    // Every line followed by CR LF.
+    // Every line as it was loaded, followed by CR LF.
     std::string text() const;
 
     // Creates or replaces the file at `path` with text(). A file that cannot be created is
@@ -50,8 +60,19 @@ public:
 private:
     void adopt(std::string text);
 
+    // The text that lines are read from.
+    const std::string& readable() const { return readable_ ? readable_->text : text_; }
+    const LineIndex& readableIndex() const { return readable_ ? readable_->index : index_; }
+
+    struct Converted {
+        std::string text;
+        LineIndex index;
+    };
+
     std::string text_;
     LineIndex index_;
+    // Set only when the lines are read in another encoding than they were loaded in.
+    std::optional<Converted> readable_;
 };
 
 }  // namespace config

@@ -2,6 +2,7 @@
 
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
+#include "package/PackageText.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
 #include "platform/UnicodeCase.h"
@@ -16,6 +17,8 @@ void requireFolderFreeFor(platform::Platform& platform, const config::ConfigList
     config::ConfigList other;
     try {
         other.load(platform, saved);
+        // The record keeps its package's form, and is read as that package was.
+        package::readPackageText(other, platform);
     } catch (const platform::Error&) {
         // Not a record that any product could be removed by: the install writes its own over it.
         return;

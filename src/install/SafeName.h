@@ -12,9 +12,10 @@ enum class NameUse {
     Group,          // the Start-menu group, inside the Programs folder; may be empty
 };
 
-// True when `name` is a relative path that cannot leave its folder or reach anything but a
-// plain file or folder: no root or drive, no ":", no "." or ".." component nor one ending in
-// "." or " ", no device name, no control character or any of * ? " < > | /.
+// True when `name`, UTF-8, is a relative path that cannot leave its folder or reach anything but
+// a plain file or folder: no root or drive, no ":", no "." or ".." component nor one ending in
+// "." or " ", no device name, no control character (C0, DEL or C1) or any of * ? " < > | /.
+// Letters of every script are ordinary characters.
 bool isSafeName(const std::string& name, NameUse use);
 
 // Throws the "Invalid filename" I/O error for a name that isSafeName refuses.

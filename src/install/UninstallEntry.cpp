@@ -8,6 +8,7 @@
 #include "package/PackageSource.h"
 #include "package/PackedFiles.h"
 #include "platform/AsciiCase.h"
+#include "platform/UnicodeCase.h"
 #include "platform/PaddedNumber.h"
 #include "platform/Platform.h"
 
@@ -38,7 +39,7 @@ std::uint32_t estimatedKilobytes(const config::ConfigList& list, const package::
 
 bool isUninstallerName(const std::string& name)
 {
-    return platform::lowerAscii(name) == UninstallerName;
+    return platform::sameNameIgnoringCase(name, UninstallerName);
 }
 
 bool isFoldersUninstaller(platform::Platform& platform, const std::string& program)

@@ -7,7 +7,7 @@
 
 namespace package {
 
-void CarriedPackage::loadConfig(config::ConfigList& list, platform::Platform&) const
+void CarriedPackage::loadBytes(config::ConfigList& list, platform::Platform&) const
 {
     list.setText(package_.configText);
 }

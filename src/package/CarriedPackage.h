@@ -13,10 +13,12 @@ public:
     {
     }
 
-    void loadConfig(config::ConfigList& list, platform::Platform& platform) const override;
     std::unique_ptr<platform::File> openData(platform::Platform& platform) const override;
     // The program proper ends where the package header starts, whatever `path` says.
     ProgramAlone programAlone(platform::Platform& platform, const std::string& path) const override;
+
+protected:
+    void loadBytes(config::ConfigList& list, platform::Platform& platform) const override;
 
 private:
     EmbeddedPackage package_;

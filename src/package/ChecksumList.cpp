@@ -2,7 +2,7 @@
 
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
-#include "config/IntegerLine.h"
+#include "package/PackageText.h"
 
 #include <algorithm>
 
@@ -49,19 +49,6 @@ std::string plural(std::size_t count, const std::string& noun)
     return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
 }
 
-// The index of the first line after the file table, or nothing when the count line is not an
-// integer, so that the table's end is unknown.
-std::optional<std::size_t> tableEnd(const ConfigList& list)
-{
-    std::int32_t count = 0;
-    try {
-        count = list.integer(lines::FileCount);
-    } catch (const config::ConversionError&) {
-        return std::nullopt;
-    }
-    return lines::fileName(static_cast<std::int64_t>(std::max<std::int32_t>(count, 0)) + 1);
-}
-
 // `text` without blanks and in lower case, as a marker typed carelessly is read to recognise it.
 std::string looseForm(const std::string& text)
 {
@@ -81,10 +68,12 @@ DamagedChecksumList::DamagedChecksumList(std::size_t line, const std::string& re
 
 std::optional<ChecksumList> readChecksumList(const ConfigList& list)
 {
-    const auto expected = tableEnd(list);
-    if (!expected)
+    const auto afterTable = lineAfterTable(list);
+    if (!afterTable)
         return std::nullopt;
-    const std::size_t expectedAt = *expected;
+    // A UTF-8 package's marker comes first, and the list right after it.
+    const bool utf8 = isUtf8Package(list);
+    const std::size_t expectedAt = utf8 ? *afterTable + 1 : *afterTable;
     const std::size_t files = static_cast<std::size_t>(std::max<std::int32_t>(list.integer(lines::FileCount), 0));
     std::size_t marker = expectedAt;
     while (marker < list.count() && !startsWith(list.line(marker), checksums::MarkerFamily))
@@ -93,8 +82,8 @@ std::optional<ChecksumList> readChecksumList(const ConfigList& list)
         return std::nullopt;
 
     if (marker != expectedAt)
-        throw DamagedChecksumList(marker,
-                                  "its checksum list does not begin right after the table of " + plural(files, "file"));
+        throw DamagedChecksumList(marker, "its checksum list does not begin right after the table of " +
+                                              plural(files, "file") + (utf8 ? " and its UTF-8 marker" : ""));
     if (list.line(marker) != checksums::Marker)
         throw DamagedChecksumList(marker, "its checksum list is of a version this installer does not know (\"" +
                                               list.line(marker) + "\")");
@@ -120,7 +109,7 @@ std::optional<ChecksumList> readChecksumList(const ConfigList& list)
 
 std::optional<std::size_t> unrecognisedMarker(const ConfigList& list)
 {
-    const auto end = tableEnd(list);
+    const auto end = lineAfterTable(list);
     if (!end)
         return std::nullopt;
     std::optional<std::size_t> nearMiss;

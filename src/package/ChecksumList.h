@@ -14,7 +14,8 @@ class ConfigList;
 
 namespace package {
 
-// The checksum list: a marker line right after the file table, then one SHA-256 per packed
+// The checksum list: a marker line right after the file table (after the UTF-8 marker, when
+// the package has one), then one SHA-256 per packed
 // file in the table's order, 64 lower-case hexadecimal digits a line, and nothing after it but
 // empty lines. Installers that do not know it carry it along unread, as any line after the table.
 namespace checksums {

@@ -4,7 +4,7 @@
 
 namespace package {
 
-void FolderPackage::loadConfig(config::ConfigList& list, platform::Platform& platform) const
+void FolderPackage::loadBytes(config::ConfigList& list, platform::Platform& platform) const
 {
     platform.setCurrentDirectory(startDirectory());
     list.load(platform, "config.txt");

@@ -12,9 +12,11 @@ public:
     // `folder` is where the program started, too.
     explicit FolderPackage(std::string folder) : PackageSource(std::move(folder)) {}
 
-    void loadConfig(config::ConfigList& list, platform::Platform& platform) const override;
     std::unique_ptr<platform::File> openData(platform::Platform& platform) const override;
     ProgramAlone programAlone(platform::Platform& platform, const std::string& path) const override;
+
+protected:
+    void loadBytes(config::ConfigList& list, platform::Platform& platform) const override;
 };
 
 }  // namespace package

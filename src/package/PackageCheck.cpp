@@ -15,13 +15,18 @@ const char* const ObtainAgain = ". Please obtain the package again.";
 
 }  // namespace
 
+std::string damagedConfigMessage(const std::optional<std::string>& programName, const std::string& reason)
+{
+    return "config.txt" + (programName ? " of " + *programName : std::string()) + " is damaged: " + reason +
+           ObtainAgain;
+}
+
 std::optional<ChecksumList> packageChecksums(const config::ConfigList& list)
 {
     try {
         return readChecksumList(list);
     } catch (const DamagedChecksumList& damage) {
-        throw platform::Error("config.txt of " + list.line(config::lines::ProgramName) +
-                              " is damaged: " + damage.what() + ObtainAgain);
+        throw platform::Error(damagedConfigMessage(list.line(config::lines::ProgramName), damage.what()));
     }
 }
 

@@ -35,8 +35,10 @@ public:
     // the data file, since choosing a directory moves the current directory.
     const std::string& startDirectory() const { return startDirectory_; }
 
-    // Replaces `list` with the package's config.txt. Throws as ConfigList::load does.
-    virtual void loadConfig(config::ConfigList& list, platform::Platform& platform) const = 0;
+    // Replaces `list` with the package's config.txt, its lines read as UTF-8 whatever the
+    // package's form (see readPackageText). Throws as ConfigList::load does, and DamagedText;
+    // a failure leaves `list` as it was.
+    void loadConfig(config::ConfigList& list, platform::Platform& platform) const;
 
     // The package's installdat.dat, opened for reading as a file of its own. Throws the
     // platform's errors, or DamagedSetup when a carrying file has changed since it was opened.
@@ -48,6 +50,9 @@ public:
 
 protected:
     explicit PackageSource(std::string startDirectory) : startDirectory_(std::move(startDirectory)) {}
+
+    // Replaces `list` with config.txt's bytes as they lie.
+    virtual void loadBytes(config::ConfigList& list, platform::Platform& platform) const = 0;
 
 private:
     std::string startDirectory_;

@@ -208,6 +208,11 @@ public:
     // arrangement stays behind. Throws Error when it cannot be arranged, IoError "Invalid
     // filename" when the temporary folder that it goes through is missing.
     virtual void removeProgramAfterExit() = 0;
+
+    // `bytes` read as text in the running system's 8-bit code page (the one its "A" functions
+    // use) and given back as UTF-8; nothing when a byte, or a lead byte with what follows it, is
+    // no character of that code page.
+    virtual std::optional<std::string> textFromCodePage(const std::string& bytes) = 0;
 };
 
 }  // namespace platform

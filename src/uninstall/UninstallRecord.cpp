@@ -6,6 +6,7 @@
 #include "install/Shortcuts.h"
 #include "install/UninstallEntry.h"
 #include "package/PackageCheck.h"
+#include "package/PackageText.h"
 #include "platform/AsciiCase.h"
 #include "platform/EntryPath.h"
 #include "platform/UnicodeCase.h"
@@ -36,7 +37,7 @@ void requirePlain(const std::string& name, NameUse use, const std::string& what)
 void requirePackedFile(const std::string& name)
 {
     requirePlain(name, NameUse::File, "the file");
-    if (install::isUninstallerName(name) || platform::lowerAscii(name) == RecordName)
+    if (install::isUninstallerName(name) || platform::sameNameIgnoringCase(name, RecordName))
         throw NoRecord("it names the file '" + name + "', which no install leaves as a packed file");
 }
 
@@ -44,6 +45,12 @@ void requirePackedFile(const std::string& name)
 std::string withFullStop(const std::string& text)
 {
     return !text.empty() && text.back() == '.' ? text : text + ".";
+}
+
+NoRecord damagedRecord(const std::string& installPath, const std::string& why)
+{
+    return NoRecord("The record of the installation, " + installPath + RecordName + ", is damaged: " +
+                    withFullStop(why) + " Nothing was removed.");
 }
 
 // The folder's own name must be the end of its path: a list that names another folder was
@@ -101,6 +108,12 @@ config::ConfigList loadRecord(platform::Platform& platform, const std::string& f
         throw NoRecord("No installation was found in " + folder + ": " + path + " cannot be read (" + error.what() +
                        ").");
     }
+    // The install saved the package's own bytes, so the record is read in the package's form.
+    try {
+        package::readPackageText(list, platform);
+    } catch (const package::DamagedText& damage) {
+        throw damagedRecord(folder, damage.reason());
+    }
     return list;
 }
 
@@ -109,8 +122,7 @@ UninstallRecord checkRecord(const config::ConfigList& list, const std::string& i
     try {
         return checkedRecord(list, installPath);
     } catch (const std::exception& error) {
-        throw NoRecord("The record of the installation, " + installPath + RecordName + ", is damaged: " +
-                       withFullStop(error.what()) + " Nothing was removed.");
+        throw damagedRecord(installPath, error.what());
     }
 }
 

@@ -37,9 +37,10 @@ struct UninstallRecord {
 // The name of the record in the install folder: the configuration list that the install saved.
 inline const std::string RecordName = "config.txt";
 
-// Reads the list saved in `folder` (ending in "\"), with its checksum list if it has one.
-// Throws NoRecord "No installation was found in FOLDER: ..." when there is none or it cannot be
-// read.
+// Reads the list saved in `folder` (ending in "\"), with its checksum list if it has one, in its
+// package's form as an install reads a package. Throws NoRecord "No installation was found in
+// FOLDER: ..." when there is none or it cannot be read, and "The record ... is damaged: ..." when
+// its bytes are no text in that form.
 config::ConfigList loadRecord(platform::Platform& platform, const std::string& folder);
 
 // Checks `list` as the record of the install in `installPath` (ending in "\"). Throws NoRecord

@@ -89,6 +89,21 @@ TEST(ConfigList, ReadsAtMost4096CharactersOfALineButKeepsItWhole)
     EXPECT_EQ(list.text(), longLine + "\r\nnext\r\n");
 }
 
+// Cut at 4096 bytes, a line keeps no part of a character: 4095 bytes and a character of two,
+// of three, of four.
+TEST(ConfigList, CutsALongLineBeforeACharacterRatherThanInsideIt)
+{
+    const std::string head(ConfigList::MaxLineRead - 1, 'a');
+    for (const std::string character : {"\xC3\xA9", "\xE6\x97\xA5", "\xF0\x9F\x98\x80"}) {
+        ConfigList list;
+        list.setText(head + character + "z\r\n");
+        EXPECT_EQ(list.line(0), head);
+    }
+    ConfigList fits;
+    fits.setText(std::string(ConfigList::MaxLineRead - 2, 'a') + "\xC3\xA9z\r\n");
+    EXPECT_EQ(fits.line(0), std::string(ConfigList::MaxLineRead - 2, 'a') + "\xC3\xA9");
+}
+
 TEST(ConfigList, IntegerParsesTheLineAsRead)
 {
     ConfigList list;

@@ -199,5 +199,9 @@ void FakePlatform::removeProgramAfterExit()
 {
     notUsed("removeProgramAfterExit");
 }
+std::optional<std::string> FakePlatform::textFromCodePage(const std::string&)
+{
+    notUsed("textFromCodePage");
+}
 
 }  // namespace config_test

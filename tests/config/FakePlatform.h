@@ -53,6 +53,7 @@ public:
     void removeFileIn(const std::string& folder, const std::string& name) override;
     void removeFolderIn(const std::string& folder, const std::string& name) override;
     void removeProgramAfterExit() override;
+    std::optional<std::string> textFromCodePage(const std::string& bytes) override;
 };
 
 }  // namespace config_test

@@ -1,10 +1,13 @@
 // The whole install run on the simulated machine, fed a package made of the fuzz input: the first
-// two bytes give the length of config.txt, the bytes after it are installdat.dat. The user takes
+// two bytes give the length of config.txt, the bytes after it are installdat.dat. config.txt may
+// be of either form: UTF-8, with its marker after the table, or 8-bit, in code page 1252. The user takes
 // every offer and answers every box. Whatever the package, nothing outside the install folder
 // and the Start-menu group may change; a crash or a hang is a finding too.
 #include "SetupSim.h"
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
+#include "package/PackageText.h"
+#include "platform/sim/SimPlatform.h"
 
 #include <unistd.h>
 
@@ -123,16 +126,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     setupsim::runSetupSim(machine.settings(), script, transcript);
     const auto after = machine.snapshot();
 
-    // The installer reads the lines as the configuration list splits them. It appends each name
-    // straight to the install path, the chosen directory and line 1; a line 1 without its final
-    // "\\" makes the names run on from the folder's, as the package format has it, so what may
-    // change is whatever begins with that text. The group folder always ends in "\\".
+    // The installer reads the lines as the configuration list splits them, in UTF-8 as the
+    // package's form has them or converted from the machine's code page; a package whose bytes
+    // are no text in its form may change nothing. It appends each name straight to the install
+    // path, the chosen directory and line 1; a line 1 without its final "\\" makes the names run
+    // on from the folder's, as the package format has it, so what may change is whatever begins
+    // with that text. The group folder always ends in "\\".
     config::ConfigList list;
     list.setText(config);
+    bool readable = true;
+    try {
+        platform::sim::SimPlatform platform(machine.settings());
+        package::readPackageText(list, platform);
+    } catch (const package::DamagedText&) {
+        readable = false;
+    }
     const std::string installPath = hostRelative("Program files\\" + list.line(config::lines::InstallFolder));
     const std::string groupFolder = hostRelative("Programs\\" + list.line(config::lines::Group) + "\\");
     const auto allowed = [&](const std::string& entry) {
-        return startsWith(entry + "/", installPath) || startsWith(entry + "/", groupFolder);
+        return readable && (startsWith(entry + "/", installPath) || startsWith(entry + "/", groupFolder));
     };
     for (const auto& [entry, contents] : after) {
         const auto old = before.find(entry);

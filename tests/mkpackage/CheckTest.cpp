@@ -167,8 +167,9 @@ INSTANTIATE_TEST_SUITE_P(
                {"problem: config.txt line 13 (name of file 3): 'nul.txt': " + std::string(InstallerRefuses)}},
         Damage{"DeviceNameWithABlankBeforeTheDot", [](const fs::path&, auto& lines) { lines[12] = "NUL .txt"; }, 1,
                {"problem: config.txt line 13 (name of file 3): 'NUL .txt': " + std::string(InstallerRefuses)}},
+        // An 8-bit package, read in code page 1252: its byte B9 is the superscript one.
         Damage{"PortWithASuperscriptDigit", [](const fs::path&, auto& lines) { lines[4] = "LPT\xB9"; }, 1,
-               {"problem: config.txt line 5 (shortcut): 'LPT\\xB9': " + std::string(InstallerRefuses)}},
+               {"problem: config.txt line 5 (shortcut): 'LPT\u00B9': " + std::string(InstallerRefuses)}},
         Damage{"FileInSubfolder", [](const fs::path&, auto& lines) { lines[12] = "docs\\c.txt"; }, 1,
                {"problem: config.txt line 13 (name of file 3): 'docs\\c.txt': the \"\\\" makes it a file in a "
                 "subfolder; the installer does not create subfolders, so the install would stop with \"Invalid "

@@ -50,13 +50,13 @@ void replaceLine(const fs::path& package, std::size_t number, const std::string&
     writeFile(package / "config.txt", config);
 }
 
-TEST_F(ChecksumList, BuildWritesEachFilesDigestAfterTheTable)
+TEST_F(ChecksumList, BuildWritesEachFilesDigestAfterTheTableAndTheUtf8Marker)
 {
     const auto lines = linesOf(readFile(path("out/config.txt")));
-    ASSERT_EQ(lines.size(), 21u);
-    EXPECT_EQ(
-        std::vector<std::string>(lines.begin() + 16, lines.end()),
-        (std::vector<std::string>{"#taviro-sha256-v1", DigestOfA, DigestOfAbc, DigestOfNothing, DigestOfAMillionA}));
+    ASSERT_EQ(lines.size(), 22u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 16, lines.end()),
+              (std::vector<std::string>{"#taviro-utf8", "#taviro-sha256-v1", DigestOfA, DigestOfAbc, DigestOfNothing,
+                                        DigestOfAMillionA}));
 }
 
 TEST_F(ChecksumList, ListShowsTheDigests)
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                {"problem: config.txt line 15 (name of file 4): 'million.txt'" + Differs,
                 "1 problem; the package would not install cleanly. Fix them and check again."}},
         Damage{"DigestOfTheSecondFileChanged",
-               [](const fs::path& package) { replaceLine(package, 19, DigestOfA); },
+               [](const fs::path& package) { replaceLine(package, 20, DigestOfA); },
                {"problem: config.txt line 11 (name of file 2): 'abc.txt'" + Differs,
                 "1 problem; the package would not install cleanly. Fix them and check again."}},
         Damage{"DataCutShort",
@@ -130,18 +130,32 @@ INSTANTIATE_TEST_SUITE_P(
                 "is cut short when Start is pressed.",
                 "1 problem; the package would not install cleanly. Fix them and check again."}},
         Damage{"UnknownVersion",
-               [](const fs::path& package) { replaceLine(package, 17, "#taviro-sha256-v2"); },
-               {"problem: config.txt line 17: its checksum list is of a version this installer does not know "
+               [](const fs::path& package) { replaceLine(package, 18, "#taviro-sha256-v2"); },
+               {"problem: config.txt line 18: its checksum list is of a version this installer does not know "
                 "(\"#taviro-sha256-v2\"); the installer would say that config.txt is damaged when Start is pressed.",
+                "1 problem; the package would not install cleanly. Fix them and check again."}},
+        // Without the UTF-8 marker the package is 8-bit, and its list must follow the table itself.
+        Damage{"Utf8MarkerBlanked",
+               [](const fs::path& package) { replaceLine(package, 17, ""); },
+               {"problem: config.txt line 18: its checksum list does not begin right after the table of 4 files; the "
+                "installer would say that config.txt is damaged when Start is pressed.",
+                "1 problem; the package would not install cleanly. Fix them and check again."}},
+        Damage{"ListBeforeTheUtf8Marker",
+               [](const fs::path& package) {
+                   replaceLine(package, 17, "#taviro-sha256-v1");
+                   replaceLine(package, 18, "#taviro-utf8");
+               },
+               {"problem: config.txt line 17: its checksum list holds 5 SHA-256s for 4 files; the installer would "
+                "say that config.txt is damaged when Start is pressed.",
                 "1 problem; the package would not install cleanly. Fix them and check again."}},
         // A marker typed carelessly leaves the list unread: the install goes on, unchecked.
         Damage{"MarkerInUpperCase",
-               [](const fs::path& package) { replaceLine(package, 17, "#TAVIRO-SHA256-V1"); },
-               {"warning: config.txt line 17: '#TAVIRO-SHA256-V1'" + NotTheMarker,
+               [](const fs::path& package) { replaceLine(package, 18, "#TAVIRO-SHA256-V1"); },
+               {"warning: config.txt line 18: '#TAVIRO-SHA256-V1'" + NotTheMarker,
                 "The package would install cleanly; heed the 1 warning above."}},
         Damage{"MarkerAfterABlank",
-               [](const fs::path& package) { replaceLine(package, 17, " #taviro-sha256-v1"); },
-               {"warning: config.txt line 17: ' #taviro-sha256-v1'" + NotTheMarker,
+               [](const fs::path& package) { replaceLine(package, 18, " #taviro-sha256-v1"); },
+               {"warning: config.txt line 18: ' #taviro-sha256-v1'" + NotTheMarker,
                 "The package would install cleanly; heed the 1 warning above."}}),
     [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 

@@ -59,8 +59,9 @@ TEST_F(Replacement, ReplacesThePairAndLeavesNothingElse)
     EXPECT_EQ(writeNewPackage(systemRename), "");
     EXPECT_EQ(snapshot(path("out")),
               (std::map<std::string, std::string>{
-                  // The table, then the checksum list: "#taviro-sha256-v1" and SHA-256("new data").
-                  {"config.txt", "new table\r\n#taviro-sha256-v1\r\n"
+                  // The table, the UTF-8 marker, then the checksum list: "#taviro-sha256-v1" and
+                  // SHA-256("new data").
+                  {"config.txt", "new table\r\n#taviro-utf8\r\n#taviro-sha256-v1\r\n"
                                  "d5b7f828235a92d3d280fa08f3ddb9e5b6947123b44091c92db7594aa1408614\r\n"},
                   {"installdat.dat", "new data"}}));
 }

@@ -25,7 +25,7 @@ TEST_F(RoundTrip, WritesTheLinesWhereTheInstallerReadsThem)
     EXPECT_EQ(readFile(path("out/config.txt")),
               "Demo Writer\r\nDemoWriter\\\r\nunread\r\nDemo Writer\r\nDemo.exe\r\nreadme.txt\r\n\r\n3\r\n"
               "Demo.exe\r\n1500\r\na b.txt\r\n0\r\nreadme.txt\r\n2048\r\n"
-              "#taviro-sha256-v1\r\n"
+              "#taviro-utf8\r\n#taviro-sha256-v1\r\n"
               "380bb55c93b5ba9d4d83358222bd97b4aa695fa3f4c21b5b5abe66b082d0ab2c\r\n"
               "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855\r\n"
               "2f133dbbb00c814f3cd4610dca02a2fd34c54125538f65abd115efe2015a5b84\r\n");
@@ -36,9 +36,10 @@ TEST_F(RoundTrip, KeepsAGivenGroupAndAFolderThatEndsInABackslash)
 {
     addSource("a.txt", "a");
     ASSERT_EQ(buildPackage({"--name", "Demo", "--folder", "Demo\\", "--group", "Tools"}).status, 0);
-    EXPECT_EQ(readFile(path("out/config.txt")),
-              "Demo\r\nDemo\\\r\n\r\nTools\r\n\r\n\r\n\r\n1\r\na.txt\r\n1\r\n"
-              "#taviro-sha256-v1\r\nca978112ca1bbdcafac231b39a23dc4da786eff8147c4e72b9807785afee48bb\r\n");
+    EXPECT_EQ(
+        readFile(path("out/config.txt")),
+        "Demo\r\nDemo\\\r\n\r\nTools\r\n\r\n\r\n\r\n1\r\na.txt\r\n1\r\n"
+        "#taviro-utf8\r\n#taviro-sha256-v1\r\nca978112ca1bbdcafac231b39a23dc4da786eff8147c4e72b9807785afee48bb\r\n");
 }
 
 // Sizes around the extraction's 1,024-byte blocks, an empty file and one of many blocks: each

@@ -98,6 +98,24 @@ TEST(ChecksumList, IsReadOnlyWhereMkpackageWritesIt)
          {Marker, EmptyDigest, AbcDigest},
          "1",
          "damaged at 12: its checksum list does not begin right after the table of 1 file"},
+        // A UTF-8 package's marker comes between the table and the list.
+        {"the list after the UTF-8 marker",
+         {"#taviro-utf8", Marker, EmptyDigest, AbcDigest},
+         "2",
+         "digests at 13: " + EmptyDigest + " " + AbcDigest},
+        {"the UTF-8 marker alone", {"#taviro-utf8"}, "2", "none"},
+        {"a line between the UTF-8 marker and the list",
+         {"#taviro-utf8", "", Marker, EmptyDigest, AbcDigest},
+         "2",
+         "damaged at 14: its checksum list does not begin right after the table of 2 files and its UTF-8 marker"},
+        {"the UTF-8 marker after the list",
+         {Marker, EmptyDigest, AbcDigest, "#taviro-utf8"},
+         "2",
+         "damaged at 12: its checksum list holds 3 SHA-256s for 2 files"},
+        {"the UTF-8 marker a line late",
+         {"", "#taviro-utf8", Marker, EmptyDigest, AbcDigest},
+         "2",
+         "damaged at 14: its checksum list does not begin right after the table of 2 files"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -50,6 +50,7 @@ TEST(SimDeviceNames, AreTheLastNamesWindowsSendsToADevice)
         {"COM10", Device::None},
         {"COM\u00B4", Device::None},
         {"COM\u00B9\u00B9", Device::None},
+        {"LPT\u00B9\u00B9", Device::None},
         // Names are UTF-8: the code page's byte for "¹" alone is no character.
         {"COM\xB9", Device::None},
         {"LPT", Device::None},

@@ -25,21 +25,17 @@ class Refusals {
 public:
     void add(const std::string& reason) { reasons_.push_back(reason); }
 
-    // A value that config.txt cannot carry: a byte outside printable ASCII, or more than the
-    // installer reads of a line. Returns whether the value passed.
+    // A value that config.txt cannot carry: no line of UTF-8 text, or more than the installer
+    // reads of a line. Returns whether the value passed.
     bool checkLine(const std::string& subject, const std::string& text, const std::string& advice)
     {
-        const auto bad = firstUnprintable(text);
-        if (bad != std::string::npos) {
-            add(subject + " " + quoted(text) + ": the byte " + byteName(text[bad]) +
-                " is not printable ASCII; the installer reads config.txt in the 8-bit code page of the Windows it "
-                "runs on, so mkpackage writes only printable ASCII. " +
-                advice);
+        if (const auto problem = lineTextProblem(text)) {
+            add(subject + " " + quoted(text) + ": " + *problem + ". " + advice);
             return false;
         }
         if (text.size() > config::ConfigList::MaxLineRead) {
             add(subject + " " + quoted(text.substr(0, 40) + "...") + ": it has " + std::to_string(text.size()) +
-                " characters, and the installer reads only the first " +
+                " bytes of UTF-8, and the installer reads only the first " +
                 std::to_string(config::ConfigList::MaxLineRead) + " of a line. " + advice);
             return false;
         }
@@ -141,18 +137,18 @@ PackagePlan planPackage(const BuildOptions& options)
 
     if (options.name.empty())
         refusals.add("--name is empty; every window of the installer shows it. Give the program's name.");
-    refusals.checkLine("--name", options.name, "Give the name in plain ASCII.");
+    refusals.checkLine("--name", options.name, "Give the name as UTF-8 text.");
 
     const std::string folder = withTrailingBackslash(options.folder);
-    if (refusals.checkLine("--folder", folder, "Give the folder's name in plain ASCII."))
+    if (refusals.checkLine("--folder", folder, "Give the folder's name as UTF-8 text."))
         refusals.checkRule("--folder", folder, installFolderProblem(folder),
                            "Give a single folder name, such as \"DemoWriter\".");
 
     const std::string group = options.group.value_or(options.name);
-    if (refusals.checkLine("--group", group, "Give the group's name in plain ASCII."))
+    if (refusals.checkLine("--group", group, "Give the group's name as UTF-8 text."))
         refusals.checkRule("--group", group, groupProblem(group), "Give a single folder name for the group.");
 
-    refusals.checkLine("--note", options.note, "Write the note in plain ASCII.");
+    refusals.checkLine("--note", options.note, "Write the note as UTF-8 text.");
     checkShortcuts(options.shortcuts, names, refusals);
 
     std::error_code error;

@@ -10,6 +10,7 @@
 #include "config/FileTable.h"
 #include "config/IntegerLine.h"
 #include "package/ChecksumList.h"
+#include "package/PackageText.h"
 #include "package/PackedFiles.h"
 
 #include <algorithm>
@@ -31,6 +32,14 @@ using config::lines::fileSize;
 const char* const StopsAtTheDirectoryWindow =
     "the installer shows this message when it works out the space the files need, and cannot get past the "
     "install-directory window";
+
+// The bytes that are not ASCII, for finding text that depends on the code page.
+const std::string NonAsciiBytes = [] {
+    std::string bytes;
+    for (int byte = 0x80; byte <= 0xff; ++byte)
+        bytes += static_cast<char>(byte);
+    return bytes;
+}();
 
 // Problems and notes, each printed in the order of the lines they are about, those about the
 // package as a whole last.
@@ -90,9 +99,14 @@ private:
     Entries notes_;
 };
 
-void printLines(const config::ConfigList& list, std::ostream& out)
+void printLines(const config::ConfigList& list, unsigned codePage, std::ostream& out)
 {
-    out << "name:      " << quoted(list.line(config::lines::ProgramName)) << '\n'
+    out << "form:      "
+        << (package::isUtf8Package(list) ? std::string("UTF-8 (marker after the table)")
+                                         : "8-bit, read in code page " + std::to_string(codePage) +
+                                               " as a Windows that runs it would (--codepage N for another)")
+        << '\n'
+        << "name:      " << quoted(list.line(config::lines::ProgramName)) << '\n'
         << "folder:    " << quoted(list.line(config::lines::InstallFolder)) << '\n'
         << "group:     " << quoted(list.line(config::lines::Group)) << '\n';
     for (std::size_t line = config::lines::FirstShortcut; line <= config::lines::LastShortcut; ++line)
@@ -231,13 +245,13 @@ void checkSetupBeside(PackageFolder& package, Report& report)
 
 }  // namespace
 
-int check(const std::filesystem::path& folder, std::ostream& out)
+int check(const std::filesystem::path& folder, unsigned codePage, std::ostream& out)
 {
-    PackageFolder package(folder);
+    PackageFolder package(folder, codePage);
     const config::ConfigList list = package.loadConfig();
     Report report(out);
 
-    printLines(list, out);
+    printLines(list, codePage, out);
     report.rule(config::lines::InstallFolder, list.line(config::lines::InstallFolder),
                 installFolderProblem(list.line(config::lines::InstallFolder)));
     report.rule(config::lines::Group, list.line(config::lines::Group), groupProblem(list.line(config::lines::Group)));
@@ -269,6 +283,12 @@ int check(const std::filesystem::path& folder, std::ostream& out)
                        "\" (letter case and blanks count), so the installer does not recognise the list "
                        "and installs the files without checking them. Write the marker exactly, or build "
                        "the package again with mkpackage build.");
+    if (!package::isUtf8Package(list) && list.loadedText().find_first_of(NonAsciiBytes) != std::string::npos)
+        report.warning("config.txt is 8-bit text and holds letters outside ASCII, so each machine reads them in its "
+                       "own code page: these names are as code page " +
+                       std::to_string(codePage) +
+                       " has them, and another Windows installs other names. Build the package again with mkpackage "
+                       "build, which writes UTF-8.");
     checkData(package, table, checksums.has_value(), report, out);
     if (checksums && table && table->dataBytes && package.dataLength())
         checkDigests(package, *table, *checksums, report, out);

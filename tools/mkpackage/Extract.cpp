@@ -54,9 +54,9 @@ void cutOut(PackageFolder& package, const package::PackedFiles& files, const Ext
 
 }  // namespace
 
-void extract(const fs::path& folder, const fs::path& target, const ExtractConsole& console)
+void extract(const fs::path& folder, const fs::path& target, unsigned codePage, const ExtractConsole& console)
 {
-    PackageFolder package(folder, madeTarget(folder, target));
+    PackageFolder package(folder, codePage, madeTarget(folder, target));
     const config::ConfigList list = package.loadConfig();
     const package::PackedFiles files(list);
     std::int32_t count = 0;

@@ -15,8 +15,10 @@ struct ExtractConsole {
 
 // Cuts the files of the package in `folder` out into `target` (made if missing) with the
 // installer's own extraction, without its windows, shortcuts or copy of config.txt. Packages of
-// more than ProgressBytes show their progress on `err`. Throws Refusal.
-void extract(const std::filesystem::path& folder, const std::filesystem::path& target, const ExtractConsole& console);
+// more than ProgressBytes show their progress on `err`. A package without the UTF-8 marker is
+// read in `codePage`. Throws Refusal.
+void extract(const std::filesystem::path& folder, const std::filesystem::path& target, unsigned codePage,
+             const ExtractConsole& console);
 
 // A few hundred megabytes take long enough that a silent tool would look stuck.
 constexpr std::int64_t ProgressBytes = 256 * 1024 * 1024;

@@ -21,8 +21,9 @@ const char* const Build = "usage: mkpackage build SOURCE_DIR OUT_DIR --name NAME
                           "                       [--group GROUP] [--shortcut FILE]... [--note TEXT]\n"
                           "                       [--setup PATH [--single-file]]\n"
                           "Packs every file of SOURCE_DIR into OUT_DIR/config.txt and OUT_DIR/installdat.dat, or,\n"
-                          "with --single-file, into one program, OUT_DIR/setup.exe; config.txt ends in a checksum\n"
-                          "list: the SHA-256 of each file, which the installer checks.\n"
+                          "with --single-file, into one program, OUT_DIR/setup.exe. config.txt is UTF-8, so names\n"
+                          "may be in any script, and ends in a checksum list: the SHA-256 of each file, which the\n"
+                          "installer checks.\n"
                           "\n"
                           "  --name NAME       the program's name, shown in every window of the installer\n"
                           "  --folder FOLDER   the install folder, made under the directory that the user picks\n"
@@ -40,11 +41,12 @@ const char* const Build = "usage: mkpackage build SOURCE_DIR OUT_DIR --name NAME
                           "\n"
                           "Files go in byte order of their names, so the same SOURCE_DIR always makes the same\n"
                           "package. mkpackage refuses, and writes nothing, when SOURCE_DIR is empty or holds a\n"
-                          "subfolder, when a name is one the installer refuses or holds anything but printable\n"
-                          "ASCII, when two names differ only in letter case, when a file has more than\n"
-                          "2147483647 bytes, or when a shortcut names no packed file; it says which and why.\n";
+                          "subfolder, when a name or a text is one the installer refuses or is not well-formed\n"
+                          "UTF-8, when two names are one name to Windows, which ignores letter case in every\n"
+                          "script, when a file has more than 2147483647 bytes, or when a shortcut names no packed\n"
+                          "file; it says which and why.\n";
 
-const char* const Check = "usage: mkpackage check DIR\n"
+const char* const Check = "usage: mkpackage check [--codepage N] DIR\n"
                           "Reads the package in DIR (a folder or a single-file setup.exe) as the installer would,\n"
                           "and prints its lines, its file table (size, offset in installdat.dat, name), and whether\n"
                           "installdat.dat's length matches the sizes. Then it lists every problem: names the\n"
@@ -54,21 +56,25 @@ const char* const Check = "usage: mkpackage check DIR\n"
                           "carries a package of its own. A line after the table that looks like the checksum list's\n"
                           "marker but is not it is a warning: the installer then checks nothing. Lines are counted\n"
                           "from 1, as text editors count them.\n"
+                          "A package that mkpackage made is UTF-8 and says so after its table; one without that\n"
+                          "line is read, as the installer reads it, in the code page of the Windows it runs on:\n"
+                          "--codepage N, 1252 (Western) unless given. The first line printed says which form.\n"
                           "Exit status 0 when the package would install cleanly (warnings or not), 1 otherwise.\n";
 
-const char* const List = "usage: mkpackage list DIR\n"
+const char* const List = "usage: mkpackage list [--codepage N] DIR\n"
                          "Prints the file table of the package in DIR (a folder or a single-file setup.exe): each\n"
                          "file's size, its offset in installdat.dat, its SHA-256 when the package has a checksum\n"
-                         "list, and its name.\n"
+                         "list, and its name. --codepage N as for check.\n"
                          "Exit status 1 when the table or the list cannot be read whole; run\n"
                          "'mkpackage check DIR' to see why.\n";
 
-const char* const Extract = "usage: mkpackage extract DIR TARGET\n"
+const char* const Extract = "usage: mkpackage extract [--codepage N] DIR TARGET\n"
                             "Cuts the files of the package in DIR (a folder or a single-file setup.exe) out into the\n"
                             "folder TARGET (made if missing) with the installer's own extraction, as an install would\n"
                             "lay them out, but without windows, shortcuts or a copy of config.txt. Files in TARGET\n"
                             "with the same names are replaced. With a checksum list, a file whose bytes differ from it\n"
                             "is removed and the extraction stops there, as the installer would.\n"
-                            "Packages over 256 MiB show their progress on standard error.\n";
+                            "Packages over 256 MiB show their progress on standard error. --codepage N as for\n"
+                            "check.\n";
 
 }  // namespace mkpackage::help

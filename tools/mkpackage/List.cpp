@@ -8,9 +8,9 @@
 
 namespace mkpackage {
 
-int list(const std::filesystem::path& folder, std::ostream& out, std::ostream& err)
+int list(const std::filesystem::path& folder, unsigned codePage, std::ostream& out, std::ostream& err)
 {
-    PackageFolder package(folder);
+    PackageFolder package(folder, codePage);
     const config::ConfigList configuration = package.loadConfig();
     const std::string hint = " Run: mkpackage check " + quoted(folder.string());
     PackageTable table;

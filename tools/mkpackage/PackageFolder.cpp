@@ -6,6 +6,7 @@
 #include "package/CarriedPackage.h"
 #include "package/DamagedSetup.h"
 #include "package/FolderPackage.h"
+#include "package/PackageText.h"
 #include "package/SetupImage.h"
 #include "platform/Error.h"
 
@@ -36,9 +37,10 @@ const fs::path& existingFolder(const fs::path& folder)
 }
 
 // The package's folder, or a single-file setup's folder, as drive P:.
-platform::sim::SimSettings machineFor(const fs::path& folder, const std::optional<fs::path>& target)
+platform::sim::SimSettings machineFor(const fs::path& folder, unsigned codePage, const std::optional<fs::path>& target)
 {
     platform::sim::SimSettings settings;
+    settings.codePage = codePage;
     if (isFile(folder))
         settings.programFile = mapFileFolder(settings, 'P', folder);
     else
@@ -50,8 +52,8 @@ platform::sim::SimSettings machineFor(const fs::path& folder, const std::optiona
 
 }  // namespace
 
-PackageFolder::PackageFolder(const fs::path& folder, const std::optional<fs::path>& target)
-    : folder_(folder), platform_(machineFor(folder, target))
+PackageFolder::PackageFolder(const fs::path& folder, unsigned codePage, const std::optional<fs::path>& target)
+    : folder_(folder), platform_(machineFor(folder, codePage, target))
 {
     const auto program = platform_.programFile();
     if (!program) {
@@ -102,6 +104,9 @@ config::ConfigList PackageFolder::loadConfig()
         requirePlainFile(ConfigPath, "config.txt");
     try {
         source_->loadConfig(list, platform_);
+    } catch (const package::DamagedText& damage) {
+        throw Refusal("config.txt " + damage.reason() + "; the installer would say \"" + damage.what() +
+                      "\" and install nothing. Make the package again with mkpackage build, which writes UTF-8.");
     } catch (const platform::Error& error) {
         throw Refusal((folder_ / "config.txt").string() + " cannot be loaded (" + error.what() +
                       "); the installer would say \"Config.txt is corrupted . Please use a good copy of this "

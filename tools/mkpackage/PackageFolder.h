@@ -21,10 +21,15 @@ class PackageFolder {
 public:
     static constexpr const char* TargetRoot = "T:\\";
 
+    // The code page that mkpackage reads 8-bit packages in unless told otherwise: Windows' Western one.
+    static constexpr unsigned DefaultCodePage = 1252;
+
     // Throws Refusal when `folder` is neither a folder nor a single-file setup that carries a
     // sound package, or `target`, if given, is not a folder.
-    explicit PackageFolder(const std::filesystem::path& folder,
-                           const std::optional<std::filesystem::path>& target = std::nullopt);
+    // A package without the UTF-8 marker is read in code page `codePage`, as on a machine that
+    // runs it as its system code page.
+    PackageFolder(const std::filesystem::path& folder, unsigned codePage,
+                  const std::optional<std::filesystem::path>& target = std::nullopt);
 
     platform::Platform& platform() { return platform_; }
 

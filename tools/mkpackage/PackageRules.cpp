@@ -4,7 +4,7 @@
 #include "install/SafeName.h"
 #include "install/UninstallEntry.h"
 #include "install/Shortcuts.h"
-#include "platform/AsciiCase.h"
+#include "platform/UnicodeCase.h"
 
 #include <algorithm>
 #include <map>
@@ -14,7 +14,6 @@ namespace mkpackage {
 namespace {
 
 using install::NameUse;
-using platform::lowerAscii;
 
 const char* const RefusedByInstaller =
     "the installer refuses it with \"Invalid filename\" (no device name such as CON or LPT1, no "
@@ -54,14 +53,13 @@ std::optional<std::string> fileNameProblem(const std::string& name)
     if (holdsBackslash(name))
         return "the \"\\\" makes it a file in a subfolder; the installer does not create subfolders, so the install "
                "would stop with \"Invalid filename\"";
-    const std::string key = lowerAscii(name);
-    if (key == "config.txt")
+    if (platform::sameNameIgnoringCase(name, "config.txt"))
         return "the installer writes the package's own config.txt into the install folder after the files, over "
                "this one";
     if (install::isUninstallerName(name))
         return "the installer puts its uninstaller into the install folder under this name, after the files, so it "
                "stops there with \"Cannot create file\"";
-    if (key == "installdat.dat" || key == "setup.exe")
+    if (platform::sameNameIgnoringCase(name, "installdat.dat") || platform::sameNameIgnoringCase(name, "setup.exe"))
         return "it is the name of one of the package's own files; installed into the package's own folder it would "
                "stand in their place, and the installer stops there with \"Cannot create file\" rather than write "
                "over the package";
@@ -96,9 +94,9 @@ std::optional<std::string> shortcutProblem(const std::string& target, const std:
 {
     if (!install::isSafeName(target, NameUse::Shortcut))
         return std::string(RefusedByInstaller);
-    const std::string key = lowerAscii(target);
-    const bool packed = std::any_of(packedNames.begin(), packedNames.end(),
-                                    [&key](const std::string& name) { return lowerAscii(name) == key; });
+    const bool packed = std::any_of(packedNames.begin(), packedNames.end(), [&target](const std::string& name) {
+        return platform::sameNameIgnoringCase(name, target);
+    });
     if (!packed)
         return "it names no packed file, so the shortcut would point at nothing";
     return std::nullopt;
@@ -107,7 +105,7 @@ std::optional<std::string> shortcutProblem(const std::string& target, const std:
 std::vector<std::string> caseCollisions(const std::vector<std::string>& names)
 {
     return collisions(
-        names, [](const std::string& name) { return lowerAscii(name); },
+        names, [](const std::string& name) { return platform::upperCaseName(name); },
         [](const std::string& first, const std::string& second) {
             return quoted(first) + " and " + quoted(second) +
                    " differ only in letter case; Windows would install them over each other";
@@ -117,7 +115,7 @@ std::vector<std::string> caseCollisions(const std::vector<std::string>& names)
 std::vector<std::string> linkNameCollisions(const std::vector<std::string>& targets)
 {
     return collisions(
-        targets, [](const std::string& target) { return lowerAscii(install::linkNameFor(target)); },
+        targets, [](const std::string& target) { return platform::upperCaseName(install::linkNameFor(target)); },
         [](const std::string& first, const std::string& second) {
             return "the shortcuts to " + quoted(first) + " and " + quoted(second) + " would both be saved as " +
                    quoted(install::linkNameFor(second)) + ", the second over the first";

@@ -22,7 +22,7 @@ std::optional<std::string> groupProblem(const std::string& line);
 // A shortcut line that is not empty, against the names of the packed files.
 std::optional<std::string> shortcutProblem(const std::string& target, const std::vector<std::string>& packedNames);
 
-// Windows matches names without regard to case: one clause for each name that another name
+// Windows matches names without regard to case, Unicode letters too: one clause for each name that another name
 // before it in `names` would be installed over.
 std::vector<std::string> caseCollisions(const std::vector<std::string>& names);
 

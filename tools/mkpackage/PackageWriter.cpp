@@ -5,6 +5,7 @@
 #include "Text.h"
 #include "package/ChecksumList.h"
 #include "package/PackageHeader.h"
+#include "package/PackageText.h"
 #include "platform/sim/OpenSslSha256.h"
 
 #include <algorithm>
@@ -73,10 +74,11 @@ std::vector<platform::Sha256Digest> hashData(const PackagePlan& plan, FolderRepl
     return digests;
 }
 
-// config.txt: the plan's lines, then the checksum list of `digests`.
+// config.txt: the plan's lines, the UTF-8 marker, then the checksum list of `digests`.
 std::string configText(const PackagePlan& plan, const std::vector<platform::Sha256Digest>& digests)
 {
     std::vector<std::string> lines = plan.configLines;
+    lines.push_back(package::Utf8Marker);
     for (const auto& line : package::checksumLines(digests))
         lines.push_back(line);
     return configText(lines);

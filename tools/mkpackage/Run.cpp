@@ -6,8 +6,10 @@
 #include "Extract.h"
 #include "Help.h"
 #include "List.h"
+#include "PackageFolder.h"
 #include "Refusal.h"
 #include "platform/Error.h"
+#include "platform/sim/CodePage.h"
 
 #include <filesystem>
 #include <functional>
@@ -43,20 +45,34 @@ int performBuild(const Arguments& arguments, const Console& console)
     return 0;
 }
 
+// The code page that an 8-bit package is read in: one that Windows runs as its system's.
+unsigned codePage(const Arguments& arguments)
+{
+    const auto given = arguments.value("--codepage");
+    if (!given)
+        return PackageFolder::DefaultCodePage;
+    const auto number = platform::sim::CodePage::fromText(*given);
+    if (!number)
+        throw UsageError(std::string("--codepage takes a code page that Windows runs as its system's (") +
+                         platform::sim::CodePage::KnownNumbers + "), not '" + *given + "'");
+    return *number;
+}
+
 int performCheck(const Arguments& arguments, const Console& console)
 {
-    return check(arguments.positionals({"DIR"})[0], console.out);
+    return check(arguments.positionals({"DIR"})[0], codePage(arguments), console.out);
 }
 
 int performList(const Arguments& arguments, const Console& console)
 {
-    return list(arguments.positionals({"DIR"})[0], console.out, console.err);
+    return list(arguments.positionals({"DIR"})[0], codePage(arguments), console.out, console.err);
 }
 
 int performExtract(const Arguments& arguments, const Console& console)
 {
     const auto& folders = arguments.positionals({"DIR", "TARGET"});
-    extract(folders[0], folders[1], ExtractConsole{console.out, console.err, console.errIsTerminal});
+    extract(folders[0], folders[1], codePage(arguments),
+            ExtractConsole{console.out, console.err, console.errIsTerminal});
     return 0;
 }
 
@@ -67,9 +83,9 @@ const std::map<std::string, Subcommand>& subcommands()
          {help::Build,
           {{"--name", "--folder", "--group", "--note", "--setup"}, {"--shortcut"}, {"--single-file"}},
           performBuild}},
-        {"check", {help::Check, {}, performCheck}},
-        {"list", {help::List, {}, performList}},
-        {"extract", {help::Extract, {}, performExtract}},
+        {"check", {help::Check, {{"--codepage"}, {}, {}}, performCheck}},
+        {"list", {help::List, {{"--codepage"}, {}, {}}, performList}},
+        {"extract", {help::Extract, {{"--codepage"}, {}, {}}, performExtract}},
     };
     return table;
 }

@@ -1,18 +1,30 @@
 #include "Text.h"
 
+#include "platform/Utf8.h"
+
 #include <algorithm>
 
 namespace mkpackage {
 
-bool isPrintableAscii(char c)
+namespace {
+
+bool isControl(char32_t c)
 {
-    return c >= 0x20 && c <= 0x7e;
+    return c < 0x20 || (c >= 0x7f && c <= 0x9f);
 }
 
-std::string::size_type firstUnprintable(const std::string& text)
+}  // namespace
+
+std::optional<std::string> lineTextProblem(const std::string& text)
 {
-    const auto found = std::find_if_not(text.begin(), text.end(), isPrintableAscii);
-    return found == text.end() ? std::string::npos : static_cast<std::string::size_type>(found - text.begin());
+    if (const auto malformed = platform::utf8::firstMalformed(text))
+        return "the byte " + byteName(text[*malformed]) + " at offset " + std::to_string(*malformed) +
+               " is not part of well-formed UTF-8, which mkpackage writes config.txt in";
+    const std::u32string characters = platform::utf8::codePoints(text);
+    if (std::any_of(characters.begin(), characters.end(), isControl))
+        return std::string("it holds a control character, which would break its line of config.txt or could not be "
+                           "shown");
+    return std::nullopt;
 }
 
 std::string byteName(char c)
@@ -29,9 +41,25 @@ std::string counted(long long count, const std::string& noun)
 
 std::string quoted(const std::string& text)
 {
+    const auto escaped = [](const std::string& bytes) {
+        std::string result;
+        for (const char c : bytes)
+            result += "\\x" + byteName(c).substr(2);
+        return result;
+    };
     std::string result = "'";
-    for (char c : text)
-        result += isPrintableAscii(c) ? std::string(1, c) : "\\x" + byteName(c).substr(2);
+    if (!platform::utf8::isWellFormed(text)) {
+        for (const char c : text) {
+            const auto byte = static_cast<unsigned char>(c);
+            result += byte >= 0x20 && byte < 0x7f ? std::string(1, c) : escaped(std::string(1, c));
+        }
+        return result + "'";
+    }
+    for (const char32_t c : platform::utf8::codePoints(text)) {
+        std::string character;
+        platform::utf8::append(character, c);
+        result += isControl(c) ? escaped(character) : character;
+    }
     return result + "'";
 }
 

@@ -1,19 +1,18 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace mkpackage {
 
-// mkpackage writes only printable ASCII (0x20 to 0x7E) into a package: the installer reads
-// config.txt in the 8-bit code page of the Windows it runs on, which mkpackage cannot know, and
-// these are the bytes that mean the same in every one of them.
-bool isPrintableAscii(char c);
+// mkpackage writes packages in UTF-8, and the texts it writes into config.txt are lines of it:
+// well-formed UTF-8 without control characters (C0, DEL or C1), which would break a line or
+// could not be shown. Returns why `text` is not one, as a clause, or nothing.
+std::optional<std::string> lineTextProblem(const std::string& text);
 
-// The position of the first byte of `text` that is not printable ASCII, or npos.
-std::string::size_type firstUnprintable(const std::string& text);
-
-// `text` in single quotes, every byte that is not printable ASCII written as \xHH, so that a
-// message shows a name exactly and still prints cleanly.
+// `text` in single quotes, every control character and every byte that is not part of
+// well-formed UTF-8 written as \xHH, so that a message shows a name exactly and still prints
+// cleanly.
 std::string quoted(const std::string& text);
 
 // "0xC3": the byte as a message names it.

@@ -2,6 +2,7 @@
 
 #include "install/ProgramsFolderKey.h"
 #include "platform/AsciiCase.h"
+#include "platform/sim/CodePage.h"
 #include <cctype>
 #include <cstdio>
 
@@ -23,6 +24,9 @@ const char* const Usage =
     "  --program PATH         the Windows path of the installer's own file (default: none), read\n"
     "                         at start-up for a package it carries: a single-file setup\n"
     "  --temp PATH            the user's folder for temporary files (default C:\\TEMP\\)\n"
+    "  --codepage N           the system's 8-bit code page, in which a package without the UTF-8\n"
+    "                         marker is read: 874, 932, 936, 949, 950, 1250 to 1254, 1256 or 1257\n"
+    "                         (default 1252)\n"
     "  --time 'YYYY-MM-DD HH:MM:SS'  what the local clock shows, always (default 2024-05-17 09:30:00)\n"
     "SCRIPT: one action a line: click FORM.CONTROL, yes, no, ok, dir PATH, drive L,\n"
     "  close FORM, dump FORM[.CONTROL], or after BYTES ACTION (taken while the copy runs,\n"
@@ -61,6 +65,15 @@ platform::LocalTime clockSetting(const std::string& option, const std::string& t
                     &time.minute, &time.second, &end) != 6)
         throw UsageError(option + " takes 'YYYY-MM-DD HH:MM:SS', not '" + text + "'");
     return time;
+}
+
+unsigned codePageSetting(const std::string& option, const std::string& text)
+{
+    const auto number = platform::sim::CodePage::fromText(text);
+    if (!number)
+        throw UsageError(option + " takes a code page that Windows runs as its system's (" +
+                         platform::sim::CodePage::KnownNumbers + "), not '" + text + "'");
+    return *number;
 }
 
 }  // namespace
@@ -108,6 +121,8 @@ SimOptions parseOptions(const std::vector<std::string>& arguments)
             options.registryFile = value;
         } else if (option == "--temp") {
             options.settings.temporaryDirectory = value;
+        } else if (option == "--codepage") {
+            options.settings.codePage = codePageSetting(option, value);
         } else if (option == "--time") {
             options.settings.clock = clockSetting(option, value);
         } else {

@@ -7,7 +7,7 @@
 namespace platform::sim {
 namespace {
 
-// The digit of a port's name: 0 to 9, or one of the superscripts one, two and three.
+// A digit of a port's name: 0 to 9, or the superscripts one, two and three in UTF-8.
 bool isPortDigit(std::string_view digit)
 {
     return (digit.size() == 1 && digit[0] >= '0' && digit[0] <= '9') || digit == "\u00B9" || digit == "\u00B2" ||
@@ -33,7 +33,8 @@ Device deviceNamed(std::string_view name)
         return Device::Port;
     }
     const bool portPrefix = lower.rfind("com", 0) == 0 || lower.rfind("lpt", 0) == 0;
-    return portPrefix && isPortDigit(std::string_view(lower).substr(3)) ? Device::Port : Device::None;
+    return portPrefix && lower.size() >= 4 && isPortDigit(std::string_view(lower).substr(3)) ? Device::Port
+                                                                                             : Device::None;
 }
 
 }  // namespace platform::sim

@@ -82,7 +82,8 @@ SimPlatform::SimPlatform(const SimSettings& settings)
       directories_(WindowsPath{upperAscii(drives_.firstLetter()), {}}),
       programFile_(settings.programFile),
       temporaryDirectory_(settings.temporaryDirectory),
-      clock_(settings.clock)
+      clock_(settings.clock),
+      codePage_(settings.codePage)
 {
     for (const auto& value : settings.registry) {
         registry_.set(value);
@@ -411,6 +412,11 @@ void SimPlatform::removeProgramAfterExit()
 
 // Only a program called "uninstall.exe" goes, as the Windows helper allows, and only after a
 // run that ended with exit code 0; its folder goes too when nothing else is left in it.
+std::optional<std::string> SimPlatform::textFromCodePage(const std::string& bytes)
+{
+    return codePage_.toUtf8(bytes);
+}
+
 std::vector<std::string> SimPlatform::exitProcess(int exitCode)
 {
     programRunning_ = false;

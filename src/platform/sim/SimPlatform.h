@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/sim/CodePage.h"
 #include "platform/sim/CurrentDirectories.h"
 #include "platform/sim/HostLocator.h"
 #include "platform/sim/SimDrives.h"
@@ -15,8 +16,9 @@ namespace platform::sim {
 // and error numbers, a registry held in memory and shortcuts written as text files.
 class SimPlatform : public Platform {
 public:
-    // Throws std::invalid_argument for a machine without drives or with a drive that is not a
-    // letter, and IoError when the start directory cannot be made current.
+    // Throws std::invalid_argument for a machine without drives, with a drive that is not a
+    // letter or with a code page that Windows does not run as its system's, and IoError when the start directory cannot
+    // be made current.
     explicit SimPlatform(const SimSettings& settings);
 
     std::string currentDirectory() override;
@@ -50,6 +52,7 @@ public:
     void removeFileIn(const std::string& folder, const std::string& name) override;
     void removeFolderIn(const std::string& folder, const std::string& name) override;
     void removeProgramAfterExit() override;
+    std::optional<std::string> textFromCodePage(const std::string& bytes) override;
 
     // The process ends with `exitCode`: what removeProgramAfterExit arranged happens now, when
     // the code is 0. Returns the paths removed, the program file first, then its folder if it
@@ -91,6 +94,7 @@ private:
     bool programRunning_ = true;
     std::string temporaryDirectory_;
     LocalTime clock_;
+    CodePage codePage_;
 };
 
 }  // namespace platform::sim

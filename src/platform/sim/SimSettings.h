@@ -51,6 +51,9 @@ struct SimSettings {
     // The user's folder for temporary files, ending in "\"; it need not exist.
     std::string temporaryDirectory = "C:\\TEMP\\";
 
+    // The system's 8-bit code page, in which a package without the UTF-8 marker is read.
+    unsigned codePage = 1252;
+
     // What the local clock shows, always.
     LocalTime clock{2024, 5, 17, 9, 30, 0, 0};
 };

@@ -46,6 +46,7 @@ public:
     void removeFileIn(const std::string& folder, const std::string& name) override;
     void removeFolderIn(const std::string& folder, const std::string& name) override;
     void removeProgramAfterExit() override;
+    std::optional<std::string> textFromCodePage(const std::string& bytes) override;
 
 private:
     // Opened on the first SHA-256 asked for, then kept for every other.

@@ -1,0 +1,115 @@
+#include "package/PackageText.h"
+
+#include "config/ConfigList.h"
+#include "config/FileTable.h"
+#include "config/IntegerLine.h"
+#include "package/PackageCheck.h"
+#include "platform/Platform.h"
+#include "platform/Utf8.h"
+
+#include <algorithm>
+
+namespace package {
+
+namespace {
+
+using config::ConfigList;
+using config::LineIndex;
+
+std::string lineNamed(std::size_t line)
+{
+    return "line " + std::to_string(line + 1);
+}
+
+// The index of the line that holds the byte at `offset` of `text`.
+std::size_t lineHolding(const std::string& text, std::size_t offset)
+{
+    std::size_t line = 0;
+    std::size_t found = 0;
+    LineIndex::forEachLine(text, [&](std::size_t start, std::size_t end) {
+        if (start <= offset && offset <= end)
+            found = line;
+        ++line;
+    });
+    return found;
+}
+
+void requireUtf8(const ConfigList& list)
+{
+    const std::string& text = list.loadedText();
+    const auto malformed = platform::utf8::firstMalformed(text);
+    if (!malformed)
+        return;
+    const std::size_t line = lineHolding(text, *malformed);
+    const auto name = line == config::lines::ProgramName
+                          ? std::nullopt
+                          : std::optional<std::string>(list.line(config::lines::ProgramName));
+    throw DamagedText(line, name, lineNamed(line) + " is not valid UTF-8");
+}
+
+bool isAscii(const std::string& text, std::size_t start, std::size_t end)
+{
+    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(start),
+                       text.begin() + static_cast<std::ptrdiff_t>(end),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Every code page that Windows runs as its system's keeps ASCII as it is, so only lines with
+// other bytes are converted, and a package that has none is read as it came.
+void convertFromCodePage(ConfigList& list, platform::Platform& platform)
+{
+    const std::string& text = list.loadedText();
+    if (isAscii(text, 0, text.size()))
+        return;
+    std::string readable;
+    std::optional<std::string> programName;
+    std::size_t line = 0;
+    LineIndex::forEachLine(text, [&](std::size_t start, std::size_t end) {
+        const std::string bytes = text.substr(start, end - start);
+        const auto converted =
+            isAscii(text, start, end) ? std::optional<std::string>(bytes) : platform.textFromCodePage(bytes);
+        if (!converted)
+            throw DamagedText(line, programName,
+                              lineNamed(line) + " holds bytes that are no text in this computer's code page");
+        if (line == config::lines::ProgramName)
+            programName = *converted;
+        readable += *converted;
+        readable += "\r\n";
+        ++line;
+    });
+    list.readAs(std::move(readable));
+}
+
+}  // namespace
+
+DamagedText::DamagedText(std::size_t line, const std::optional<std::string>& programName, const std::string& reason)
+    : platform::Error(damagedConfigMessage(programName, reason)), line_(line), reason_(reason)
+{
+}
+
+std::optional<std::size_t> lineAfterTable(const ConfigList& list)
+{
+    std::int32_t count = 0;
+    try {
+        count = list.integer(config::lines::FileCount);
+    } catch (const config::ConversionError&) {
+        return std::nullopt;
+    }
+    return config::lines::fileName(static_cast<std::int64_t>(std::max<std::int32_t>(count, 0)) + 1);
+}
+
+bool isUtf8Package(const ConfigList& list)
+{
+    const auto marker = lineAfterTable(list);
+    return marker && list.line(*marker) == Utf8Marker;
+}
+
+void readPackageText(ConfigList& list, platform::Platform& platform)
+{
+    if (isUtf8Package(list))
+        requireUtf8(list);
+    else
+        convertFromCodePage(list, platform);
+}
+
+}  // namespace package

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/Error.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace config {
+class ConfigList;
+}
+namespace platform {
+class Platform;
+}
+
+namespace package {
+
+// The line that says a package's config.txt is UTF-8. It stands right after the file table,
+// before the checksum list; a package without it is text in the code page of the machine that
+// installs it. Installers that do not know it carry it along unread, as any line after the table.
+inline const std::string Utf8Marker = "#taviro-utf8";
+
+// A config.txt whose bytes are no text in its form: a UTF-8 package with bytes that are not
+// UTF-8, an 8-bit one with bytes that the system's code page has no character for. The message
+// is the damaged-package message that the user sees.
+class DamagedText : public platform::Error {
+public:
+    DamagedText(std::size_t line, const std::optional<std::string>& programName, const std::string& reason);
+
+    // The index of the line at fault.
+    std::size_t line() const { return line_; }
+    // Why, as a clause about the line ("line 9 is not valid UTF-8").
+    const std::string& reason() const { return reason_; }
+
+private:
+    std::size_t line_;
+    std::string reason_;
+};
+
+// The index of the first line after the file table, or nothing when the count line is not an
+// integer, so that the table's end is unknown.
+std::optional<std::size_t> lineAfterTable(const config::ConfigList& list);
+
+// Whether the lines of `list`, as loaded, say that they are UTF-8.
+bool isUtf8Package(const config::ConfigList& list);
+
+// Makes the lines of `list`, just loaded from a package's config.txt, read as UTF-8: those of a
+// UTF-8 package as they are, once they are found to be UTF-8; those of an 8-bit package
+// converted from the system's code page. The list goes on saving the package's own bytes.
+// Throws DamagedText.
+void readPackageText(config::ConfigList& list, platform::Platform& platform);
+
+}  // namespace package
