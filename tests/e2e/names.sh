@@ -50,13 +50,13 @@ names_with() {
 }
 
 # Prints the values of the user's registry key $1 (HKCU\...) as regedit exports them (UTF-16,
-# turned into UTF-8 here): reg's own output goes through the console's code page, which would
-# lose the names.
+# turned into UTF-8 here), nothing when there is no such key: reg's own output goes through the
+# console's code page, which would lose the names.
 names_user_values() {
     local export=$wine_work/export.reg
     rm -f "$export"
-    prefix_wine regedit /E "$(prefix_wine winepath -w "$export")" "HKEY_CURRENT_USER\\${1#HKCU\\}" >/dev/null &&
-        iconv -f UTF-16 -t UTF-8 "$export" | tr -d '\r'
+    prefix_wine regedit /E "$(prefix_wine winepath -w "$export")" "HKEY_CURRENT_USER\\${1#HKCU\\}" >/dev/null
+    [ ! -f "$export" ] || iconv -f UTF-16 -t UTF-8 "$export" | tr -d '\r'
 }
 
 # Prints the string value $2 of the export $1, its backslashes as stored.
