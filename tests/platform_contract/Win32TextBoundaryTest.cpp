@@ -31,8 +31,9 @@ TEST_F(PlatformContract, TextThatIsNotUtf8IsRefusedAsTheSystemRefusesIt)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(ioErrorOf([&] { platform().createDirectory(inScratch(c.name)); }), noUnicodeTranslation);
         EXPECT_EQ(ioErrorOf([&] { platform().createFile(inScratch(c.name)); }), noUnicodeTranslation);
-        EXPECT_EQ(ioErrorOf([&] { platform().writeUserRegistryString("Software\\TaviroContractTest", "Name", c.name); }),
-                  noUnicodeTranslation);
+        EXPECT_EQ(
+            ioErrorOf([&] { platform().writeUserRegistryString("Software\\TaviroContractTest", "Name", c.name); }),
+            noUnicodeTranslation);
     }
     EXPECT_EQ(platform().directoryEntries(scratch()), std::vector<std::string>{});
 }
@@ -92,9 +93,7 @@ TEST_F(PlatformContract, PathLengthIsCountedInUtf16Units)
         units += 1 + 60;
         platform().createDirectory(folder);
     }
-    const auto pathOfLength = [&](std::size_t length) {
-        return folder + "\\" + letters(length - units - 3) + "😀";
-    };
+    const auto pathOfLength = [&](std::size_t length) { return folder + "\\" + letters(length - units - 3) + "😀"; };
 
     platform().createFile(pathOfLength(259))->close();
     EXPECT_EQ(platform().directoryEntries(folder), std::vector<std::string>{letters(259 - units - 3) + "😀"});

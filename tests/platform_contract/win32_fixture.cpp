@@ -59,8 +59,8 @@ std::string temporaryFolder()
         fail("GetTempPathW");
     // The temporary folder may be given in short 8.3 names ("RUNNER~1"); tests compare paths
     // with what the system reports for them, so use the long form.
-    const auto longForm =
-        systemString([&](wchar_t* buffer, DWORD size) { return GetLongPathNameW(wide(*folder).c_str(), buffer, size); });
+    const auto longForm = systemString(
+        [&](wchar_t* buffer, DWORD size) { return GetLongPathNameW(wide(*folder).c_str(), buffer, size); });
     return longForm.value_or(*folder);
 }
 
@@ -116,7 +116,8 @@ class SavedDirectories {
 public:
     SavedDirectories()
     {
-        const auto current = systemString([](wchar_t* buffer, DWORD size) { return GetCurrentDirectoryW(size, buffer); });
+        const auto current =
+            systemString([](wchar_t* buffer, DWORD size) { return GetCurrentDirectoryW(size, buffer); });
         if (!current)
             fail("GetCurrentDirectoryW");
         current_ = *current;
@@ -156,9 +157,9 @@ std::optional<StoredValue> readValue(HKEY key, const std::string& valueName)
         return std::nullopt;
     checkStatus(found, "RegQueryValueExW");
     StoredValue value{type, std::string(size, '\0')};
-    checkStatus(
-        RegQueryValueExW(key, wide(valueName).c_str(), nullptr, &type, reinterpret_cast<BYTE*>(value.bytes.data()), &size),
-        "RegQueryValueExW");
+    checkStatus(RegQueryValueExW(key, wide(valueName).c_str(), nullptr, &type,
+                                 reinterpret_cast<BYTE*>(value.bytes.data()), &size),
+                "RegQueryValueExW");
     value.bytes.resize(size);
     return value;
 }
@@ -225,7 +226,8 @@ public:
         Change change{keyPath, valueName, firstMissingKey(keyPath), std::nullopt};
         if (!change.createdKey) {
             RegistryKey key;
-            checkStatus(RegOpenKeyExW(HKEY_CURRENT_USER, wide(keyPath).c_str(), 0, KEY_READ, key.receive()), "RegOpenKeyExW");
+            checkStatus(RegOpenKeyExW(HKEY_CURRENT_USER, wide(keyPath).c_str(), 0, KEY_READ, key.receive()),
+                        "RegOpenKeyExW");
             change.before = readValue(key.get(), valueName);
         }
         changes_.push_back(change);
@@ -264,8 +266,8 @@ public:
 
     void writeFile(const std::string& path, const std::string& bytes) override
     {
-        const FileHandle file(CreateFileW(wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                          CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+        const FileHandle file(CreateFileW(wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                          nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!file)
             fail("CreateFileW " + path);
         DWORD written = 0;

@@ -43,7 +43,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int)
     } catch (const std::exception& error) {
         // Only start-up itself fails this way, when the system has no common controls or will
         // not make a window: the errors of handlers never leave the message loop.
-        MessageBoxW(nullptr, platform::win32::wide(error.what()).c_str(), platform::win32::wide(setup::ApplicationTitle).c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
+        MessageBoxW(nullptr, platform::win32::wide(error.what()).c_str(),
+                    platform::win32::wide(setup::ApplicationTitle).c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
         return 1;
     }
 }

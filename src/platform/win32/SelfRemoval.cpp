@@ -165,9 +165,8 @@ std::optional<int> runAsRemovalHelper(const std::string& arguments)
     if (!GetExitCodeProcess(process.get(), &exitCode) || exitCode != 0)
         return 1;
     // A program started by its short name ("UNINST~1.EXE") is known by that name.
-    if (const auto longName = systemString([&](wchar_t* buffer, DWORD size) {
-            return GetLongPathNameW(wide(program).c_str(), buffer, size);
-        }))
+    if (const auto longName = systemString(
+            [&](wchar_t* buffer, DWORD size) { return GetLongPathNameW(wide(program).c_str(), buffer, size); }))
         program = *longName;
     if (!hasRemovableName(program))
         return 1;

@@ -36,7 +36,8 @@ constexpr DWORD UnfollowedEntry = FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKU
 
 FileHandle openUnfollowed(const std::string& path, DWORD access)
 {
-    FileHandle handle(CreateFileW(wide(path).c_str(), access, EveryShareMode, nullptr, OPEN_EXISTING, UnfollowedEntry, nullptr));
+    FileHandle handle(
+        CreateFileW(wide(path).c_str(), access, EveryShareMode, nullptr, OPEN_EXISTING, UnfollowedEntry, nullptr));
     if (!handle)
         throwLastError();
     return handle;

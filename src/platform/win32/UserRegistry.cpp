@@ -32,15 +32,15 @@ RegistryKey openExisting(HKEY parent, const std::string& subkey)
 void writeValue(const std::string& key, const std::string& valueName, DWORD type, const BYTE* data, DWORD size)
 {
     RegistryKey opened;
-    checkStatus(RegCreateKeyExW(HKEY_CURRENT_USER, wide(key).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE,
-                                nullptr, opened.receive(), nullptr));
+    checkStatus(RegCreateKeyExW(HKEY_CURRENT_USER, wide(key).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                KEY_SET_VALUE, nullptr, opened.receive(), nullptr));
     checkStatus(RegSetValueExW(opened.get(), wide(valueName).c_str(), 0, type, data, size));
 }
 
 // How the registry really stores strings:
 // 1. RegQueryValueEx returns the bytes as written, and a writer need not have ended them with a
 //    NUL, or may have stored several; the text is what comes before the first NUL. The wide call
-//    gives UTF-16, two bytes a character; an odd last byte is a writer's mistake and is dropped.
+//    gives UTF-16, two bytes a unit; an odd last byte is a writer's mistake and is dropped.
 // 2. REG_EXPAND_SZ is returned unexpanded; "%USERPROFILE%\..." stays as stored.
 // 3. The size first reported may be outgrown by a writer before the second call; that rare race
 //    fails with ERROR_MORE_DATA like any other error.
@@ -71,8 +71,8 @@ std::optional<std::string> readUserRegistryString(const std::string& key, const 
                                                   const std::string& valueName)
 {
     RegistryKey parent;
-    checkStatus(RegCreateKeyExW(HKEY_CURRENT_USER, wide(key).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ, nullptr,
-                                parent.receive(), nullptr));
+    checkStatus(RegCreateKeyExW(HKEY_CURRENT_USER, wide(key).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ,
+                                nullptr, parent.receive(), nullptr));
     const RegistryKey section = openExisting(parent.get(), subkey);
     if (!section)
         return std::nullopt;

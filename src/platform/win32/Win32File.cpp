@@ -84,8 +84,8 @@ private:
 
 std::unique_ptr<File> openFile(const std::string& path, DWORD access, DWORD disposition)
 {
-    FileHandle handle(CreateFileW(widePath(path).c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, disposition,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+    FileHandle handle(CreateFileW(widePath(path).c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!handle)
         throwLastError();
     // A name such as a pipe's opens something that reads forever or blocks; only disk files

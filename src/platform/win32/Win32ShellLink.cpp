@@ -30,7 +30,10 @@ public:
 
     void setPath(const std::string& target) override { checkResult(link_->SetPath(wide(target).c_str())); }
 
-    void setArguments(const std::string& arguments) override { checkResult(link_->SetArguments(wide(arguments).c_str())); }
+    void setArguments(const std::string& arguments) override
+    {
+        checkResult(link_->SetArguments(wide(arguments).c_str()));
+    }
 
     void setWorkingDirectory(const std::string& directory) override
     {

@@ -25,9 +25,10 @@ ChildWindow::ChildWindow(const Site& site, Control& control, const ChildStyle& s
         windowStyle |= WS_TABSTOP;
     const RECT placed = area();
     const auto id = static_cast<INT_PTR>(owner_.nextControlId());
-    window_.reset(CreateWindowExW(style.extendedStyle, style.className, platform::win32::wide(style.text).c_str(), windowStyle, placed.left,
-                                  placed.top, placed.right - placed.left, placed.bottom - placed.top, container_,
-                                  reinterpret_cast<HMENU>(id), GetModuleHandleW(nullptr), nullptr));
+    window_.reset(CreateWindowExW(style.extendedStyle, style.className, platform::win32::wide(style.text).c_str(),
+                                  windowStyle, placed.left, placed.top, placed.right - placed.left,
+                                  placed.bottom - placed.top, container_, reinterpret_cast<HMENU>(id),
+                                  GetModuleHandleW(nullptr), nullptr));
     if (!window_)
         platform::win32::throwLastError();
     SendMessageW(handle(), WM_SETFONT, reinterpret_cast<WPARAM>(owner_.font(control.font())), FALSE);

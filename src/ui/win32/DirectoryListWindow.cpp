@@ -76,8 +76,7 @@ bool DirectoryListWindow::drawItem(const DRAWITEMSTRUCT& item)
     RECT text = area;
     text.left += owner().scaled(TextMargin + entry.depth * IndentPerLevel);
     const auto name = platform::win32::wide(entry.name);
-    DrawTextW(item.hDC, name.c_str(), name.length(), &text,
-              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    DrawTextW(item.hDC, name.c_str(), name.length(), &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
     if (item.itemState & ODS_FOCUS)
         DrawFocusRect(item.hDC, &area);
     return true;
@@ -90,7 +89,8 @@ void DirectoryListWindow::refill()
     SendMessageW(handle(), LB_RESETCONTENT, 0, 0);
     int current = -1;
     for (const DirectoryEntry& entry : entries_) {
-        const auto index = SendMessageW(handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(platform::win32::wide(entry.name).c_str()));
+        const auto index = SendMessageW(handle(), LB_ADDSTRING, 0,
+                                        reinterpret_cast<LPARAM>(platform::win32::wide(entry.name).c_str()));
         if (entry.current)
             current = static_cast<int>(index);
     }

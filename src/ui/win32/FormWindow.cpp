@@ -46,9 +46,9 @@ FormWindow::FormWindow(Win32Backend& backend, Form& form) : backend_(backend), f
     const FormLayout& layout = form.layout();
     RECT frame = centredFrame();
     window_.reset(CreateWindowExW(formExtendedStyle(layout), backend.formClass().name(),
-                                  platform::win32::wide(form.caption()).c_str(),
-                                  formStyle(layout), frame.left, frame.top, frame.right - frame.left,
-                                  frame.bottom - frame.top, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr));
+                                  platform::win32::wide(form.caption()).c_str(), formStyle(layout), frame.left,
+                                  frame.top, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+                                  GetModuleHandleW(nullptr), nullptr));
     if (!window_)
         platform::win32::throwLastError();
     // The system's density is the one of its sign-in; the screen's may have changed since.

@@ -86,7 +86,8 @@ BoxAnswer Win32Backend::messageBox(BoxKind kind, const std::string& caption, con
         owner = nullptr;
         type |= MB_TASKMODAL;
     }
-    const int pressed = MessageBoxW(owner, platform::win32::wide(text).c_str(), platform::win32::wide(caption).c_str(), type);
+    const int pressed =
+        MessageBoxW(owner, platform::win32::wide(text).c_str(), platform::win32::wide(caption).c_str(), type);
     if (kind != BoxKind::Confirmation)
         return BoxAnswer::Ok;
     // A box that could not be shown counts as "No", which ends nothing.
