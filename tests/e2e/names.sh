@@ -59,6 +59,15 @@ names_user_values() {
     [ ! -f "$export" ] || iconv -f UTF-16 -t UTF-8 "$export" | tr -d '\r'
 }
 
+# Prints the lines of regedit's export for our uninstall entry whose InstallLocation is $1, as
+# exported; other scenarios leave entries of their own.
+names_entry_for() {
+    names_user_values "$uninstall_keys" | location="\"InstallLocation\"=\"${1//\\/\\\\}\"" awk '
+        /^\[/ { key = $0; next }
+        key != "" && /^"/ { line[++n] = $0; owner[n] = key; if ($0 == ENVIRON["location"]) ours[key] = 1 }
+        END { for (i = 1; i <= n; i++) if (owner[i] in ours) print line[i] }'
+}
+
 # Prints the string value $2 of the export $1, its backslashes as stored.
 names_value() {
     printf '%s\n' "$1" | sed -n "s/^\"$2\"=\"\\(.*\\)\"\$/\\1/p" | sed 's/\\\\/\\/g'
@@ -122,11 +131,8 @@ scenario_names() {
         "$(names_shortcut_fields "$group_folder")" \
         "$(for name in "${expected[@]}"; do echo "$name|$install_path|"; done)"
 
-    local values
-    values=$(names_user_values "$uninstall_keys")
-    report_equal "the uninstall entry names the program" "$(names_value "$values" DisplayName)" "$names_program"
-    report_equal "the uninstall entry names the install folder" "$(names_value "$values" InstallLocation)" \
-        "$install_path"
+    report_equal "the uninstall entry for the install folder names the program" \
+        "$(names_value "$(names_entry_for "$install_path")" DisplayName)" "$names_program"
 
     program_file=uninstall.exe unattended_run "$installed_folder" /S
     report_equal "silent uninstall, exit code" "$program_status" 0
@@ -135,7 +141,7 @@ scenario_names() {
         "$before_install"
     report_equal "the Programs folder holds what it held before" "$(names_listing "$programs_parent")" \
         "$before_programs"
-    report_equal "the uninstall entry is gone" "$(names_value "$(names_user_values "$uninstall_keys")" DisplayName)" ""
+    report_equal "the uninstall entry is gone" "$(names_entry_for "$install_path")" ""
 }
 
 # Runs scenario $1... in a prefix of its own made for the user names_user, whose profile folder
@@ -177,8 +183,8 @@ scenario_profile() {
     report_equal "the shortcuts are in the profile's Programs folder" "$(names_listing "$group_folder")" \
         "$(names_with "" app.lnk readme.lnk LICENSE.lnk)"
     local location="$default_directory\\$(package_line "$1" 1)"
-    report_equal "the uninstall entry is made" \
-        "$(names_value "$(names_user_values "$uninstall_keys")" InstallLocation)" "$location"
+    report_equal "the uninstall entry for the install folder is made" \
+        "$(names_value "$(names_entry_for "$location")" DisplayName)" "$(package_line "$1" 0)"
 
     program_file=uninstall.exe unattended_run "$installed_folder" /S
     report_equal "silent uninstall, exit code" "$program_status" 0
@@ -186,6 +192,5 @@ scenario_profile() {
         uninstall_wait_helper
     report_check "the install folder is gone" test ! -e "$installed_folder"
     report_check "the group folder is gone" test ! -e "$group_folder"
-    report_equal "the uninstall entry is gone" \
-        "$(names_value "$(names_user_values "$uninstall_keys")" InstallLocation)" ""
+    report_equal "the uninstall entry is gone" "$(names_entry_for "$location")" ""
 }
