@@ -49,7 +49,11 @@ program_box_count() {
 }
 
 # Prints the text of the message box number $1 (from 1) that the process opened. Wine writes the
-# text between L" and the line's last quote.
+# text between L" and the line's last quote, each character outside ASCII as \NNNN (a UTF-16
+# unit in hexadecimal, a pair of them beyond the Basic Multilingual Plane), which become UTF-8
+# here.
 program_box_text() {
-    grep 'trace:msgbox:MSGBOX_OnInit L"' "$program_log" | sed -n "${1}{s/^.*MSGBOX_OnInit L\"//;s/\"\$//;p;}"
+    grep 'trace:msgbox:MSGBOX_OnInit L"' "$program_log" | sed -n "${1}{s/^.*MSGBOX_OnInit L\"//;s/\"\$//;p;}" |
+        perl -CS -pe 's/\\(d[89ab][0-9a-f]{2})\\(d[c-f][0-9a-f]{2})/chr(0x10000 + ((hex($1) - 0xd800) << 10) + hex($2) - 0xdc00)/ge;
+            s/\\([0-9a-f]{4})/chr(hex($1))/ge'
 }

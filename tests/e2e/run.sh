@@ -10,7 +10,8 @@
 # Scenarios, in the order they run: cancel-on-welcome, missing-data, questions, whole-install,
 # unattended-verysilent, unattended-silent, unattended-error, uninstall, uninstall-links,
 # uninstall-spellings, long-copy, damaged-file, high-dpi, planted-dlls, single-file (the package as
-# one signed program; default: all). --package installs the package in DIR, made from the files
+# one signed program), names (a package whose names are in many scripts), profile (a user whose
+# profile folder has a Cyrillic name; default: all). --package installs the package in DIR, made from the files
 # in SOURCE, instead of the test's own. --keep DIR keeps the Wine prefix, with what was installed
 # into it, in DIR.
 #
@@ -22,7 +23,7 @@ set -u -o pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../wine-env.sh"
-for part in layout report x11 program prefix package steps scenarios unattended uninstall signing; do
+for part in layout report x11 program prefix package steps scenarios unattended uninstall signing names; do
     . "$here/$part.sh"
 done
 
@@ -50,13 +51,13 @@ done
 [ ${#scenarios[@]} -gt 0 ] ||
     scenarios=(cancel-on-welcome missing-data questions whole-install unattended-verysilent unattended-silent
         unattended-error uninstall uninstall-links uninstall-spellings long-copy damaged-file high-dpi planted-dlls
-        single-file)
+        single-file names profile)
 for name in "${scenarios[@]}"; do
     case $name in
         cancel-on-welcome | missing-data | questions | whole-install | long-copy | damaged-file) ;;
         unattended-verysilent | unattended-silent | unattended-error | uninstall | high-dpi | planted-dlls) ;;
         uninstall-links | uninstall-spellings) ;;
-        single-file) ;;
+        single-file | names | profile) ;;
         *) echo "$0: no scenario $name" >&2; usage ;;
     esac
 done
@@ -198,6 +199,14 @@ for name in "${scenarios[@]}"; do
         high-dpi) scenario_high_dpi "$packages/full" "$sources" ;;
         planted-dlls) scenario_planted_dlls "$packages/full" "$sources" ;;
         single-file) scenario_single_file "$packages" "$sources" ;;
+        names)
+            if names_make_package "$wine_work/names-sources" "$packages/names"; then
+                scenario_names "$packages/names" "$wine_work/names-sources"
+            else
+                report_not_ok "cannot make the package of names"
+            fi
+            ;;
+        profile) names_in_profile_prefix scenario_profile "$packages/full" "$sources" ;;
     esac
     # A scenario that stopped early may leave the installer running.
     if program_running; then

@@ -101,10 +101,17 @@ scenario_questions() {
 # OK to both closing messages. $2 is the folder of the files that were packed; $3, when given,
 # the folder to start setup.exe in instead of the package folder.
 scenario_whole_install() {
+    scenario_install_through_windows "$1" "${3:-$1}" || return
+    scenario_check_installed "$1" "$2"
+}
+
+# The windows and boxes of a whole install of package $1 with the default answers, setup.exe
+# started in folder $2.
+scenario_install_through_windows() {
     local name group
     name=$(package_line "$1" 0)
     group=$(package_line "$1" 3)
-    step_start "${3:-$1}"
+    step_start "$2"
     step_window "$(scenario_welcome_caption "$1")" "$layout_client_welcome" welcome || return
     step_press "$step_window" "$layout_client_welcome" "$layout_welcome_Go" Start || return
     step_window Agreement "$layout_client_agreement" agreement || return
@@ -118,8 +125,7 @@ scenario_whole_install() {
     step_answer Return || return
     step_box "$step_box_caption_title" "$name has been successfully created ! " box-success || return
     step_answer Return || return
-    step_end || return
-    scenario_check_installed "$1" "$2"
+    step_end
 }
 
 # Prints file $1's SHA-256, or "missing".

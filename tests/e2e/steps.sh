@@ -17,12 +17,14 @@ step_timed_out() {
     report_not_ok "$1 within $step_timeout s (screen: $shot)"
 }
 
-# The screenshot file for name $1: NAME.png, or NAME-144dpi.png on a screen of 144 DPI.
+# The screenshot file for name $1: NAME.png, or NAME-144dpi.png on a screen of 144 DPI; with
+# step_shot_tag set, the tag follows the name (NAME-TAG.png).
 step_shot() {
+    local name=$1${step_shot_tag:+-$step_shot_tag}
     if [ "$step_dpi" = 96 ]; then
-        echo "$step_shots/$1.png"
+        echo "$step_shots/$name.png"
     else
-        echo "$step_shots/$1-${step_dpi}dpi.png"
+        echo "$step_shots/$name-${step_dpi}dpi.png"
     fi
 }
 

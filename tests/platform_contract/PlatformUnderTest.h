@@ -6,6 +6,18 @@
 #include <optional>
 #include <string>
 
+// What a shortcut holds, as the system reads it back from the shortcut's file.
+struct ShortcutFields {
+    std::string target;
+    std::string arguments;
+    std::string workingDirectory;
+
+    bool operator==(const ShortcutFields& other) const
+    {
+        return target == other.target && arguments == other.arguments && workingDirectory == other.workingDirectory;
+    }
+};
+
 // What the platform contract tests need besides the platform itself: a scratch folder and a
 // few ways to arrange the machine that the platform interface deliberately does not offer.
 // One implementation per platform, linked in with it.
@@ -23,6 +35,9 @@ public:
 
     // Reads a file's bytes by the test's own means; nothing when it does not exist.
     virtual std::optional<std::string> readFile(const std::string& path) = 0;
+
+    // Reads the shortcut saved at `path` by the test's own means.
+    virtual ShortcutFields readShortcut(const std::string& path) = 0;
 
     // Marks an existing file read-only, as the file's attribute.
     virtual void makeReadOnly(const std::string& path) = 0;

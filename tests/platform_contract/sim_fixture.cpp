@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <stdexcept>
 
 namespace {
@@ -46,6 +47,25 @@ public:
             return std::nullopt;
         }
         return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    // The simulated shell keeps a shortcut as lines "target=", "arguments=" and "workdir=".
+    ShortcutFields readShortcut(const std::string& path) override
+    {
+        std::ifstream in(platform_.hostPath(path), std::ios::binary);
+        ShortcutFields fields;
+        for (std::string line; std::getline(in, line);) {
+            const auto equals = line.find('=');
+            const std::string field = line.substr(0, equals);
+            const std::string value = equals == std::string::npos ? "" : line.substr(equals + 1);
+            if (field == "target")
+                fields.target = value;
+            else if (field == "arguments")
+                fields.arguments = value;
+            else if (field == "workdir")
+                fields.workingDirectory = value;
+        }
+        return fields;
     }
 
     void makeReadOnly(const std::string& path) override

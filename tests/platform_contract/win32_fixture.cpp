@@ -1,10 +1,15 @@
 #include "PlatformUnderTest.h"
 
+#include "platform/win32/ComPtr.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/SystemString.h"
 #include "platform/win32/Win32Platform.h"
+#include "platform/win32/WideText.h"
 
 #include <windows.h>
+#include <objidl.h>
+#include <shlobj.h>
+#include <shobjidl.h>
 
 #include <optional>
 #include <stdexcept>
@@ -14,10 +19,13 @@
 
 namespace {
 
+using platform::win32::ComPtr;
 using platform::win32::FileHandle;
 using platform::win32::FindHandle;
 using platform::win32::RegistryKey;
 using platform::win32::systemString;
+using platform::win32::utf8;
+using platform::win32::wide;
 
 // The fixture's own failures are the test's, not the platform's: they name the call and the
 // system's error number.
@@ -32,6 +40,12 @@ void check(BOOL succeeded, const char* call)
         fail(call);
 }
 
+void checkResult(HRESULT result, const char* call)
+{
+    if (FAILED(result))
+        fail(call, static_cast<DWORD>(result));
+}
+
 void checkStatus(LSTATUS status, const char* call)
 {
     if (status != ERROR_SUCCESS)
@@ -40,36 +54,36 @@ void checkStatus(LSTATUS status, const char* call)
 
 std::string temporaryFolder()
 {
-    const auto folder = systemString([](char* buffer, DWORD size) { return GetTempPathA(size, buffer); });
+    const auto folder = systemString([](wchar_t* buffer, DWORD size) { return GetTempPathW(size, buffer); });
     if (!folder)
-        fail("GetTempPathA");
+        fail("GetTempPathW");
     // The temporary folder may be given in short 8.3 names ("RUNNER~1"); tests compare paths
     // with what the system reports for them, so use the long form.
-    const auto longForm =
-        systemString([&](char* buffer, DWORD size) { return GetLongPathNameA(folder->c_str(), buffer, size); });
+    const auto longForm = systemString(
+        [&](wchar_t* buffer, DWORD size) { return GetLongPathNameW(wide(*folder).c_str(), buffer, size); });
     return longForm.value_or(*folder);
 }
 
 void removeTree(const std::string& folder)
 {
-    WIN32_FIND_DATAA entry;
-    const FindHandle search(FindFirstFileA((folder + "\\*").c_str(), &entry));
+    WIN32_FIND_DATAW entry;
+    const FindHandle search(FindFirstFileW(wide(folder + "\\*").c_str(), &entry));
     if (search) {
         do {
-            const std::string name = entry.cFileName;
+            const std::string name = utf8(entry.cFileName);
             if (name == "." || name == "..")
                 continue;
             const std::string path = folder + "\\" + name;
-            SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+            SetFileAttributesW(wide(path).c_str(), FILE_ATTRIBUTE_NORMAL);
             if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-                DeleteFileA(path.c_str());
+                DeleteFileW(wide(path).c_str());
             else if (entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
-                RemoveDirectoryA(path.c_str());  // A link to elsewhere: its contents are not ours.
+                RemoveDirectoryW(wide(path).c_str());  // A link to elsewhere: its contents are not ours.
             else
                 removeTree(path);
-        } while (FindNextFileA(search.get(), &entry));
+        } while (FindNextFileW(search.get(), &entry));
     }
-    RemoveDirectoryA(folder.c_str());
+    RemoveDirectoryW(wide(folder).c_str());
 }
 
 // A new, empty folder under the user's temporary folder, removed with its contents at the end.
@@ -80,10 +94,10 @@ public:
         const std::string parent = temporaryFolder();
         for (unsigned attempt = 0;; ++attempt) {
             path_ = parent + "contract-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(attempt);
-            if (CreateDirectoryA(path_.c_str(), nullptr))
+            if (CreateDirectoryW(wide(path_).c_str(), nullptr))
                 return;
             if (GetLastError() != ERROR_ALREADY_EXISTS)
-                fail("CreateDirectoryA " + path_);
+                fail("CreateDirectoryW " + path_);
         }
     }
     ScratchFolder(const ScratchFolder&) = delete;
@@ -102,14 +116,15 @@ class SavedDirectories {
 public:
     SavedDirectories()
     {
-        const auto current = systemString([](char* buffer, DWORD size) { return GetCurrentDirectoryA(size, buffer); });
+        const auto current =
+            systemString([](wchar_t* buffer, DWORD size) { return GetCurrentDirectoryW(size, buffer); });
         if (!current)
-            fail("GetCurrentDirectoryA");
+            fail("GetCurrentDirectoryW");
         current_ = *current;
         for (char letter = 'A'; letter <= 'Z'; ++letter) {
             const std::string name = std::string("=") + letter + ":";
-            drives_.emplace_back(name, systemString([&](char* buffer, DWORD size) {
-                                     return GetEnvironmentVariableA(name.c_str(), buffer, size);
+            drives_.emplace_back(name, systemString([&](wchar_t* buffer, DWORD size) {
+                                     return GetEnvironmentVariableW(wide(name).c_str(), buffer, size);
                                  }));
         }
     }
@@ -117,9 +132,9 @@ public:
     SavedDirectories& operator=(const SavedDirectories&) = delete;
     ~SavedDirectories()
     {
-        SetCurrentDirectoryA(current_.c_str());
+        SetCurrentDirectoryW(wide(current_).c_str());
         for (const auto& [name, value] : drives_)
-            SetEnvironmentVariableA(name.c_str(), value ? value->c_str() : nullptr);
+            SetEnvironmentVariableW(wide(name).c_str(), value ? wide(*value).c_str() : nullptr);
     }
 
 private:
@@ -137,14 +152,14 @@ std::optional<StoredValue> readValue(HKEY key, const std::string& valueName)
 {
     DWORD type = REG_NONE;
     DWORD size = 0;
-    const LSTATUS found = RegQueryValueExA(key, valueName.c_str(), nullptr, &type, nullptr, &size);
+    const LSTATUS found = RegQueryValueExW(key, wide(valueName).c_str(), nullptr, &type, nullptr, &size);
     if (found == ERROR_FILE_NOT_FOUND)
         return std::nullopt;
-    checkStatus(found, "RegQueryValueExA");
+    checkStatus(found, "RegQueryValueExW");
     StoredValue value{type, std::string(size, '\0')};
-    checkStatus(
-        RegQueryValueExA(key, valueName.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(value.bytes.data()), &size),
-        "RegQueryValueExA");
+    checkStatus(RegQueryValueExW(key, wide(valueName).c_str(), nullptr, &type,
+                                 reinterpret_cast<BYTE*>(value.bytes.data()), &size),
+                "RegQueryValueExW");
     value.bytes.resize(size);
     return value;
 }
@@ -153,20 +168,20 @@ void writeValue(const std::string& keyPath, const std::string& valueName, const 
 {
     RegistryKey key;
     if (value) {
-        checkStatus(RegCreateKeyExA(HKEY_CURRENT_USER, keyPath.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+        checkStatus(RegCreateKeyExW(HKEY_CURRENT_USER, wide(keyPath).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                                     KEY_SET_VALUE, nullptr, key.receive(), nullptr),
-                    "RegCreateKeyExA");
-        checkStatus(RegSetValueExA(key.get(), valueName.c_str(), 0, value->type,
+                    "RegCreateKeyExW");
+        checkStatus(RegSetValueExW(key.get(), wide(valueName).c_str(), 0, value->type,
                                    reinterpret_cast<const BYTE*>(value->bytes.data()),
                                    static_cast<DWORD>(value->bytes.size())),
-                    "RegSetValueExA");
+                    "RegSetValueExW");
         return;
     }
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, keyPath.c_str(), 0, KEY_SET_VALUE, key.receive()) != ERROR_SUCCESS)
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, wide(keyPath).c_str(), 0, KEY_SET_VALUE, key.receive()) != ERROR_SUCCESS)
         return;
-    const LSTATUS deleted = RegDeleteValueA(key.get(), valueName.c_str());
+    const LSTATUS deleted = RegDeleteValueW(key.get(), wide(valueName).c_str());
     if (deleted != ERROR_FILE_NOT_FOUND)
-        checkStatus(deleted, "RegDeleteValueA");
+        checkStatus(deleted, "RegDeleteValueW");
 }
 
 // The first key along `keyPath` ("a\b\c": "a", "a\b", "a\b\c") that does not exist yet, or
@@ -177,10 +192,10 @@ std::optional<std::string> firstMissingKey(const std::string& keyPath)
         end = keyPath.find('\\', end + 1);
         const std::string prefix = keyPath.substr(0, end);
         RegistryKey key;
-        const LSTATUS opened = RegOpenKeyExA(HKEY_CURRENT_USER, prefix.c_str(), 0, KEY_READ, key.receive());
+        const LSTATUS opened = RegOpenKeyExW(HKEY_CURRENT_USER, wide(prefix).c_str(), 0, KEY_READ, key.receive());
         if (opened == ERROR_FILE_NOT_FOUND)
             return prefix;
-        checkStatus(opened, "RegOpenKeyExA");
+        checkStatus(opened, "RegOpenKeyExW");
     }
     return std::nullopt;
 }
@@ -197,7 +212,7 @@ public:
         for (auto change = changes_.rbegin(); change != changes_.rend(); ++change) {
             try {
                 if (change->createdKey)
-                    RegDeleteTreeA(HKEY_CURRENT_USER, change->createdKey->c_str());
+                    RegDeleteTreeW(HKEY_CURRENT_USER, wide(*change->createdKey).c_str());
                 else
                     writeValue(change->keyPath, change->valueName, change->before);
             } catch (const std::exception&) {
@@ -211,7 +226,8 @@ public:
         Change change{keyPath, valueName, firstMissingKey(keyPath), std::nullopt};
         if (!change.createdKey) {
             RegistryKey key;
-            checkStatus(RegOpenKeyExA(HKEY_CURRENT_USER, keyPath.c_str(), 0, KEY_READ, key.receive()), "RegOpenKeyExA");
+            checkStatus(RegOpenKeyExW(HKEY_CURRENT_USER, wide(keyPath).c_str(), 0, KEY_READ, key.receive()),
+                        "RegOpenKeyExW");
             change.before = readValue(key.get(), valueName);
         }
         changes_.push_back(change);
@@ -228,9 +244,12 @@ private:
     std::vector<Change> changes_;
 };
 
+// The text in UTF-16 with its closing NUL, as the wide calls store a string.
 StoredValue stringValue(const std::string& text)
 {
-    return {REG_SZ, text + '\0'};
+    const auto units = wide(text);
+    const auto* bytes = reinterpret_cast<const char*>(units.c_str());
+    return {REG_SZ, std::string(bytes, (units.length() + 1) * sizeof(wchar_t))};
 }
 
 StoredValue numberValue(unsigned number)
@@ -247,10 +266,10 @@ public:
 
     void writeFile(const std::string& path, const std::string& bytes) override
     {
-        const FileHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                          CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+        const FileHandle file(CreateFileW(wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                          nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!file)
-            fail("CreateFileA " + path);
+            fail("CreateFileW " + path);
         DWORD written = 0;
         check(WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr), "WriteFile");
         if (written != bytes.size())
@@ -259,13 +278,13 @@ public:
 
     std::optional<std::string> readFile(const std::string& path) override
     {
-        const FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+        const FileHandle file(CreateFileW(wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!file) {
             const DWORD error = GetLastError();
             if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
                 return std::nullopt;
-            fail("CreateFileA " + path, error);
+            fail("CreateFileW " + path, error);
         }
         LARGE_INTEGER size;
         check(GetFileSizeEx(file.get(), &size), "GetFileSizeEx");
@@ -276,9 +295,35 @@ public:
         return bytes;
     }
 
+    // The shell's own link object loads the file and says what it holds.
+    ShortcutFields readShortcut(const std::string& path) override
+    {
+        ComPtr<IShellLinkW> link;
+        ComPtr<IPersistFile> file;
+        checkResult(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(link.receive())),
+                    "CoCreateInstance");
+        checkResult(link->QueryInterface(IID_PPV_ARGS(file.receive())), "QueryInterface");
+        checkResult(file->Load(wide(path).c_str(), STGM_READ), "IPersistFile::Load");
+        wchar_t text[INFOTIPSIZE];
+        ShortcutFields fields;
+        // The target as the shell finds it, through the link's list of shell items: Wine 8 keeps
+        // the plain path in the link in the code page only (a name outside it turns into "?").
+        PIDLIST_ABSOLUTE items = nullptr;
+        checkResult(link->GetIDList(&items), "GetIDList");
+        const BOOL named = SHGetPathFromIDListW(items, text);
+        CoTaskMemFree(items);
+        check(named, "SHGetPathFromIDListW");
+        fields.target = utf8(text);
+        checkResult(link->GetArguments(text, INFOTIPSIZE), "GetArguments");
+        fields.arguments = utf8(text);
+        checkResult(link->GetWorkingDirectory(text, INFOTIPSIZE), "GetWorkingDirectory");
+        fields.workingDirectory = utf8(text);
+        return fields;
+    }
+
     void makeReadOnly(const std::string& path) override
     {
-        check(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY), "SetFileAttributesA");
+        check(SetFileAttributesW(wide(path).c_str(), FILE_ATTRIBUTE_READONLY), "SetFileAttributesW");
     }
 
     void setRegistryValue(const std::string& key, const std::string& subkey, const std::string& valueName,
@@ -298,9 +343,9 @@ public:
     bool makeLink(const std::string& link, const std::string& target, bool folder) override
     {
         const DWORD flags = (folder ? SYMBOLIC_LINK_FLAG_DIRECTORY : 0) | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE;
-        if (!CreateSymbolicLinkA(link.c_str(), target.c_str(), flags))
+        if (!CreateSymbolicLinkW(wide(link).c_str(), wide(target).c_str(), flags))
             return false;
-        const DWORD made = GetFileAttributesA(link.c_str());
+        const DWORD made = GetFileAttributesW(wide(link).c_str());
         return made != INVALID_FILE_ATTRIBUTES && (made & FILE_ATTRIBUTE_REPARSE_POINT);
     }
 

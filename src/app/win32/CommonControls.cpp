@@ -17,9 +17,9 @@ namespace setup {
 // 3. The library stays loaded for the life of the program: the classes it registers live in it.
 void loadCommonControls()
 {
-    HMODULE library = LoadLibraryExA("comctl32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    HMODULE library = LoadLibraryExW(L"comctl32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     if (!library && GetLastError() == ERROR_INVALID_PARAMETER)
-        library = LoadLibraryA("comctl32.dll");
+        library = LoadLibraryW(L"comctl32.dll");
     if (!library)
         platform::win32::throwLastError();
 

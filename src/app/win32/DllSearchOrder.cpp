@@ -17,12 +17,12 @@ void restrictDllSearchOrder()
     using SetDefaultDllDirectoriesCall = BOOL(WINAPI*)(DWORD);
     using SetSearchPathModeCall = BOOL(WINAPI*)(DWORD);
 
-    const HMODULE kernel = GetModuleHandleA("kernel32.dll");
+    const HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
     // The calls are looked up rather than imported, so that systems without them still start.
     if (const auto setDefault =
             platform::win32::systemFunction<SetDefaultDllDirectoriesCall>(kernel, "SetDefaultDllDirectories"))
         setDefault(LOAD_LIBRARY_SEARCH_SYSTEM32);
-    SetDllDirectoryA("");
+    SetDllDirectoryW(L"");
     if (const auto setSearchPathMode =
             platform::win32::systemFunction<SetSearchPathModeCall>(kernel, "SetSearchPathMode"))
         setSearchPathMode(BASE_SEARCH_PATH_ENABLE_SAFE_SEARCHMODE | BASE_SEARCH_PATH_PERMANENT);

@@ -1,5 +1,8 @@
 #include "app/win32/SystemLibraries.h"
 
+#include "platform/win32/SystemString.h"
+#include "platform/win32/WideText.h"
+
 #include <windows.h>
 
 #include <string>
@@ -12,24 +15,18 @@ namespace {
 // it: Wine's drawing code loads msimg32 when the first window is drawn.
 constexpr const char* OnDemandLibraries[] = {"msimg32.dll"};
 
-std::string systemFolder()
-{
-    char folder[MAX_PATH];
-    const UINT length = GetSystemDirectoryA(folder, MAX_PATH);
-    return length == 0 || length >= MAX_PATH ? std::string() : std::string(folder, length);
-}
-
 }  // namespace
 
 // LOAD_WITH_ALTERED_SEARCH_PATH: what the library imports is searched for in its own folder
 // first, not in the program's.
 void preloadSystemLibraries()
 {
-    const std::string folder = systemFolder();
-    if (folder.empty())
+    const auto folder =
+        platform::win32::systemString([](wchar_t* buffer, DWORD size) { return GetSystemDirectoryW(buffer, size); });
+    if (!folder)
         return;
     for (const char* name : OnDemandLibraries)
-        LoadLibraryExA((folder + '\\' + name).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+        LoadLibraryExW(platform::win32::wide(*folder + '\\' + name).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
 }
 
 }  // namespace setup

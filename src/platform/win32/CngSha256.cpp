@@ -86,10 +86,10 @@ Function required(HMODULE library, const char* name)
 // comes after start-up has narrowed it, and the few calls are looked up by name.
 CngCalls::CngCalls()
 {
-    library_ = LoadLibraryExA("bcrypt.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    library_ = LoadLibraryExW(L"bcrypt.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     // Systems without the flag (Windows 7 without KB2533623) refuse it as an invalid parameter.
     if (!library_ && GetLastError() == ERROR_INVALID_PARAMETER)
-        library_ = LoadLibraryA("bcrypt.dll");
+        library_ = LoadLibraryW(L"bcrypt.dll");
     if (!library_)
         throwLastError();
     openAlgorithmProvider = required<decltype(openAlgorithmProvider)>(library_, "BCryptOpenAlgorithmProvider");

@@ -3,6 +3,8 @@
 #include "platform/AsciiCase.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/SystemError.h"
+#include "platform/win32/SystemString.h"
+#include "platform/win32/WideText.h"
 
 #include <windows.h>
 
@@ -53,7 +55,7 @@ std::string copyToFreshName(const std::string& program, const std::string& folde
     const std::string stem = folder + "taviro-remove-" + std::to_string(GetCurrentProcessId()) + "-";
     for (unsigned attempt = 0;; ++attempt) {
         const std::string copy = stem + std::to_string(attempt) + ".exe";
-        if (CopyFileA(program.c_str(), copy.c_str(), TRUE))
+        if (CopyFileW(wide(program).c_str(), wide(copy).c_str(), TRUE))
             return copy;
         if (GetLastError() != ERROR_FILE_EXISTS || attempt == 99)
             throwLastError();
@@ -63,11 +65,12 @@ std::string copyToFreshName(const std::string& program, const std::string& folde
 FileHandle openDeletedOnClose(const std::string& copy)
 {
     SECURITY_ATTRIBUTES attributes = inheritable();
-    FileHandle file(CreateFileA(copy.c_str(), GENERIC_READ | DELETE, FILE_SHARE_READ | FILE_SHARE_DELETE, &attributes,
+    const WideText name = wide(copy);
+    FileHandle file(CreateFileW(name.c_str(), GENERIC_READ | DELETE, FILE_SHARE_READ | FILE_SHARE_DELETE, &attributes,
                                 OPEN_EXISTING, FILE_FLAG_DELETE_ON_CLOSE, nullptr));
     if (!file) {
         const DWORD error = GetLastError();
-        DeleteFileA(copy.c_str());
+        DeleteFileW(name.c_str());
         throwSystemError(error);
     }
     return file;
@@ -81,8 +84,9 @@ bool hasRemovableName(const std::string& path)
 
 void deleteWithRetries(const std::string& path)
 {
+    const WideText name = wide(path);
     for (int attempt = 0; attempt < DeleteAttempts; ++attempt) {
-        if (DeleteFileA(path.c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND)
+        if (DeleteFileW(name.c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND)
             return;
         Sleep(DeleteRetryMilliseconds);
     }
@@ -114,17 +118,18 @@ void startRemovalHelper(const std::string& program, const std::string& temporary
                          SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, TRUE, 0))
         throwLastError();
     SECURITY_ATTRIBUTES attributes = inheritable();
-    const KernelHandle ready(CreateEventA(&attributes, TRUE, FALSE, nullptr));
+    const KernelHandle ready(CreateEventW(&attributes, TRUE, FALSE, nullptr));
     if (!ready)
         throwLastError();
 
-    std::string commandLine =
+    const std::string commandLine =
         "\"" + copy + "\" " + std::string(HelperSwitch) + handleText(self.get()) + ":" + handleText(ready.get());
-    STARTUPINFOA startup{};
+    WideText wideCommandLine = wide(commandLine);
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};
-    if (!CreateProcessA(copy.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                        temporaryDirectory.c_str(), &startup, &started))
+    if (!CreateProcessW(wide(copy).c_str(), wideCommandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                        wide(temporaryDirectory).c_str(), &startup, &started))
         throwLastError();
     const KernelHandle helper(started.hProcess);
     const KernelHandle helperThread(started.hThread);
@@ -146,13 +151,13 @@ std::optional<int> runAsRemovalHelper(const std::string& arguments)
     const KernelHandle process(*processHandle);
     const KernelHandle ready(*eventHandle);
 
-    std::string program(MAX_PATH, '\0');
+    wchar_t image[MAX_PATH];
     DWORD length = MAX_PATH;
-    const bool known = QueryFullProcessImageNameA(process.get(), 0, program.data(), &length);
+    const bool known = QueryFullProcessImageNameW(process.get(), 0, image, &length);
     SetEvent(ready.get());
     if (!known)
         return 1;
-    program.resize(length);
+    std::string program = utf8(image, length);
 
     WaitForSingleObject(process.get(), INFINITE);
     // A run that did not end with 0 keeps its uninstaller, to be started again.
@@ -160,14 +165,13 @@ std::optional<int> runAsRemovalHelper(const std::string& arguments)
     if (!GetExitCodeProcess(process.get(), &exitCode) || exitCode != 0)
         return 1;
     // A program started by its short name ("UNINST~1.EXE") is known by that name.
-    std::string longName(MAX_PATH, '\0');
-    const DWORD longLength = GetLongPathNameA(program.c_str(), longName.data(), MAX_PATH);
-    if (longLength > 0 && longLength < MAX_PATH)
-        program = longName.substr(0, longLength);
+    if (const auto longName = systemString(
+            [&](wchar_t* buffer, DWORD size) { return GetLongPathNameW(wide(program).c_str(), buffer, size); }))
+        program = *longName;
     if (!hasRemovableName(program))
         return 1;
     deleteWithRetries(program);
-    RemoveDirectoryA(program.substr(0, program.find_last_of("\\/")).c_str());
+    RemoveDirectoryW(wide(program.substr(0, program.find_last_of("\\/"))).c_str());
     return 0;
 }
 

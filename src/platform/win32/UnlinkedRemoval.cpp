@@ -6,6 +6,7 @@
 #include "platform/win32/SystemError.h"
 #include "platform/win32/SystemString.h"
 #include "platform/win32/Win32File.h"
+#include "platform/win32/WideText.h"
 
 #include <windows.h>
 
@@ -35,7 +36,8 @@ constexpr DWORD UnfollowedEntry = FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKU
 
 FileHandle openUnfollowed(const std::string& path, DWORD access)
 {
-    FileHandle handle(CreateFileA(path.c_str(), access, EveryShareMode, nullptr, OPEN_EXISTING, UnfollowedEntry, nullptr));
+    FileHandle handle(
+        CreateFileW(wide(path).c_str(), access, EveryShareMode, nullptr, OPEN_EXISTING, UnfollowedEntry, nullptr));
     if (!handle)
         throwLastError();
     return handle;
@@ -61,7 +63,7 @@ std::string withoutClosingSeparator(const std::string& folder)
 // Refuses the entry at `path`, open as `handle`, when either way of asking calls it a link.
 void refuseLink(const std::string& path, HANDLE handle)
 {
-    const DWORD byPath = GetFileAttributesA(path.c_str());
+    const DWORD byPath = GetFileAttributesW(wide(path).c_str());
     const bool linkByPath = byPath != INVALID_FILE_ATTRIBUTES && (byPath & FILE_ATTRIBUTE_REPARSE_POINT);
     if (linkByPath || (attributesOf(handle) & FILE_ATTRIBUTE_REPARSE_POINT))
         throwSystemError(ERROR_ACCESS_DENIED);
@@ -71,8 +73,8 @@ void refuseLink(const std::string& path, HANDLE handle)
 // when its last name is `name`; refused otherwise.
 std::string finalFolderOf(HANDLE handle, const std::string& name)
 {
-    const auto path = systemString([&](char* buffer, DWORD size) {
-        return GetFinalPathNameByHandleA(handle, buffer, size, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    const auto path = systemString([&](wchar_t* buffer, DWORD size) {
+        return GetFinalPathNameByHandleW(handle, buffer, size, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
     });
     if (!path)
         throwLastError();

@@ -4,8 +4,10 @@
 #include "platform/Error.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/SystemError.h"
+#include "platform/win32/WideText.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace platform::win32 {
 
@@ -21,7 +23,7 @@ void checkStatus(LSTATUS status)
 RegistryKey openExisting(HKEY parent, const std::string& subkey)
 {
     RegistryKey key;
-    const LSTATUS status = RegOpenKeyExA(parent, subkey.c_str(), 0, KEY_READ, key.receive());
+    const LSTATUS status = RegOpenKeyExW(parent, wide(subkey).c_str(), 0, KEY_READ, key.receive());
     if (status != ERROR_FILE_NOT_FOUND)
         checkStatus(status);
     return key;
@@ -30,35 +32,37 @@ RegistryKey openExisting(HKEY parent, const std::string& subkey)
 void writeValue(const std::string& key, const std::string& valueName, DWORD type, const BYTE* data, DWORD size)
 {
     RegistryKey opened;
-    checkStatus(RegCreateKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE,
-                                nullptr, opened.receive(), nullptr));
-    checkStatus(RegSetValueExA(opened.get(), valueName.c_str(), 0, type, data, size));
+    checkStatus(RegCreateKeyExW(HKEY_CURRENT_USER, wide(key).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                KEY_SET_VALUE, nullptr, opened.receive(), nullptr));
+    checkStatus(RegSetValueExW(opened.get(), wide(valueName).c_str(), 0, type, data, size));
 }
 
 // How the registry really stores strings:
 // 1. RegQueryValueEx returns the bytes as written, and a writer need not have ended them with a
-//    NUL, or may have stored several; the text is what comes before the first NUL.
+//    NUL, or may have stored several; the text is what comes before the first NUL. The wide call
+//    gives UTF-16, two bytes a unit; an odd last byte is a writer's mistake and is dropped.
 // 2. REG_EXPAND_SZ is returned unexpanded; "%USERPROFILE%\..." stays as stored.
 // 3. The size first reported may be outgrown by a writer before the second call; that rare race
 //    fails with ERROR_MORE_DATA like any other error.
 std::optional<std::string> readStringOf(HKEY section, const std::string& valueName)
 {
+    const WideText name = wide(valueName);
     DWORD type = REG_NONE;
     DWORD size = 0;
-    const LSTATUS found = RegQueryValueExA(section, valueName.c_str(), nullptr, &type, nullptr, &size);
+    const LSTATUS found = RegQueryValueExW(section, name.c_str(), nullptr, &type, nullptr, &size);
     if (found == ERROR_FILE_NOT_FOUND)
         return std::nullopt;
     checkStatus(found);
     if (type != REG_SZ && type != REG_EXPAND_SZ)
         throw Error("Invalid data type for '" + valueName + "'");
 
-    std::string text(size, '\0');
-    checkStatus(
-        RegQueryValueExA(section, valueName.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(text.data()), &size));
-    text.resize(size);
-    if (const auto end = text.find('\0'); end != std::string::npos)
-        text.resize(end);
-    return text;
+    std::vector<wchar_t> text(size / sizeof(wchar_t) + 1, L'\0');
+    checkStatus(RegQueryValueExW(section, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(text.data()), &size));
+    const std::size_t stored = size / sizeof(wchar_t);
+    std::size_t length = 0;
+    while (length < stored && text[length] != L'\0')
+        ++length;
+    return utf8(text.data(), length);
 }
 
 }  // namespace
@@ -67,8 +71,8 @@ std::optional<std::string> readUserRegistryString(const std::string& key, const 
                                                   const std::string& valueName)
 {
     RegistryKey parent;
-    checkStatus(RegCreateKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ, nullptr,
-                                parent.receive(), nullptr));
+    checkStatus(RegCreateKeyExW(HKEY_CURRENT_USER, wide(key).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ,
+                                nullptr, parent.receive(), nullptr));
     const RegistryKey section = openExisting(parent.get(), subkey);
     if (!section)
         return std::nullopt;
@@ -92,13 +96,13 @@ std::vector<std::string> userRegistrySubkeys(const std::string& key)
     if (!parent)
         return names;
     for (DWORD index = 0;; ++index) {
-        char name[256];
-        DWORD length = sizeof name;
-        const LSTATUS status = RegEnumKeyExA(parent.get(), index, name, &length, nullptr, nullptr, nullptr, nullptr);
+        wchar_t name[256];
+        DWORD length = sizeof name / sizeof name[0];
+        const LSTATUS status = RegEnumKeyExW(parent.get(), index, name, &length, nullptr, nullptr, nullptr, nullptr);
         if (status == ERROR_NO_MORE_ITEMS)
             break;
         checkStatus(status);
-        names.emplace_back(name, length);
+        names.push_back(utf8(name, length));
     }
     std::sort(names.begin(), names.end(), lessIgnoringAsciiCase);
     return names;
@@ -107,8 +111,9 @@ std::vector<std::string> userRegistrySubkeys(const std::string& key)
 // A REG_SZ value's size counts its closing NUL, which readers may rely on.
 void writeUserRegistryString(const std::string& key, const std::string& valueName, const std::string& text)
 {
-    writeValue(key, valueName, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
-               static_cast<DWORD>(text.size() + 1));
+    const WideText stored = wide(text);
+    writeValue(key, valueName, REG_SZ, reinterpret_cast<const BYTE*>(stored.c_str()),
+               static_cast<DWORD>((stored.length() + 1) * sizeof(wchar_t)));
 }
 
 void writeUserRegistryNumber(const std::string& key, const std::string& valueName, std::uint32_t number)
@@ -121,7 +126,7 @@ void writeUserRegistryNumber(const std::string& key, const std::string& valueNam
 // everything below it, which the caller asks for only of a key that is wholly its own.
 void removeUserRegistryKey(const std::string& key)
 {
-    const LSTATUS status = RegDeleteTreeA(HKEY_CURRENT_USER, key.c_str());
+    const LSTATUS status = RegDeleteTreeW(HKEY_CURRENT_USER, wide(key).c_str());
     if (status != ERROR_FILE_NOT_FOUND)
         checkStatus(status);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/win32/Handles.h"
 #include "platform/win32/SystemError.h"
+#include "platform/win32/WideText.h"
 
 namespace platform::win32 {
 
@@ -83,8 +84,8 @@ private:
 
 std::unique_ptr<File> openFile(const std::string& path, DWORD access, DWORD disposition)
 {
-    FileHandle handle(CreateFileA(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, disposition,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+    FileHandle handle(CreateFileW(widePath(path).c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!handle)
         throwLastError();
     // A name such as a pipe's opens something that reads forever or blocks; only disk files

@@ -9,8 +9,8 @@
 
 namespace platform::win32 {
 
-// Opens `path` with CreateFileA, shared for reading and writing with other processes.
-// `access` and `disposition` are CreateFileA's; a failure throws IoError, and so does anything
+// Opens `path` with CreateFileW, shared for reading and writing with other processes.
+// `access` and `disposition` are CreateFileW's; a failure throws IoError, and so does anything
 // but a file on a disk (a pipe, a console, a device), refused as AccessDenied.
 std::unique_ptr<File> openFile(const std::string& path, DWORD access, DWORD disposition);
 

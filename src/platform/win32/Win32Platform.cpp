@@ -10,11 +10,12 @@
 #include "platform/win32/UserRegistry.h"
 #include "platform/win32/Win32File.h"
 #include "platform/win32/Win32ShellLink.h"
+#include "platform/win32/WideText.h"
 
 #include <windows.h>
 
 #include <algorithm>
-#include <cstring>
+#include <cwchar>
 #include <string_view>
 
 namespace platform::win32 {
@@ -37,8 +38,8 @@ void rememberDriveDirectory(const std::string& directory)
 {
     if (!startsWithDrive(directory))
         return;
-    const char name[] = {'=', upperAscii(directory[0]), ':', '\0'};
-    if (!SetEnvironmentVariableA(name, directory.c_str()))
+    const wchar_t name[] = {L'=', static_cast<wchar_t>(upperAscii(directory[0])), L':', L'\0'};
+    if (!SetEnvironmentVariableW(name, wide(directory).c_str()))
         throwLastError();
 }
 
@@ -50,9 +51,9 @@ std::string everythingIn(const std::string& directory)
     return directory + (ready ? "*" : "\\*");
 }
 
-bool isDotEntry(const char* name)
+bool isDotEntry(const wchar_t* name)
 {
-    return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0;
+    return std::wcscmp(name, L".") == 0 || std::wcscmp(name, L"..") == 0;
 }
 
 }  // namespace
@@ -62,7 +63,7 @@ Win32Platform::~Win32Platform() = default;
 
 std::string Win32Platform::currentDirectory()
 {
-    const auto directory = systemString([](char* buffer, DWORD size) { return GetCurrentDirectoryA(size, buffer); });
+    const auto directory = systemString([](wchar_t* buffer, DWORD size) { return GetCurrentDirectoryW(size, buffer); });
     if (!directory)
         throwLastError();
     return *directory;
@@ -71,19 +72,19 @@ std::string Win32Platform::currentDirectory()
 void Win32Platform::setCurrentDirectory(const std::string& path)
 {
     rememberDriveDirectory(currentDirectory());
-    if (!SetCurrentDirectoryA(path.c_str()))
+    if (!SetCurrentDirectoryW(wide(path).c_str()))
         throwLastError();
 }
 
 void Win32Platform::createDirectory(const std::string& path)
 {
-    if (!CreateDirectoryA(path.c_str(), nullptr))
+    if (!CreateDirectoryW(widePath(path).c_str(), nullptr))
         throwLastError();
 }
 
 std::optional<std::uint32_t> Win32Platform::attributes(const std::string& path)
 {
-    const DWORD found = GetFileAttributesA(path.c_str());
+    const DWORD found = GetFileAttributesW(wide(path).c_str());
     if (found == INVALID_FILE_ATTRIBUTES)
         return std::nullopt;
     return found;
@@ -98,7 +99,7 @@ std::optional<std::uint32_t> Win32Platform::attributes(const std::string& path)
 std::optional<std::uint64_t> Win32Platform::freeSpace(const std::string& directory)
 {
     ULARGE_INTEGER available{};
-    if (!GetDiskFreeSpaceExA(directory.c_str(), &available, nullptr, nullptr))
+    if (!GetDiskFreeSpaceExW(wide(directory).c_str(), &available, nullptr, nullptr))
         return std::nullopt;
     return available.QuadPart;
 }
@@ -125,14 +126,14 @@ template <typename Wanted>
 std::vector<std::string> entriesOf(const std::string& directory, Wanted wanted)
 {
     std::vector<std::string> names;
-    WIN32_FIND_DATAA entry;
-    const FindHandle search(FindFirstFileA(everythingIn(directory).c_str(), &entry));
+    WIN32_FIND_DATAW entry;
+    const FindHandle search(FindFirstFileW(wide(everythingIn(directory)).c_str(), &entry));
     if (!search)
         return names;
     do {
         if (!isDotEntry(entry.cFileName) && wanted(entry))
-            names.emplace_back(entry.cFileName);
-    } while (FindNextFileA(search.get(), &entry));
+            names.push_back(utf8(entry.cFileName));
+    } while (FindNextFileW(search.get(), &entry));
     std::sort(names.begin(), names.end(), lessIgnoringAsciiCase);
     return names;
 }
@@ -141,14 +142,14 @@ std::vector<std::string> entriesOf(const std::string& directory, Wanted wanted)
 
 std::vector<std::string> Win32Platform::subdirectories(const std::string& directory)
 {
-    return entriesOf(directory, [](const WIN32_FIND_DATAA& entry) {
+    return entriesOf(directory, [](const WIN32_FIND_DATAW& entry) {
         return (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
     });
 }
 
 std::vector<std::string> Win32Platform::directoryEntries(const std::string& directory)
 {
-    return entriesOf(directory, [](const WIN32_FIND_DATAA&) { return true; });
+    return entriesOf(directory, [](const WIN32_FIND_DATAW&) { return true; });
 }
 
 std::unique_ptr<File> Win32Platform::openForReading(const std::string& path)
@@ -164,7 +165,7 @@ std::unique_ptr<File> Win32Platform::openForReading(const std::string& path)
 //    file whatever path reached it: a short 8.3 name, other letter case, "..", or a junction.
 std::optional<FileIdentity> Win32Platform::identity(const std::string& path)
 {
-    const win32::FileHandle handle(CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES,
+    const win32::FileHandle handle(CreateFileW(wide(path).c_str(), FILE_READ_ATTRIBUTES,
                                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!handle)
@@ -176,15 +177,13 @@ std::optional<FileIdentity> Win32Platform::identity(const std::string& path)
 // short and its own size back, so a full buffer means "try a larger one".
 std::optional<std::string> Win32Platform::programFile()
 {
-    std::string buffer(MAX_PATH, '\0');
+    std::vector<wchar_t> buffer(MAX_PATH, L'\0');
     for (;;) {
-        const DWORD length = GetModuleFileNameA(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
         if (length == 0)
             win32::throwLastError();
-        if (length < buffer.size()) {
-            buffer.resize(length);
-            return buffer;
-        }
+        if (length < buffer.size())
+            return utf8(buffer.data(), length);
         buffer.resize(buffer.size() * 2);
     }
 }
@@ -204,7 +203,7 @@ std::unique_ptr<File> Win32Platform::createNewFile(const std::string& path)
 // always ends in "\".
 std::string Win32Platform::temporaryDirectory()
 {
-    const auto directory = systemString([](char* buffer, DWORD size) { return GetTempPathA(size, buffer); });
+    const auto directory = systemString([](wchar_t* buffer, DWORD size) { return GetTempPathW(size, buffer); });
     if (!directory)
         throwLastError();
     return *directory;
@@ -219,7 +218,7 @@ LocalTime Win32Platform::localTime()
 
 void Win32Platform::removeFile(const std::string& path)
 {
-    if (!DeleteFileA(path.c_str()))
+    if (!DeleteFileW(widePath(path).c_str()))
         throwLastError();
 }
 
@@ -243,7 +242,7 @@ std::unique_ptr<ShellLink> Win32Platform::createShellLink()
 
 void Win32Platform::removeDirectory(const std::string& path)
 {
-    if (!RemoveDirectoryA(path.c_str()))
+    if (!RemoveDirectoryW(widePath(path).c_str()))
         throwLastError();
 }
 

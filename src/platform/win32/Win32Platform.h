@@ -8,8 +8,8 @@ namespace platform::win32 {
 
 class CngSha256Provider;
 
-// The operating-system services on Windows itself, reached through the system's 8-bit ("A")
-// calls so that paths stay in the system's code page as the rest of the program keeps them.
+// The operating-system services on Windows itself, reached through the system's wide ("W")
+// calls: paths and texts come in and go out in UTF-8 and cross to UTF-16 at this boundary.
 class Win32Platform final : public Platform {
 public:
     Win32Platform();

@@ -2,6 +2,7 @@
 
 #include "platform/win32/ComPtr.h"
 #include "platform/win32/SystemError.h"
+#include "platform/win32/WideText.h"
 
 #include <windows.h>
 #include <objidl.h>
@@ -9,7 +10,6 @@
 #include <shobjidl.h>
 
 #include <string>
-#include <vector>
 
 namespace platform::win32 {
 
@@ -18,21 +18,6 @@ namespace {
 // The shell's link object, {00021401-0000-0000-C000-000000000046}. Named here rather than
 // taken from the uuid library, whose one object file holds every id of the system (35 KB).
 constexpr CLSID ShellLinkClass = {0x00021401, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
-
-// IPersistFile takes its path in UTF-16; ours are in the system's 8-bit code page. The result
-// ends with a zero. (A vector rather than std::wstring, which would bring in all of that class.)
-std::vector<wchar_t> wideFromAnsi(const std::string& text)
-{
-    if (text.empty())
-        return {L'\0'};
-    const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    if (length == 0)
-        throwLastError();
-    std::vector<wchar_t> wide(static_cast<std::size_t>(length) + 1, L'\0');
-    if (MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), length) == 0)
-        throwLastError();
-    return wide;
-}
 
 class Win32ShellLink final : public ShellLink {
 public:
@@ -43,21 +28,24 @@ public:
         checkResult(link_->QueryInterface(IID_PPV_ARGS(file_.receive())));
     }
 
-    void setPath(const std::string& target) override { checkResult(link_->SetPath(target.c_str())); }
+    void setPath(const std::string& target) override { checkResult(link_->SetPath(wide(target).c_str())); }
 
-    void setArguments(const std::string& arguments) override { checkResult(link_->SetArguments(arguments.c_str())); }
+    void setArguments(const std::string& arguments) override
+    {
+        checkResult(link_->SetArguments(wide(arguments).c_str()));
+    }
 
     void setWorkingDirectory(const std::string& directory) override
     {
-        checkResult(link_->SetWorkingDirectory(directory.c_str()));
+        checkResult(link_->SetWorkingDirectory(wide(directory).c_str()));
     }
 
     // A link path in a folder that does not exist fails with the system's path-not-found
     // error, wrapped in the result code, and so surfaces as IoError 3.
-    void save(const std::string& linkPath) override { checkResult(file_->Save(wideFromAnsi(linkPath).data(), FALSE)); }
+    void save(const std::string& linkPath) override { checkResult(file_->Save(wide(linkPath).c_str(), FALSE)); }
 
 private:
-    ComPtr<IShellLinkA> link_;
+    ComPtr<IShellLinkW> link_;
     ComPtr<IPersistFile> file_;
 };
 

@@ -5,7 +5,7 @@ namespace ui::win32 {
 // BS_NOTIFY makes the button report the focus; it also reports a second click that comes
 // quickly as a double click instead of a click.
 ButtonWindow::ButtonWindow(const Site& site, Button& button)
-    : ChildWindow(site, button, ChildStyle{"BUTTON", BS_PUSHBUTTON | BS_NOTIFY, 0, button.text()}), button_(button)
+    : ChildWindow(site, button, ChildStyle{L"BUTTON", BS_PUSHBUTTON | BS_NOTIFY, 0, button.text()}), button_(button)
 {
 }
 

@@ -1,6 +1,7 @@
 #include "ui/win32/ChildWindow.h"
 
 #include "platform/win32/SystemError.h"
+#include "platform/win32/WideText.h"
 #include "ui/Control.h"
 #include "ui/Form.h"
 #include "ui/win32/FormWindow.h"
@@ -24,12 +25,13 @@ ChildWindow::ChildWindow(const Site& site, Control& control, const ChildStyle& s
         windowStyle |= WS_TABSTOP;
     const RECT placed = area();
     const auto id = static_cast<INT_PTR>(owner_.nextControlId());
-    window_.reset(CreateWindowExA(style.extendedStyle, style.className, style.text.c_str(), windowStyle, placed.left,
-                                  placed.top, placed.right - placed.left, placed.bottom - placed.top, container_,
-                                  reinterpret_cast<HMENU>(id), GetModuleHandleA(nullptr), nullptr));
+    window_.reset(CreateWindowExW(style.extendedStyle, style.className, platform::win32::wide(style.text).c_str(),
+                                  windowStyle, placed.left, placed.top, placed.right - placed.left,
+                                  placed.bottom - placed.top, container_, reinterpret_cast<HMENU>(id),
+                                  GetModuleHandleW(nullptr), nullptr));
     if (!window_)
         platform::win32::throwLastError();
-    SendMessageA(handle(), WM_SETFONT, reinterpret_cast<WPARAM>(owner_.font(control.font())), FALSE);
+    SendMessageW(handle(), WM_SETFONT, reinterpret_cast<WPARAM>(owner_.font(control.font())), FALSE);
     owner_.adopt(*this);
 }
 
@@ -38,7 +40,7 @@ void ChildWindow::densityChanged()
     const RECT placed = area();
     SetWindowPos(handle(), nullptr, placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    SendMessageA(handle(), WM_SETFONT, reinterpret_cast<WPARAM>(owner_.font(control_.font())), TRUE);
+    SendMessageW(handle(), WM_SETFONT, reinterpret_cast<WPARAM>(owner_.font(control_.font())), TRUE);
 }
 
 RECT ChildWindow::area() const
@@ -59,7 +61,7 @@ void ChildWindow::changed(Change what)
     case Change::Enabled: EnableWindow(handle(), control_.enabled()); break;
     case Change::Text:
         if (const auto* text = dynamic_cast<const TextControl*>(&control_))
-            SetWindowTextA(handle(), text->text().c_str());
+            SetWindowTextW(handle(), platform::win32::wide(text->text()).c_str());
         break;
     default: break;
     }

@@ -10,7 +10,7 @@ namespace ui::win32 {
 
 // The system window class and styles of a control's window.
 struct ChildStyle {
-    const char* className;
+    const wchar_t* className;
     DWORD style = 0;  // besides the child, visibility, enabled and tab-stop styles
     DWORD extendedStyle = 0;
     std::string text = {};

@@ -11,7 +11,7 @@ namespace {
 // so that older systems still start. There the system's density holds for every window.
 HMODULE user32()
 {
-    return GetModuleHandleA("user32.dll");
+    return GetModuleHandleW(L"user32.dll");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/win32/DirectoryListWindow.h"
 
+#include "platform/win32/WideText.h"
 #include "ui/win32/FormWindow.h"
 #include "ui/win32/Win32Backend.h"
 
@@ -17,16 +18,16 @@ const DWORD ListStyle = LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_OWNERDRAWFIXED |
 }  // namespace
 
 DirectoryListWindow::DirectoryListWindow(const Site& site, DirectoryList& list)
-    : ChildWindow(site, list, ChildStyle{"LISTBOX", ListStyle, WS_EX_CLIENTEDGE}), list_(list)
+    : ChildWindow(site, list, ChildStyle{L"LISTBOX", ListStyle, WS_EX_CLIENTEDGE}), list_(list)
 {
-    SendMessageA(handle(), LB_SETITEMHEIGHT, 0, owner().scaled(ItemHeight));
+    SendMessageW(handle(), LB_SETITEMHEIGHT, 0, owner().scaled(ItemHeight));
     refill();
 }
 
 void DirectoryListWindow::densityChanged()
 {
     ChildWindow::densityChanged();
-    SendMessageA(handle(), LB_SETITEMHEIGHT, 0, owner().scaled(ItemHeight));
+    SendMessageW(handle(), LB_SETITEMHEIGHT, 0, owner().scaled(ItemHeight));
 }
 
 void DirectoryListWindow::changed(Change what)
@@ -53,7 +54,7 @@ void DirectoryListWindow::enterPressed()
 
 void DirectoryListWindow::openSelected()
 {
-    const auto index = SendMessageA(handle(), LB_GETCURSEL, 0, 0);
+    const auto index = SendMessageW(handle(), LB_GETCURSEL, 0, 0);
     if (index < 0 || static_cast<std::size_t>(index) >= entries_.size())
         return;
     // Opening refills the entries, so the path is taken out first.
@@ -74,8 +75,8 @@ bool DirectoryListWindow::drawItem(const DRAWITEMSTRUCT& item)
     SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
     RECT text = area;
     text.left += owner().scaled(TextMargin + entry.depth * IndentPerLevel);
-    DrawTextA(item.hDC, entry.name.c_str(), static_cast<int>(entry.name.size()), &text,
-              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    const auto name = platform::win32::wide(entry.name);
+    DrawTextW(item.hDC, name.c_str(), name.length(), &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
     if (item.itemState & ODS_FOCUS)
         DrawFocusRect(item.hDC, &area);
     return true;
@@ -84,16 +85,17 @@ bool DirectoryListWindow::drawItem(const DRAWITEMSTRUCT& item)
 void DirectoryListWindow::refill()
 {
     entries_ = list_.entries();
-    SendMessageA(handle(), WM_SETREDRAW, FALSE, 0);
-    SendMessageA(handle(), LB_RESETCONTENT, 0, 0);
+    SendMessageW(handle(), WM_SETREDRAW, FALSE, 0);
+    SendMessageW(handle(), LB_RESETCONTENT, 0, 0);
     int current = -1;
     for (const DirectoryEntry& entry : entries_) {
-        const auto index = SendMessageA(handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.name.c_str()));
+        const auto index = SendMessageW(handle(), LB_ADDSTRING, 0,
+                                        reinterpret_cast<LPARAM>(platform::win32::wide(entry.name).c_str()));
         if (entry.current)
             current = static_cast<int>(index);
     }
-    SendMessageA(handle(), LB_SETCURSEL, static_cast<WPARAM>(current), 0);
-    SendMessageA(handle(), WM_SETREDRAW, TRUE, 0);
+    SendMessageW(handle(), LB_SETCURSEL, static_cast<WPARAM>(current), 0);
+    SendMessageW(handle(), WM_SETREDRAW, TRUE, 0);
     InvalidateRect(handle(), nullptr, TRUE);
 }
 

@@ -15,14 +15,14 @@ constexpr int FrameHeight = 6;
 }  // namespace
 
 DriveComboWindow::DriveComboWindow(const Site& site, DriveCombo& combo)
-    : ChildWindow(site, combo, ChildStyle{"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, 0, "", DropDownHeight}),
+    : ChildWindow(site, combo, ChildStyle{L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, 0, "", DropDownHeight}),
       combo_(combo),
       letters_(combo.drives())
 {
     setItemHeight();
     for (const char letter : letters_) {
-        const char item[] = {letter, ':', '\0'};
-        SendMessageA(handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+        const wchar_t item[] = {static_cast<wchar_t>(letter), L':', L'\0'};
+        SendMessageW(handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
     }
     selectDrive();
 }
@@ -35,7 +35,7 @@ void DriveComboWindow::densityChanged()
 
 void DriveComboWindow::setItemHeight()
 {
-    SendMessageA(handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
+    SendMessageW(handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
                  owner().scaled(control().layout().bounds.height - FrameHeight));
 }
 
@@ -52,7 +52,7 @@ void DriveComboWindow::notified(WORD code)
     switch (code) {
     case CBN_SETFOCUS: takeFocus(); break;
     case CBN_SELCHANGE: {
-        const auto index = SendMessageA(handle(), CB_GETCURSEL, 0, 0);
+        const auto index = SendMessageW(handle(), CB_GETCURSEL, 0, 0);
         if (index >= 0 && static_cast<std::size_t>(index) < letters_.size())
             combo_.choose(letters_[static_cast<std::size_t>(index)]);
         // The selector may have refused the choice; the list shows the drive it holds.
@@ -67,7 +67,7 @@ void DriveComboWindow::selectDrive()
 {
     const auto found = std::find(letters_.begin(), letters_.end(), combo_.drive());
     const auto index = found == letters_.end() ? -1 : found - letters_.begin();
-    SendMessageA(handle(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SendMessageW(handle(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
 }  // namespace ui::win32

@@ -1,6 +1,7 @@
 #include "ui/win32/FormWindow.h"
 
 #include "platform/win32/SystemError.h"
+#include "platform/win32/WideText.h"
 #include "ui/Form.h"
 #include "ui/win32/ButtonWindow.h"
 #include "ui/win32/Density.h"
@@ -44,9 +45,10 @@ FormWindow::FormWindow(Win32Backend& backend, Form& form) : backend_(backend), f
 {
     const FormLayout& layout = form.layout();
     RECT frame = centredFrame();
-    window_.reset(CreateWindowExA(formExtendedStyle(layout), backend.formClass().name(), form.caption().c_str(),
-                                  formStyle(layout), frame.left, frame.top, frame.right - frame.left,
-                                  frame.bottom - frame.top, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr));
+    window_.reset(CreateWindowExW(formExtendedStyle(layout), backend.formClass().name(),
+                                  platform::win32::wide(form.caption()).c_str(), formStyle(layout), frame.left,
+                                  frame.top, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+                                  GetModuleHandleW(nullptr), nullptr));
     if (!window_)
         platform::win32::throwLastError();
     // The system's density is the one of its sign-in; the screen's may have changed since.
@@ -81,7 +83,7 @@ std::unique_ptr<ControlPeer> FormWindow::createControl(Control& control)
         // container's painting, which fills the inside; else the inside would stay unpainted.
         return std::make_unique<ChildWindow>(
             site, control,
-            ChildStyle{"BUTTON", BS_GROUPBOX, WS_EX_TRANSPARENT, static_cast<GroupBox&>(control).text()});
+            ChildStyle{L"BUTTON", BS_GROUPBOX, WS_EX_TRANSPARENT, static_cast<GroupBox&>(control).text()});
     case ControlKind::Memo: return std::make_unique<MemoWindow>(site, static_cast<Memo&>(control));
     case ControlKind::Panel: return std::make_unique<PanelWindow>(site, control);
     case ControlKind::ProgressBar: return std::make_unique<ProgressBarWindow>(site, static_cast<ProgressBar&>(control));
@@ -94,7 +96,7 @@ std::unique_ptr<ControlPeer> FormWindow::createControl(Control& control)
 
 void FormWindow::captionChanged()
 {
-    SetWindowTextA(handle(), form_.caption().c_str());
+    SetWindowTextW(handle(), platform::win32::wide(form_.caption()).c_str());
 }
 
 void FormWindow::visibilityChanged()
@@ -211,12 +213,12 @@ void FormWindow::forget(GraphicControl& graphic)
 
 void FormWindow::adoptContainer(HWND container)
 {
-    SetWindowLongPtrA(container, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrW(container, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
 void FormWindow::forgetContainer(HWND container)
 {
-    SetWindowLongPtrA(container, GWLP_USERDATA, 0);
+    SetWindowLongPtrW(container, GWLP_USERDATA, 0);
 }
 
 Site FormWindow::siteOf(const Control& control)

@@ -13,9 +13,9 @@ namespace ui::win32 {
 LRESULT CALLBACK FormWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     // Messages sent while the window is being made, before it is adopted, get the defaults.
-    auto* owner = reinterpret_cast<FormWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    auto* owner = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!owner)
-        return DefWindowProcA(window, message, wParam, lParam);
+        return DefWindowProcW(window, message, wParam, lParam);
     return owner->guardedMessage(window, message, wParam, lParam);
 }
 
@@ -82,7 +82,7 @@ LRESULT FormWindow::handleMessage(HWND window, UINT message, WPARAM wParam, LPAR
         break;
     default: break;
     }
-    return DefWindowProcA(window, message, wParam, lParam);
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 // A control's own colour wins; static controls and buttons otherwise take their container's,
@@ -92,11 +92,11 @@ LRESULT FormWindow::controlColours(HWND window, UINT message, HDC context, HWND 
 {
     const ChildWindow* child = childOf(control);
     if (!child)
-        return DefWindowProcA(window, message, reinterpret_cast<WPARAM>(context), reinterpret_cast<LPARAM>(control));
+        return DefWindowProcW(window, message, reinterpret_cast<WPARAM>(context), reinterpret_cast<LPARAM>(control));
     Color surface = child->control().layout().background;
     if (surface == Color::Default) {
         if (message != WM_CTLCOLORSTATIC && message != WM_CTLCOLORBTN)
-            return DefWindowProcA(window, message, reinterpret_cast<WPARAM>(context),
+            return DefWindowProcW(window, message, reinterpret_cast<WPARAM>(context),
                                   reinterpret_cast<LPARAM>(control));
         surface = background(child->container());
     }

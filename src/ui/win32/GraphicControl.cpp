@@ -1,5 +1,6 @@
 #include "ui/win32/GraphicControl.h"
 
+#include "platform/win32/WideText.h"
 #include "ui/Control.h"
 #include "ui/win32/FormWindow.h"
 #include "ui/win32/Win32Backend.h"
@@ -80,10 +81,10 @@ void GraphicControl::drawLabel(HDC context, const RECT& area) const
     SelectedObject font(context, site_.owner.font(control_.font()));
     SetBkMode(context, TRANSPARENT);
     SetTextColor(context, textColour(control_.font().color));
-    const std::string& text = labelText();
+    const auto text = platform::win32::wide(labelText());
     RECT box = area;
     const UINT alignment = (layout.style & style::CentredText) ? DT_CENTER : DT_LEFT;
-    DrawTextA(context, text.c_str(), static_cast<int>(text.size()), &box, DT_SINGLELINE | DT_NOPREFIX | alignment);
+    DrawTextW(context, text.c_str(), text.length(), &box, DT_SINGLELINE | DT_NOPREFIX | alignment);
 }
 
 }  // namespace ui::win32

@@ -1,5 +1,7 @@
 #include "ui/win32/MemoWindow.h"
 
+#include "platform/win32/WideText.h"
+
 namespace ui::win32 {
 
 namespace {
@@ -13,7 +15,7 @@ std::string editText(const Memo& memo)
 ChildStyle memoStyle(const Memo& memo)
 {
     const unsigned flags = memo.layout().style;
-    ChildStyle style{"EDIT", ES_MULTILINE | ES_AUTOVSCROLL, WS_EX_CLIENTEDGE, editText(memo)};
+    ChildStyle style{L"EDIT", ES_MULTILINE | ES_AUTOVSCROLL, WS_EX_CLIENTEDGE, editText(memo)};
     if (flags & style::ReadOnly)
         style.style |= ES_READONLY;
     if (flags & style::VerticalScrollBar)
@@ -35,7 +37,7 @@ MemoWindow::MemoWindow(const Site& site, Memo& memo) : ChildWindow(site, memo, m
 void MemoWindow::changed(Change what)
 {
     if (what == Change::Lines)
-        SetWindowTextA(handle(), editText(memo_).c_str());
+        SetWindowTextW(handle(), platform::win32::wide(editText(memo_)).c_str());
     else
         ChildWindow::changed(what);
 }

@@ -11,9 +11,9 @@ constexpr int Maximum = 100;
 }  // namespace
 
 ProgressBarWindow::ProgressBarWindow(const Site& site, ProgressBar& bar)
-    : ChildWindow(site, bar, ChildStyle{PROGRESS_CLASSA}), bar_(bar)
+    : ChildWindow(site, bar, ChildStyle{PROGRESS_CLASSW}), bar_(bar)
 {
-    SendMessageA(handle(), PBM_SETRANGE32, 0, Maximum);
+    SendMessageW(handle(), PBM_SETRANGE32, 0, Maximum);
     showPosition();
 }
 
@@ -34,11 +34,11 @@ void ProgressBarWindow::showPosition()
     const int position = bar_.position();
     const bool atEnd = position >= Maximum;
     if (atEnd)
-        SendMessageA(handle(), PBM_SETRANGE32, 0, Maximum + 1);
-    SendMessageA(handle(), PBM_SETPOS, position + 1, 0);
-    SendMessageA(handle(), PBM_SETPOS, position, 0);
+        SendMessageW(handle(), PBM_SETRANGE32, 0, Maximum + 1);
+    SendMessageW(handle(), PBM_SETPOS, position + 1, 0);
+    SendMessageW(handle(), PBM_SETPOS, position, 0);
     if (atEnd)
-        SendMessageA(handle(), PBM_SETRANGE32, 0, Maximum);
+        SendMessageW(handle(), PBM_SETRANGE32, 0, Maximum);
 }
 
 }  // namespace ui::win32

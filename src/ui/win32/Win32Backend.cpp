@@ -1,5 +1,6 @@
 #include "ui/win32/Win32Backend.h"
 
+#include "platform/win32/WideText.h"
 #include "ui/Application.h"
 #include "ui/win32/FormWindow.h"
 
@@ -23,8 +24,8 @@ UINT boxType(BoxKind kind)
 }  // namespace
 
 Win32Backend::Win32Backend(HICON icon)
-    : formClass_("TaviroSetupForm", FormWindow::procedure, icon),
-      panelClass_("TaviroSetupPanel", FormWindow::procedure, nullptr)
+    : formClass_(L"TaviroSetupForm", FormWindow::procedure, icon),
+      panelClass_(L"TaviroSetupPanel", FormWindow::procedure, nullptr)
 {
 }
 
@@ -38,7 +39,7 @@ std::unique_ptr<FormPeer> Win32Backend::createForm(Form& form)
 void Win32Backend::waitForInput(Application& application, Form&)
 {
     MSG message;
-    const BOOL result = GetMessageA(&message, nullptr, 0, 0);
+    const BOOL result = GetMessageW(&message, nullptr, 0, 0);
     if (result == 0 || result == -1) {
         application.terminate();
         return;
@@ -52,7 +53,7 @@ void Win32Backend::keepAlive(Application&, Form&, std::int64_t)
     if (now - lastPump_ < PumpInterval)
         return;
     MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) {
             // Left for the main loop, which ends the program on it once the job is done.
             PostQuitMessage(static_cast<int>(message.wParam));
@@ -69,11 +70,11 @@ void Win32Backend::deliver(MSG& message)
 {
     if (message.hwnd) {
         const HWND root = GetAncestor(message.hwnd, GA_ROOT);
-        if (windowOf(root) && IsDialogMessageA(root, &message))
+        if (windowOf(root) && IsDialogMessageW(root, &message))
             return;
     }
     TranslateMessage(&message);
-    DispatchMessageA(&message);
+    DispatchMessageW(&message);
 }
 
 BoxAnswer Win32Backend::messageBox(BoxKind kind, const std::string& caption, const std::string& text)
@@ -85,7 +86,8 @@ BoxAnswer Win32Backend::messageBox(BoxKind kind, const std::string& caption, con
         owner = nullptr;
         type |= MB_TASKMODAL;
     }
-    const int pressed = MessageBoxA(owner, text.c_str(), caption.c_str(), type);
+    const int pressed =
+        MessageBoxW(owner, platform::win32::wide(text).c_str(), platform::win32::wide(caption).c_str(), type);
     if (kind != BoxKind::Confirmation)
         return BoxAnswer::Ok;
     // A box that could not be shown counts as "No", which ends nothing.

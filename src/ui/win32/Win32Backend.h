@@ -15,7 +15,7 @@ namespace ui::win32 {
 class FormWindow;
 
 // The class library on Windows itself: each form is a top-level window and each control a
-// child window or a shape drawn by its container, through the system's 8-bit ("A") calls.
+// child window or a shape drawn by its container, through the system's wide ("W") calls.
 // Needs the common controls initialized (the progress bar) before the first form is made.
 class Win32Backend final : public Backend {
 public:

@@ -4,24 +4,24 @@
 
 namespace ui::win32 {
 
-WindowClass::WindowClass(const char* name, WNDPROC procedure, HICON icon) : name_(name)
+WindowClass::WindowClass(const wchar_t* name, WNDPROC procedure, HICON icon) : name_(name)
 {
-    WNDCLASSEXA description{};
+    WNDCLASSEXW description{};
     description.cbSize = sizeof description;
     description.lpfnWndProc = procedure;
-    description.hInstance = GetModuleHandleA(nullptr);
-    description.hIcon = icon ? icon : LoadIconA(nullptr, IDI_APPLICATION);
-    description.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    description.hInstance = GetModuleHandleW(nullptr);
+    description.hIcon = icon ? icon : LoadIconW(nullptr, IDI_APPLICATION);
+    description.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     // No class brush: the windows paint their own colour when they are erased.
     description.lpszClassName = name;
-    atom_ = RegisterClassExA(&description);
+    atom_ = RegisterClassExW(&description);
     if (!atom_)
         platform::win32::throwLastError();
 }
 
 WindowClass::~WindowClass()
 {
-    UnregisterClassA(name_, GetModuleHandleA(nullptr));
+    UnregisterClassW(name_, GetModuleHandleW(nullptr));
 }
 
 }  // namespace ui::win32

@@ -8,15 +8,15 @@ namespace ui::win32 {
 class WindowClass {
 public:
     // `icon` is shown for the class's windows; null for the system's.
-    WindowClass(const char* name, WNDPROC procedure, HICON icon);
+    WindowClass(const wchar_t* name, WNDPROC procedure, HICON icon);
     ~WindowClass();
     WindowClass(const WindowClass&) = delete;
     WindowClass& operator=(const WindowClass&) = delete;
 
-    const char* name() const { return name_; }
+    const wchar_t* name() const { return name_; }
 
 private:
-    const char* name_;
+    const wchar_t* name_;
     ATOM atom_;
 };
 
