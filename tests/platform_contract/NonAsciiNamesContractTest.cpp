@@ -77,6 +77,21 @@ TEST_F(PlatformContract, NonAsciiEntriesAreRemovedFromTheirFolder)
     }
 }
 
+// Windows matches names without regard to case in every script, so a removal by another
+// spelling of the name finds the entry and removes it, and the folder's own name is compared
+// the same way before anything is removed.
+TEST_F(PlatformContract, NonAsciiEntriesAreRemovedByAnotherCaseOfTheirName)
+{
+    const std::string folder = inScratch("ДОКУМЕНТЫ");
+    platform().createDirectory(folder);
+    under().writeFile(folder + "\\Ärger.txt", "x");
+
+    platform().removeFileIn(inScratch("документы"), "ärger.txt");
+    EXPECT_EQ(platform().directoryEntries(folder), std::vector<std::string>{});
+    platform().removeFolderIn(scratch(), "Документы");
+    EXPECT_EQ(platform().attributes(folder), std::nullopt);
+}
+
 // A key of the tests' own, removed again at the end.
 const std::string TestKey = "Software\\TaviroContractTest";
 

@@ -1,6 +1,6 @@
 #include "platform/win32/UnlinkedRemoval.h"
 
-#include "platform/AsciiCase.h"
+#include "platform/UnicodeCase.h"
 #include "platform/EntryPath.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/SystemError.h"
@@ -79,7 +79,7 @@ std::string finalFolderOf(HANDLE handle, const std::string& name)
     if (!path)
         throwLastError();
     const auto slash = path->rfind('\\');
-    if (slash == std::string::npos || lowerAscii(path->substr(slash + 1)) != lowerAscii(name))
+    if (slash == std::string::npos || !sameNameIgnoringCase(path->substr(slash + 1), name))
         throwSystemError(ERROR_ACCESS_DENIED);
     // A root keeps its "\": "\\?\C:" alone names the volume, not its root folder.
     const bool root = slash > 0 && (*path)[slash - 1] == ':';
