@@ -11,7 +11,8 @@
 # unattended-verysilent, unattended-silent, unattended-error, uninstall, uninstall-links,
 # uninstall-spellings, long-copy, damaged-file, high-dpi, planted-dlls, single-file (the package as
 # one signed program), names (a package whose names are in many scripts), profile (a user whose
-# profile folder has a Cyrillic name; default: all). --package installs the package in DIR, made from the files
+# profile folder has a Cyrillic name), code-pages (an 8-bit and a UTF-8 package installed on
+# Western, Russian and Japanese machines; default: all). --package installs the package in DIR, made from the files
 # in SOURCE, instead of the test's own. --keep DIR keeps the Wine prefix, with what was installed
 # into it, in DIR.
 #
@@ -23,7 +24,7 @@ set -u -o pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../wine-env.sh"
-for part in layout report x11 program prefix package steps scenarios unattended uninstall signing names; do
+for part in layout report x11 program prefix package steps scenarios unattended uninstall signing names codepages; do
     . "$here/$part.sh"
 done
 
@@ -51,13 +52,13 @@ done
 [ ${#scenarios[@]} -gt 0 ] ||
     scenarios=(cancel-on-welcome missing-data questions whole-install unattended-verysilent unattended-silent
         unattended-error uninstall uninstall-links uninstall-spellings long-copy damaged-file high-dpi planted-dlls
-        single-file names profile)
+        single-file names profile code-pages)
 for name in "${scenarios[@]}"; do
     case $name in
         cancel-on-welcome | missing-data | questions | whole-install | long-copy | damaged-file) ;;
         unattended-verysilent | unattended-silent | unattended-error | uninstall | high-dpi | planted-dlls) ;;
         uninstall-links | uninstall-spellings) ;;
-        single-file | names | profile) ;;
+        single-file | names | profile | code-pages) ;;
         *) echo "$0: no scenario $name" >&2; usage ;;
     esac
 done
@@ -207,6 +208,7 @@ for name in "${scenarios[@]}"; do
             fi
             ;;
         profile) names_in_profile_prefix scenario_profile "$packages/full" "$sources" ;;
+        code-pages) scenario_code_pages "$packages" ;;
     esac
     # A scenario that stopped early may leave the installer running.
     if program_running; then
