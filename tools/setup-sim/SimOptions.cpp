@@ -24,6 +24,11 @@ const char* const Usage =
     "                         at start-up for a package it carries: a single-file setup\n"
     "  --temp PATH            the user's folder for temporary files (default C:\\TEMP\\)\n"
     "  --time 'YYYY-MM-DD HH:MM:SS'  what the local clock shows, always (default 2024-05-17 09:30:00)\n"
+    "  --standard-user        run unelevated: the system's folders, other users' folders and\n"
+    "                         HKEY_LOCAL_MACHINE cannot be changed (default: elevated)\n"
+    "  --local-appdata PATH   the user's %LOCALAPPDATA% (default C:\\Users\\u\\AppData\\Local)\n"
+    "  --common-programs PATH the all-users Programs folder\n"
+    "                         (default C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs)\n"
     "SCRIPT: one action a line: click FORM.CONTROL, yes, no, ok, dir PATH, drive L,\n"
     "  close FORM, dump FORM[.CONTROL], or after BYTES ACTION (taken while the copy runs,\n"
     "  once BYTES bytes of the data file are copied)\n";
@@ -77,6 +82,10 @@ SimOptions parseOptions(const std::vector<std::string>& arguments)
             options.scriptPath = option;
             continue;
         }
+        if (option == "--standard-user") {
+            options.settings.standardUser = true;
+            continue;
+        }
         if (i + 1 >= arguments.size())
             throw UsageError(option + " needs a value");
         const std::string& value = arguments[++i];
@@ -108,6 +117,10 @@ SimOptions parseOptions(const std::vector<std::string>& arguments)
             options.registryFile = value;
         } else if (option == "--temp") {
             options.settings.temporaryDirectory = value;
+        } else if (option == "--local-appdata") {
+            options.settings.localAppData = value;
+        } else if (option == "--common-programs") {
+            options.settings.commonPrograms = value;
         } else if (option == "--time") {
             options.settings.clock = clockSetting(option, value);
         } else {

@@ -5,6 +5,7 @@
 #include "platform/sim/HostLocator.h"
 #include "platform/sim/SimDrives.h"
 #include "platform/sim/SimRegistry.h"
+#include "platform/sim/SimRights.h"
 #include "platform/sim/SimSettings.h"
 
 #include <memory>
@@ -86,6 +87,7 @@ private:
     HostLocator locator_;
     CurrentDirectories directories_;
     SimRegistry registry_;
+    SimRights rights_;
     std::string programFile_;
     bool removeProgramAtExit_ = false;
     bool programRunning_ = true;
