@@ -83,11 +83,11 @@ SimPlatform::SimPlatform(const SimSettings& settings)
       rights_(settings),
       programFile_(settings.programFile),
       temporaryDirectory_(settings.temporaryDirectory),
+      localAppData_(settings.localAppData),
+      commonPrograms_(settings.commonPrograms),
       clock_(settings.clock)
 {
-    for (const auto& value : settings.registry) {
-        registry_.set(value);
-    }
+    replaceRegistry(settings.registry);
     if (!settings.currentDirectory.empty()) {
         setCurrentDirectory(settings.currentDirectory);
     }
@@ -393,17 +393,17 @@ std::vector<std::string> SimPlatform::entryNames(const std::string& directory, b
 
 void SimPlatform::writeUserRegistryString(const std::string& key, const std::string& valueName, const std::string& text)
 {
-    registry_.set({key, "", valueName, text});
+    writeRegistryString(RegistryHive::CurrentUser, key, valueName, text);
 }
 
 void SimPlatform::writeUserRegistryNumber(const std::string& key, const std::string& valueName, std::uint32_t number)
 {
-    registry_.set({key, "", valueName, number});
+    writeRegistryNumber(RegistryHive::CurrentUser, key, valueName, number);
 }
 
 void SimPlatform::removeUserRegistryKey(const std::string& key)
 {
-    registry_.removeKey(RegistryHive::CurrentUser, key);
+    removeRegistryKey(RegistryHive::CurrentUser, key);
 }
 
 // The Windows helper is a copy of the program in the temporary folder, which must therefore
@@ -443,6 +443,13 @@ std::vector<std::string> SimPlatform::exitProcess(int exitCode)
 void SimPlatform::setRegistryValue(const SimRegistryValue& value)
 {
     registry_.set(value);
+}
+
+void SimPlatform::replaceRegistry(const std::vector<SimRegistryValue>& values)
+{
+    registry_ = SimRegistry();
+    for (const auto& value : values)
+        registry_.set(value);
 }
 
 void SimPlatform::removeRegistryValue(const std::string& key, const std::string& subkey, const std::string& name)
