@@ -19,7 +19,7 @@ protected:
 // system's program files folder is refused there, before anything is written.
 TEST_F(StandardUserScenario, CannotInstallIntoTheSystemsProgramFiles)
 {
-    const Session session = runWith("/VERYSILENT /LOG=C:\\setup.log");
+    const Session session = runWith("/VERYSILENT /DIR=\"C:\\Program files\" /LOG=C:\\setup.log");
 
     EXPECT_THAT(session.transcript, ElementsAre("exit 4"));
     EXPECT_FALSE(exists(InstallFolder));
