@@ -1,5 +1,7 @@
 #include "UninstallScenario.h"
 
+#include <algorithm>
+
 namespace scenario {
 namespace {
 
@@ -128,6 +130,38 @@ TEST_F(ScopeScenario, AStandardUsersWizardOffersTheUsersOwnProgramsFolder)
 
     EXPECT_THAT(session.transcript, Contains("exit 0"));
     expectInstalledIn(UserPrograms, UserPrograms, UserStartMenu, "HKCU");
+}
+
+TEST_F(ScopeScenario, TheLogNamesTheMachinesHiveForAllUsers)
+{
+    const Session session = runWith("/S /ALLUSERS /LOG=C:\\setup.log");
+
+    EXPECT_THAT(session.transcript, ElementsAre("exit 0"));
+    const Lines events = logEvents("C:\\setup.log");
+    const auto displayName = std::find_if(events.begin(), events.end(), [](const std::string& event) {
+        return event.rfind("Registry value set: HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\"
+                           "TaviroSetup-",
+                           0) == 0 &&
+               event.find(" DisplayName = Demo Writer") != std::string::npos;
+    });
+    EXPECT_NE(displayName, events.end());
+}
+
+TEST_F(ScopeScenario, AStandardUsersInstallIsRemovedWithoutRights)
+{
+    settings.standardUser = true;
+    makeFolder(settings.temporaryDirectory);
+    ASSERT_THAT(runWith("/S").transcript, ElementsAre("exit 0"));
+    const std::string folder = UserPrograms + "DemoWriter\\";
+
+    settings.programFile = folder + "uninstall.exe";
+    const Session session = runWith("/S");
+
+    EXPECT_THAT(session.transcript, ElementsAre("exit 0", "removed after exit " + folder + "uninstall.exe",
+                                                "removed after exit " + folder));
+    EXPECT_THAT(entries(), ElementsAre());
+    EXPECT_FALSE(exists(UserStartMenu + "\\Demo Writer"));
+    EXPECT_THAT(runWith("/S /UNINSTALL /ALLUSERS").transcript, ElementsAre("exit 1"));
 }
 
 // How an install for all users ends that cannot be had, and what the log says; nothing is
