@@ -76,8 +76,7 @@ TEST_F(MachineScopesContract, TheTwoHivesAreKeptApart)
 
     EXPECT_EQ(scopes.readRegistryString(RegistryHive::LocalMachine, TestKey + "\\ENTRY", "where"), "machine");
     EXPECT_EQ(scopes.readRegistryString(RegistryHive::CurrentUser, TestKey + "\\Entry", "Where"), "user");
-    EXPECT_THROW(scopes.readRegistryString(RegistryHive::LocalMachine, TestKey + "\\Entry", "Size"),
-                 platform::Error);
+    EXPECT_THROW(scopes.readRegistryString(RegistryHive::LocalMachine, TestKey + "\\Entry", "Size"), platform::Error);
     EXPECT_EQ(scopes.registrySubkeys(RegistryHive::LocalMachine, TestKey), std::vector<std::string>{"Entry"});
     EXPECT_EQ(scopes.registrySubkeys(RegistryHive::CurrentUser, TestKey),
               (std::vector<std::string>{"Entry", "UserOnly"}));

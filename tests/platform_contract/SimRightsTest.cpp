@@ -98,8 +98,10 @@ TEST_F(SimRights, TheUsersOwnFolderFollowsTheLocalAppData)
     EXPECT_EQ(ioErrorCode([&] { sim.createDirectory("C:\\Users\\other\\Documents\\New"); }), 0);
     EXPECT_EQ(ioErrorCode([&] { sim.createDirectory("C:\\Users\\u\\AppData\\Local\\Programs\\New"); }), 5);
     EXPECT_EQ(ioErrorCode([&] { sim.createDirectory("C:\\Apps\\New"); }), 5);
-    EXPECT_EQ(ioErrorCode([&] { sim.createDirectory(
-                  "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Group\\New"); }), 0);
+    EXPECT_EQ(ioErrorCode([&] {
+                  sim.createDirectory("C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Group\\New");
+              }),
+              0);
 }
 
 }  // namespace

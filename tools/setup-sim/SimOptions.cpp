@@ -30,8 +30,9 @@ const char* const Usage =
     "  --common-programs PATH the all-users Programs folder\n"
     "                         (default C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs)\n"
     "SCRIPT: one action a line: click FORM.CONTROL, yes, no, ok, dir PATH, drive L,\n"
-    "  close FORM, dump FORM[.CONTROL], or after BYTES ACTION (taken while the copy runs,\n"
-    "  once BYTES bytes of the data file are copied)\n";
+    "  close FORM, dump FORM[.CONTROL], elevate yes|no|unelevated (the answer to an elevation\n"
+    "  prompt), or after BYTES ACTION (taken while the copy runs, once BYTES bytes of the data\n"
+    "  file are copied)\n";
 
 namespace {
 

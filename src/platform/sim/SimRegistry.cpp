@@ -38,21 +38,19 @@ SimRegistry::Address SimRegistry::addressOf(RegistryHive hive, const std::string
 void SimRegistry::set(const SimRegistryValue& value)
 {
     const std::string path = pathOf(value.key, value.subkey);
-    const auto [found, added] =
-        values_.try_emplace(addressOf(value.hive, path, value.name),
-                            SimRegistryValue{path, "", value.name, value.data, value.hive});
+    const auto [found, added] = values_.try_emplace(addressOf(value.hive, path, value.name),
+                                                    SimRegistryValue{path, "", value.name, value.data, value.hive});
     if (!added)
         found->second.data = value.data;
 }
 
-void SimRegistry::remove(RegistryHive hive, const std::string& key, const std::string& subkey,
-                         const std::string& name)
+void SimRegistry::remove(RegistryHive hive, const std::string& key, const std::string& subkey, const std::string& name)
 {
     values_.erase(addressOf(hive, pathOf(key, subkey), name));
 }
 
-std::optional<std::string> SimRegistry::readString(RegistryHive hive, const std::string& key,
-                                                   const std::string& subkey, const std::string& name) const
+std::optional<std::string> SimRegistry::readString(RegistryHive hive, const std::string& key, const std::string& subkey,
+                                                   const std::string& name) const
 {
     const auto found = values_.find(addressOf(hive, pathOf(key, subkey), name));
     if (found == values_.end())
