@@ -14,6 +14,8 @@ const char* const CommandLineHelp =
     "/DIR=\"X:\\path\"  the directory to install under\n"
     "/D=X:\\path  the same, last on the line and unquoted\n"
     "/LOG or /LOG=\"file\"  write a log of the run\n"
+    "/ALLUSERS  install for all users (asks for administrator rights)\n"
+    "/CURRENTUSER  install for the current user only\n"
     "/UNINSTALL  remove the installation in this program's folder\n"
     "/? or /HELP  this list\n"
     "\n"
@@ -57,6 +59,12 @@ const std::vector<Switch> switches{
     {"DIR", "directory", Value::Required, setDirectory},
     {"D", "directory", Value::Required, setDirectory},
     {"LOG", "log", Value::Optional, [](CommandLine& line, const std::string& value) { line.logFile = value; }},
+    {"ALLUSERS", "scope", Value::None,
+     [](CommandLine& line, const std::string&) { line.scope = ScopeSwitch::AllUsers; }},
+    {"CURRENTUSER", "scope", Value::None,
+     [](CommandLine& line, const std::string&) { line.scope = ScopeSwitch::CurrentUser; }},
+    {RelaunchedSwitch + 1, "relaunched", Value::None,
+     [](CommandLine& line, const std::string&) { line.relaunched = true; }},
     {"UNINSTALL", "uninstall", Value::None, [](CommandLine& line, const std::string&) { line.uninstall = true; }},
     {"?", "help", Value::None, [](CommandLine& line, const std::string&) { line.help = true; }},
     {"HELP", "help", Value::None, [](CommandLine& line, const std::string&) { line.help = true; }},
@@ -170,6 +178,10 @@ CommandLine parseCommandLine(const std::string& text)
         if (rule->value == Value::Optional && equals != std::string::npos && value.empty())
             report(line, shown + "= needs a file name");
     }
+    // Whoever types it by hand would turn off the guard against starting again and again.
+    if (line.relaunched && line.scope != ScopeSwitch::AllUsers)
+        report(line, std::string(RelaunchedSwitch) + " is the installer's own, for the run it starts for all users; "
+                                                     "it goes only with /ALLUSERS");
     return line;
 }
 

@@ -8,6 +8,9 @@ namespace setup {
 // How much of the program the user sees.
 enum class Display { Wizard, ProgressOnly, Nothing };
 
+// Whom the install is for, when a switch says so.
+enum class ScopeSwitch { Unchosen, CurrentUser, AllUsers };
+
 // What the switches on setup.exe's command line ask for. No switch at all is the plain wizard.
 struct CommandLine {
     bool anySwitch = false;
@@ -15,6 +18,10 @@ struct CommandLine {
     bool help = false;
     // Remove the installation in the program's folder instead of installing.
     bool uninstall = false;
+    ScopeSwitch scope = ScopeSwitch::Unchosen;
+    // The run was started elevated, for all users, by one without elevation: it must not start
+    // itself again. Our own switch, added to the command line passed on.
+    bool relaunched = false;
     // The directory to install under, as given; nothing for the install-directory window's own.
     std::optional<std::string> directory;
     // A log is wanted; an empty name means one of our choosing in the temporary folder.
@@ -29,6 +36,9 @@ struct CommandLine {
 // are removed (a backslash is an ordinary character, so "C:\Apps\" keeps its last "\").
 // "/D=" takes the rest of the line as it stands, unquoted, and so comes last.
 CommandLine parseCommandLine(const std::string& text);
+
+// The switch that marks the run an unelevated one started elevated for all users.
+inline const char* const RelaunchedSwitch = "/RELAUNCHED";
 
 // The help text: one line per switch.
 extern const char* const CommandLineHelp;

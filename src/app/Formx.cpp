@@ -52,7 +52,7 @@ void TFormx::GoClick()
     if (const auto unrecognised = unrecognisedChecksumListLine(Filelist))
         installer_.log().write(*unrecognised);
     const install::InstallOutcome outcome =
-        install::runInstall(installer_.platform(), Filelist, installer_.package(), host);
+        install::runInstall(installer_.platform(), Filelist, installer_.package(), host, installer_.scope());
     // The error box, after which the welcome window is live again and Start may be pressed.
     if (outcome.ending == install::InstallOutcome::Ending::Failed)
         std::rethrow_exception(outcome.error);

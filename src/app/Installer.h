@@ -3,6 +3,7 @@
 #include "app/RunEnding.h"
 #include "app/RunLog.h"
 #include "install/InstallOutcome.h"
+#include "install/InstallScope.h"
 #include "package/PackageSource.h"
 #include "ui/Application.h"
 
@@ -49,6 +50,10 @@ public:
     // The directory that the install-directory window starts in, instead of its own default.
     void presetDirectory(const std::string& directory) { presetDirectory_ = directory; }
 
+    // Whom the install is for; the current user as ever unless set.
+    void setScope(const install::InstallScope& scope) { scope_ = scope; }
+    const install::InstallScope& scope() const { return scope_; }
+
     // The log that the run writes to; none unless one is given.
     void setLog(RunLog& log) { log_ = &log; }
     // Switches were given: the program ends with the exit codes that deployment tools read,
@@ -76,6 +81,7 @@ private:
     TGaugeform* gaugeform_ = nullptr;
     TULAform* ulaform_ = nullptr;
     std::optional<std::string> presetDirectory_;
+    install::InstallScope scope_;
     RunLog noLog_;
     RunLog* log_ = &noLog_;
     bool usesExitCodes_ = false;

@@ -4,8 +4,9 @@
 #include <string>
 
 namespace platform {
+class MachineScopes;
 class Platform;
-}
+}  // namespace platform
 namespace ui {
 class Application;
 class Backend;
@@ -19,5 +20,11 @@ namespace setup {
 // exists, before anything is shown.
 int runProgram(ui::Backend& backend, platform::Platform& platform, const std::string& commandLine,
                const std::function<void(ui::Application&)>& started = {});
+
+// The same on a system that offers the choice of whom to install for (see ScopeChoice.h):
+// /ALLUSERS and /CURRENTUSER, and an install for the current user when the process runs
+// without elevation.
+int runProgram(ui::Backend& backend, platform::Platform& platform, platform::MachineScopes* machine,
+               const std::string& commandLine, const std::function<void(ui::Application&)>& started = {});
 
 }  // namespace setup

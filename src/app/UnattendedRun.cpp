@@ -45,14 +45,16 @@ void logError(RunLog& log, const std::exception_ptr& stopped)
 }
 
 // The directory that the install-directory window would offer.
-std::string defaultDirectory(platform::Platform& platform)
+std::string defaultDirectory(platform::Platform& platform, const ScopeChoice& scope)
 {
+    if (!scope.defaultDirectory.empty())
+        return scope.defaultDirectory;
     return platform.directoryExists(DefaultDirectory) ? DefaultDirectory : FallbackDirectory;
 }
 
 }  // namespace
 
-int runUnattended(ui::Application& application, const CommandLine& line, RunLog& log)
+int runUnattended(ui::Application& application, const CommandLine& line, RunLog& log, const ScopeChoice& scope)
 {
     platform::Platform& platform = application.platform();
     // Outside the attempt: the progress window that the host makes keeps reading the list.
@@ -67,12 +69,12 @@ int runUnattended(ui::Application& application, const CommandLine& line, RunLog&
         log.write(packageLine(list));
         if (const auto unrecognised = unrecognisedChecksumListLine(list))
             log.write(*unrecognised);
-        const std::string directory = line.directory ? *line.directory : defaultDirectory(platform);
+        const std::string directory = line.directory ? *line.directory : defaultDirectory(platform, scope);
         // The install-directory window offers only directories that exist.
         if (!platform.directoryExists(directory))
             throw platform::Error("The directory " + directory + " does not exist");
         host.emplace(application, list, directory, line.display, log);
-        outcome = install::runInstall(platform, list, *source, *host);
+        outcome = install::runInstall(platform, list, *source, *host, scope.scope);
     } catch (const std::exception&) {
         outcome = install::InstallOutcome::failed(std::current_exception(), install::RunStage::Starting);
     }

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/RunLog.h"
+#include "app/ScopeChoice.h"
 
 namespace ui {
 class Application;
@@ -10,7 +11,8 @@ class Application;
 namespace setup {
 
 // Installs the package in the current directory with no questions, as `line` says, logging
-// each step; every failure ends the run with its exit code and its message in the log.
-int runUnattended(ui::Application& application, const CommandLine& line, RunLog& log);
+// each step, for whom `scope` says; every failure ends the run with its exit code and its
+// message in the log.
+int runUnattended(ui::Application& application, const CommandLine& line, RunLog& log, const ScopeChoice& scope);
 
 }  // namespace setup

@@ -15,26 +15,30 @@ constexpr std::size_t MaxFolderLength = 255;
 
 }  // namespace
 
-std::string groupFolderPath(platform::Platform& platform, const std::string& group)
+std::string groupFolderPath(platform::Platform& platform, const std::string& group, const InstallScope& scope)
 {
     // Read afresh on every call; used as stored, without expanding variables.
-    std::string programs = platform.readUserRegistryString(ExplorerKey, ShellFoldersKey, ProgramsValue).value_or("");
+    std::string programs =
+        !scope.programsFolder.empty()
+            ? scope.programsFolder
+            : platform.readUserRegistryString(ExplorerKey, ShellFoldersKey, ProgramsValue).value_or("");
     programs.resize(std::min(programs.size(), MaxFolderLength));
     return programs + "\\" + group + "\\";
 }
 
-std::string groupFolder(platform::Platform& platform, const std::string& group)
+std::string groupFolder(platform::Platform& platform, const std::string& group, const InstallScope& scope)
 {
-    std::string folder = groupFolderPath(platform, group);
+    std::string folder = groupFolderPath(platform, group, scope);
     requireSafeName(group, NameUse::Group);
     return folder;
 }
 
 void createLink(platform::Platform& platform, const std::string& group, const std::string& target,
-                const std::string& arguments, const std::string& workingDirectory, const std::string& linkName)
+                const std::string& arguments, const std::string& workingDirectory, const std::string& linkName,
+                const InstallScope& scope)
 {
     const auto link = platform.createShellLink();
-    const std::string folder = groupFolder(platform, group);
+    const std::string folder = groupFolder(platform, group, scope);
     if (!platform.directoryExists(folder))
         namingLongPath(folder, [&] { platform.createDirectory(folder); });
 

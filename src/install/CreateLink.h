@@ -1,5 +1,7 @@
 #pragma once
 
+#include "install/InstallScope.h"
+
 #include <string>
 
 namespace platform {
@@ -8,17 +10,19 @@ class Platform;
 
 namespace install {
 
-// The group folder `group` of the user's Programs folder as the registry names it now, ending in
-// "\". Throws "Invalid filename" for a group name that could leave the Programs folder.
-std::string groupFolder(platform::Platform& platform, const std::string& group);
+// The group folder `group` of the scope's Programs folder, ending in "\": the user's as the
+// registry names it now, unless the scope names another. Throws "Invalid filename" for a group
+// name that could leave the Programs folder.
+std::string groupFolder(platform::Platform& platform, const std::string& group, const InstallScope& scope = {});
 
 // The same path without looking at the group's name, for measuring it before the run gets there.
-std::string groupFolderPath(platform::Platform& platform, const std::string& group);
+std::string groupFolderPath(platform::Platform& platform, const std::string& group, const InstallScope& scope = {});
 
-// Saves a Start-menu shortcut named `linkName` in the group folder `group` of the user's
-// Programs folder, which the registry names afresh on every call; the group folder is created,
-// one level, if it is missing.
+// Saves a Start-menu shortcut named `linkName` in the group folder `group` of the scope's
+// Programs folder, found afresh on every call; the group folder is created, one level, if it is
+// missing.
 void createLink(platform::Platform& platform, const std::string& group, const std::string& target,
-                const std::string& arguments, const std::string& workingDirectory, const std::string& linkName);
+                const std::string& arguments, const std::string& workingDirectory, const std::string& linkName,
+                const InstallScope& scope = {});
 
 }  // namespace install

@@ -25,7 +25,7 @@ using Ending = InstallOutcome::Ending;
 
 // The run's steps in their order; `stage` follows them, for an error's outcome.
 Ending install(platform::Platform& platform, const config::ConfigList& list, const package::PackageSource& source,
-               RunHost& host, RunStage& stage)
+               RunHost& host, const InstallScope& scope, RunStage& stage)
 {
     platform.setCurrentDirectory(source.startDirectory());
     const auto data = source.openData(platform);
@@ -40,7 +40,7 @@ Ending install(platform::Platform& platform, const config::ConfigList& list, con
         return Ending::LeftBeforeCopy;
     const std::string installPath =
         resolveInstallPath(platform, host, target->drive, target->directory, list.line(config::lines::InstallFolder));
-    requirePathsFit(platform, list, files, installPath);
+    requirePathsFit(platform, list, files, installPath, scope);
     createInstallFolder(platform, installPath);
     const auto log = host.logFile();
     if (log)
@@ -53,10 +53,10 @@ Ending install(platform::Platform& platform, const config::ConfigList& list, con
         extractFiles(*data, installPath, files, platform, progress, log);
     data->close();
 
-    createShortcuts(platform, list, installPath);
+    createShortcuts(platform, list, installPath, scope);
     const std::string record = installPath + "config.txt";
     namingLongPath(record, [&] { list.save(platform, record); });
-    registerUninstaller(platform, list, files, installPath, source);
+    registerUninstaller(platform, list, files, installPath, source, scope);
 
     const std::string programName = list.line(config::lines::ProgramName);
     host.inform(programName + " can be found on your startbar under " + list.line(config::lines::Group) + " . ");
@@ -68,11 +68,11 @@ Ending install(platform::Platform& platform, const config::ConfigList& list, con
 }  // namespace
 
 InstallOutcome runInstall(platform::Platform& platform, const config::ConfigList& list,
-                          const package::PackageSource& source, RunHost& host)
+                          const package::PackageSource& source, RunHost& host, const InstallScope& scope)
 {
     RunStage stage = RunStage::Starting;
     try {
-        return {install(platform, list, source, host, stage), nullptr, stage};
+        return {install(platform, list, source, host, scope, stage), nullptr, stage};
     } catch (const UserLeft&) {
         return {Ending::LeftDuringCopy, nullptr, stage};
     } catch (const std::exception&) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "install/InstallOutcome.h"
+#include "install/InstallScope.h"
 
 namespace config {
 class ConfigList;
@@ -21,8 +22,9 @@ class RunHost;
 // current directory is back at its start directory. Any error stops the run where it arises and
 // is returned for the caller to show; the files open at that moment are closed, nothing else is
 // undone, and the run may be started again from the beginning. A user who leaves ends the run
-// at once; the copy removes the file it was writing.
+// at once; the copy removes the file it was writing. The shortcuts and the uninstall entry go
+// where `scope` says.
 InstallOutcome runInstall(platform::Platform& platform, const config::ConfigList& list,
-                          const package::PackageSource& source, RunHost& host);
+                          const package::PackageSource& source, RunHost& host, const InstallScope& scope = {});
 
 }  // namespace install

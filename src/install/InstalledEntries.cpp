@@ -1,5 +1,7 @@
 #include "install/InstalledEntries.h"
 
+#include "install/EntryRegistry.h"
+
 #include "platform/AsciiCase.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
@@ -35,19 +37,26 @@ bool isOurs(const std::string& subkey)
 std::vector<InstalledEntry> entriesFor(platform::Platform& platform, const std::string& programName,
                                        const std::string& folder)
 {
+    EntryRegistry userHive(platform, InstallScope{});
+    return entriesFor(platform, userHive, programName, folder);
+}
+
+std::vector<InstalledEntry> entriesFor(platform::Platform& platform, EntryRegistry& registry,
+                                       const std::string& programName, const std::string& folder)
+{
     std::vector<InstalledEntry> found;
     const auto wanted = platform.identity(folder);
     if (!wanted)
         return found;
-    for (const std::string& subkey : platform.userRegistrySubkeys(UninstallKeys)) {
+    for (const std::string& subkey : registry.subkeys(UninstallKeys)) {
         if (!isOurs(subkey))
             continue;
         const std::string key = UninstallKeys + "\\" + subkey;
         std::optional<std::string> name, location, uninstaller;
         try {
-            name = platform.readExistingUserRegistryString(key, "DisplayName");
-            location = platform.readExistingUserRegistryString(key, "InstallLocation");
-            uninstaller = platform.readExistingUserRegistryString(key, "UninstallString");
+            name = registry.readString(key, "DisplayName");
+            location = registry.readString(key, "InstallLocation");
+            uninstaller = registry.readString(key, "UninstallString");
         } catch (const platform::Error&) {
             // A value of another type is not what an install of ours wrote: no entry of ours.
             continue;

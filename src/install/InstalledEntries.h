@@ -9,6 +9,8 @@ class Platform;
 
 namespace install {
 
+class EntryRegistry;
+
 // Where Windows lists the programs installed for the current user, under HKEY_CURRENT_USER, and
 // how our own entries there begin.
 inline const std::string UninstallKeys = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
@@ -30,5 +32,9 @@ struct InstalledEntry {
 // the registry without creating anything; its failures throw the platform's errors.
 std::vector<InstalledEntry> entriesFor(platform::Platform& platform, const std::string& programName,
                                        const std::string& folder);
+
+// The same in the hive of `registry`, whose keys it names.
+std::vector<InstalledEntry> entriesFor(platform::Platform& platform, EntryRegistry& registry,
+                                       const std::string& programName, const std::string& folder);
 
 }  // namespace install

@@ -29,7 +29,7 @@ void requireNewFolderWithin(platform::Platform& platform, const std::string& fol
         requireWithin(platform::MaxDirectoryPathLength, folder);
 }
 
-void requireShortcutsFit(platform::Platform& platform, const config::ConfigList& list)
+void requireShortcutsFit(platform::Platform& platform, const config::ConfigList& list, const InstallScope& scope)
 {
     std::vector<std::string> targets;
     for (std::size_t line = config::lines::FirstShortcut; line <= config::lines::LastShortcut; ++line) {
@@ -40,7 +40,7 @@ void requireShortcutsFit(platform::Platform& platform, const config::ConfigList&
         return;
     std::string folder;
     try {
-        folder = groupFolderPath(platform, list.line(config::lines::Group));
+        folder = groupFolderPath(platform, list.line(config::lines::Group), scope);
     } catch (const platform::Error&) {
         // A Programs folder that the registry cannot tell is the run's to report where it makes
         // the first shortcut, as without this check.
@@ -54,13 +54,13 @@ void requireShortcutsFit(platform::Platform& platform, const config::ConfigList&
 }  // namespace
 
 void requirePathsFit(platform::Platform& platform, const config::ConfigList& list, const package::PackedFiles& files,
-                     const std::string& installPath)
+                     const std::string& installPath, const InstallScope& scope)
 {
     requireNewFolderWithin(platform, installPath);
     const std::int32_t count = files.count();
     for (std::int64_t file = 1; file <= count; ++file)
         requireWithin(platform::MaxPathLength, installPath + files.name(file));
-    requireShortcutsFit(platform, list);
+    requireShortcutsFit(platform, list, scope);
     requireWithin(platform::MaxPathLength, installPath + "config.txt");
     if (platform.programFile() && hasOwnFolder(list))
         requireWithin(platform::MaxPathLength, installPath + UninstallerName);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "install/InstallScope.h"
+
 #include <string>
 
 namespace config {
@@ -18,9 +20,9 @@ namespace install {
 // limits (see platform/PathLength.h); otherwise throws the IoError 206 that the run would meet,
 // naming the first such path in the run's own order: the install folder when it is missing, each
 // packed file, the group folder when it is missing and each shortcut, the saved list and the
-// uninstaller. So a package that cannot be installed under the chosen directory is refused
-// before anything is written, rather than stopping with half of its files in place.
+// uninstaller, with the shortcuts in the scope's Programs folder. So a package that cannot be installed under the
+// chosen directory is refused before anything is written, rather than stopping with half of its files in place.
 void requirePathsFit(platform::Platform& platform, const config::ConfigList& list, const package::PackedFiles& files,
-                     const std::string& installPath);
+                     const std::string& installPath, const InstallScope& scope);
 
 }  // namespace install

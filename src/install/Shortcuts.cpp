@@ -15,7 +15,8 @@ std::string linkNameFor(const std::string& target)
     return target.substr(0, dot) + ".lnk";
 }
 
-void createShortcuts(platform::Platform& platform, const config::ConfigList& list, const std::string& installPath)
+void createShortcuts(platform::Platform& platform, const config::ConfigList& list, const std::string& installPath,
+                     const InstallScope& scope)
 {
     for (std::size_t line = config::lines::FirstShortcut; line <= config::lines::LastShortcut; ++line) {
         const std::string target = list.line(line);
@@ -23,7 +24,7 @@ void createShortcuts(platform::Platform& platform, const config::ConfigList& lis
             continue;
         requireSafeName(target, NameUse::Shortcut);
         createLink(platform, list.line(config::lines::Group), installPath + target, "", installPath,
-                   linkNameFor(target));
+                   linkNameFor(target), scope);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "install/InstallScope.h"
+
 #include <string>
 
 namespace config {
@@ -16,7 +18,8 @@ namespace install {
 std::string linkNameFor(const std::string& target);
 
 // Makes the Start-menu shortcuts that lines 4 to 6 of the configuration name, to files in
-// `installPath`, in the group that line 3 names.
-void createShortcuts(platform::Platform& platform, const config::ConfigList& list, const std::string& installPath);
+// `installPath`, in the group that line 3 names, in the scope's Programs folder.
+void createShortcuts(platform::Platform& platform, const config::ConfigList& list, const std::string& installPath,
+                     const InstallScope& scope);
 
 }  // namespace install

@@ -2,6 +2,7 @@
 
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
+#include "install/EntryRegistry.h"
 #include "install/InstalledEntries.h"
 #include "install/ProgramCopy.h"
 #include "package/ChecksumList.h"
@@ -65,8 +66,9 @@ bool hasOwnFolder(const config::ConfigList& list)
 
 void registerUninstaller(platform::Platform& platform, const config::ConfigList& list,
                          const package::PackedFiles& files, const std::string& installPath,
-                         const package::PackageSource& source)
+                         const package::PackageSource& source, const InstallScope& scope)
 {
+    EntryRegistry registry(platform, scope);
     const auto program = platform.programFile();
     if (!program || !hasOwnFolder(list))
         return;
@@ -79,18 +81,18 @@ void registerUninstaller(platform::Platform& platform, const config::ConfigList&
     const std::string programName = list.line(config::lines::ProgramName);
     // A reinstall into the same folder, however its path is spelt this time, updates the entry
     // that lists it already.
-    const auto listed = entriesFor(platform, programName, installPath);
+    const auto listed = entriesFor(platform, registry, programName, installPath);
     const std::string key = listed.empty() ? uninstallKey(platform, programName, installPath) : listed.front().key;
     const std::string quoted = "\"" + uninstaller + "\"";
-    platform.writeUserRegistryString(key, "DisplayName", programName);
-    platform.writeUserRegistryString(key, "UninstallString", quoted);
-    platform.writeUserRegistryString(key, "QuietUninstallString", quoted + " /S");
-    platform.writeUserRegistryString(key, "InstallLocation", installPath);
-    platform.writeUserRegistryString(key, "DisplayIcon", uninstaller);
-    platform.writeUserRegistryNumber(key, "EstimatedSize", estimatedKilobytes(list, files, programBytes));
-    platform.writeUserRegistryString(key, "InstallDate", installDate(platform.localTime()));
-    platform.writeUserRegistryNumber(key, "NoModify", 1);
-    platform.writeUserRegistryNumber(key, "NoRepair", 1);
+    registry.writeString(key, "DisplayName", programName);
+    registry.writeString(key, "UninstallString", quoted);
+    registry.writeString(key, "QuietUninstallString", quoted + " /S");
+    registry.writeString(key, "InstallLocation", installPath);
+    registry.writeString(key, "DisplayIcon", uninstaller);
+    registry.writeNumber(key, "EstimatedSize", estimatedKilobytes(list, files, programBytes));
+    registry.writeString(key, "InstallDate", installDate(platform.localTime()));
+    registry.writeNumber(key, "NoModify", 1);
+    registry.writeNumber(key, "NoRepair", 1);
 }
 
 }  // namespace install

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "install/InstallScope.h"
+
 #include <string>
 
 namespace config {
@@ -43,8 +45,9 @@ bool hasOwnFolder(const config::ConfigList& list);
 // machine's, unless it is given one) or an install without a folder of its own registers
 // nothing. `source` is the package that the install came from: when the program carries it, the
 // uninstaller is the program without it. Failures throw the platform's errors.
+// The entry goes into the hive of `scope`.
 void registerUninstaller(platform::Platform& platform, const config::ConfigList& list,
                          const package::PackedFiles& files, const std::string& installPath,
-                         const package::PackageSource& source);
+                         const package::PackageSource& source, const InstallScope& scope);
 
 }  // namespace install

@@ -49,6 +49,26 @@ TEST_F(SimHiveFile, KeepsEveryValueWhateverItHolds)
     EXPECT_EQ(read[2].name, "");
 }
 
+TEST_F(SimHiveFile, KeepsTheMachinesKeysApartFromTheUsers)
+{
+    using platform::RegistryHive;
+    const std::vector<SimRegistryValue> values{
+        {"Software\\App", "", "Where", std::string("machine"), RegistryHive::LocalMachine},
+        {"Software\\App", "", "Where", std::string("user"), RegistryHive::CurrentUser},
+    };
+
+    platform::sim::writeHiveFile(file(), values);
+
+    EXPECT_EQ(readText(), "HKLM\\Software\\App\tWhere\tsz\tmachine\n"
+                          "Software\\App\tWhere\tsz\tuser\n");
+    const auto read = platform::sim::readHiveFile(file());
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].key, "Software\\App");
+    EXPECT_EQ(read[0].hive, RegistryHive::LocalMachine);
+    EXPECT_EQ(read[1].key, "Software\\App");
+    EXPECT_EQ(read[1].hive, RegistryHive::CurrentUser);
+}
+
 TEST_F(SimHiveFile, AMissingFileIsAnEmptyHive)
 {
     EXPECT_TRUE(platform::sim::readHiveFile(file()).empty());

@@ -174,6 +174,19 @@ ui::BoxAnswer ScriptedUser::answer(ui::BoxKind kind)
     }
 }
 
+std::string ScriptedUser::answerElevation()
+{
+    const auto action = nextAction();
+    if (!action) {
+        transcript_ << "idle prompt\n";
+        throw ScriptEnded{};
+    }
+    const auto [verb, answer] = splitAction(*action);
+    if (verb != "elevate" || (answer != "yes" && answer != "no" && answer != "unelevated"))
+        throw ScriptError{"the elevation prompt is open; it takes elevate yes, elevate no or elevate unelevated"};
+    return answer;
+}
+
 bool ScriptedUser::dump(ui::Application& application, const std::string& action)
 {
     const auto [verb, argument] = splitAction(action);
@@ -202,6 +215,8 @@ void ScriptedUser::perform(ui::Application& application, const std::string& acti
         reachableControl<ui::Button>(application, argument).click();
     } else if (verb == "yes" || verb == "no" || verb == "ok") {
         throw ScriptError{"no message box is open"};
+    } else if (verb == "elevate") {
+        throw ScriptError{"no elevation prompt is open"};
     } else if (verb == "dir") {
         auto& list = reachableControlOfKind<ui::DirectoryList>(application, "directory list");
         if (!application.platform().directoryExists(argument))

@@ -21,6 +21,7 @@ struct ScriptError {
 // A user who follows a script, one action per line:
 //   click FORM.CONTROL | yes | no | ok | dir PATH | drive L | close FORM | dump FORM[.CONTROL]
 //   after BYTES ACTION   ACTION while the copy runs, once BYTES bytes of the data file are copied
+//   elevate yes | elevate no | elevate unelevated   the answer to an elevation prompt
 // Blank lines and lines starting with "#" are skipped. Each action taken is echoed as "> ACTION".
 class ScriptedUser : public ui::headless::User {
 public:
@@ -32,6 +33,10 @@ public:
     void act(ui::Application& application, ui::Form& waitingIn) override;
     void actWhileBusy(ui::Application& application, ui::Form& busy, std::int64_t progress) override;
     ui::BoxAnswer answer(ui::BoxKind kind) override;
+
+    // How the user answers the elevation prompt: "yes" (elevated), "no" (refused) or
+    // "unelevated" (UAC is off, so the program starts again without elevation).
+    std::string answerElevation();
 
 private:
     // The next action, echoed; nothing when the script has run out.

@@ -18,7 +18,9 @@ namespace setupsim {
 // With `registryFile`, the hive is read from that host file (if it exists) beneath the values of
 // `settings`, and written back to it when the program has ended, however it ended.
 // What the program arranged to happen once it has ended happens after its "exit" line, each
-// removal on a line "removed after exit PATH".
+// removal on a line "removed after exit PATH". A request to start the program again elevated is
+// a line "elevation requested: ARGS", answered by the script's next action (elevate yes, no or
+// unelevated); the run it starts goes on in the same transcript up to its own "exit" line.
 int runSetupSim(const platform::sim::SimSettings& settings, std::istream& script, std::ostream& transcript,
                 const std::optional<std::string>& arguments = std::nullopt,
                 const std::optional<std::string>& registryFile = std::nullopt);

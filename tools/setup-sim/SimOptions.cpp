@@ -28,9 +28,15 @@ const char* const Usage =
     "                         marker is read: 874, 932, 936, 949, 950, 1250 to 1254, 1256 or 1257\n"
     "                         (default 1252)\n"
     "  --time 'YYYY-MM-DD HH:MM:SS'  what the local clock shows, always (default 2024-05-17 09:30:00)\n"
+    "  --standard-user        run unelevated: the system's folders, other users' folders and\n"
+    "                         HKEY_LOCAL_MACHINE cannot be changed (default: elevated)\n"
+    "  --local-appdata PATH   the user's %LOCALAPPDATA% (default C:\\Users\\u\\AppData\\Local)\n"
+    "  --common-programs PATH the all-users Programs folder\n"
+    "                         (default C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs)\n"
     "SCRIPT: one action a line: click FORM.CONTROL, yes, no, ok, dir PATH, drive L,\n"
-    "  close FORM, dump FORM[.CONTROL], or after BYTES ACTION (taken while the copy runs,\n"
-    "  once BYTES bytes of the data file are copied)\n";
+    "  close FORM, dump FORM[.CONTROL], elevate yes|no|unelevated (the answer to an elevation\n"
+    "  prompt), or after BYTES ACTION (taken while the copy runs, once BYTES bytes of the data\n"
+    "  file are copied)\n";
 
 namespace {
 
@@ -90,6 +96,10 @@ SimOptions parseOptions(const std::vector<std::string>& arguments)
             options.scriptPath = option;
             continue;
         }
+        if (option == "--standard-user") {
+            options.settings.standardUser = true;
+            continue;
+        }
         if (i + 1 >= arguments.size())
             throw UsageError(option + " needs a value");
         const std::string& value = arguments[++i];
@@ -123,6 +133,10 @@ SimOptions parseOptions(const std::vector<std::string>& arguments)
             options.settings.temporaryDirectory = value;
         } else if (option == "--codepage") {
             options.settings.codePage = codePageSetting(option, value);
+        } else if (option == "--local-appdata") {
+            options.settings.localAppData = value;
+        } else if (option == "--common-programs") {
+            options.settings.commonPrograms = value;
         } else if (option == "--time") {
             options.settings.clock = clockSetting(option, value);
         } else {

@@ -11,6 +11,9 @@ namespace {
 
 constexpr const char* Escaped = "%\t\r\n";
 
+// The prefix of a key of the machine's hive; every other key is the user's.
+const std::string MachinePrefix = "HKLM\\";
+
 std::string escape(const std::string& text)
 {
     std::string out;
@@ -87,7 +90,12 @@ std::vector<SimRegistryValue> readHiveFile(const std::string& hostPath)
         const auto parts = fields(line);
         if (parts.size() != 4 || parts[0].empty())
             throw std::runtime_error(where + ": not KEY<TAB>NAME<TAB>TYPE<TAB>DATA");
-        values.push_back({unescape(parts[0], where), "", unescape(parts[1], where), dataOf(parts[2], parts[3], where)});
+        std::string key = unescape(parts[0], where);
+        const bool machine = key.compare(0, MachinePrefix.size(), MachinePrefix) == 0;
+        if (machine)
+            key.erase(0, MachinePrefix.size());
+        values.push_back({key, "", unescape(parts[1], where), dataOf(parts[2], parts[3], where),
+                          machine ? RegistryHive::LocalMachine : RegistryHive::CurrentUser});
     }
     return values;
 }
@@ -96,7 +104,8 @@ void writeHiveFile(const std::string& hostPath, const std::vector<SimRegistryVal
 {
     std::ofstream out(hostPath, std::ios::binary | std::ios::trunc);
     for (const SimRegistryValue& value : values) {
-        const std::string key = value.subkey.empty() ? value.key : value.key + "\\" + value.subkey;
+        const std::string key = (value.hive == RegistryHive::LocalMachine ? MachinePrefix : std::string()) +
+                                (value.subkey.empty() ? value.key : value.key + "\\" + value.subkey);
         out << escape(key) << '\t' << escape(value.name) << '\t';
         if (const auto* text = std::get_if<std::string>(&value.data))
             out << "sz\t" << escape(*text) << '\n';

@@ -7,9 +7,10 @@
 
 namespace platform::sim {
 
-// The simulated user's hive kept in a host text file between runs, one value a line:
+// The simulated registry kept in a host text file between runs, one value a line:
 //   KEY<TAB>NAME<TAB>sz<TAB>TEXT   or   KEY<TAB>NAME<TAB>dword<TAB>NUMBER
-// KEY is the whole path under HKEY_CURRENT_USER. In KEY, NAME and TEXT the characters "%", tab,
+// KEY is the whole path under HKEY_CURRENT_USER, or under HKEY_LOCAL_MACHINE when it begins
+// with "HKLM\" (so a user's key of that name cannot be kept). In KEY, NAME and TEXT the characters "%", tab,
 // CR and LF are written as %25, %09, %0D and %0A, so that any value fits on its line.
 
 // The values of the file at `hostPath`; none when the file does not exist. Throws

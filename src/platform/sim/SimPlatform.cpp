@@ -80,14 +80,15 @@ SimPlatform::SimPlatform(const SimSettings& settings)
     : drives_(settings.drives),
       locator_(drives_.hostFolders()),
       directories_(WindowsPath{upperAscii(drives_.firstLetter()), {}}),
+      rights_(settings),
       programFile_(settings.programFile),
       temporaryDirectory_(settings.temporaryDirectory),
+      localAppData_(settings.localAppData),
+      commonPrograms_(settings.commonPrograms),
       clock_(settings.clock),
       codePage_(settings.codePage)
 {
-    for (const auto& value : settings.registry) {
-        registry_.set(value);
-    }
+    replaceRegistry(settings.registry);
     if (!settings.currentDirectory.empty()) {
         setCurrentDirectory(settings.currentDirectory);
     }
@@ -124,6 +125,7 @@ void SimPlatform::createDirectory(const std::string& path)
     case Kind::File: throw IoError(AlreadyExists);
     case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
     case Kind::Missing:
+        rights_.requireWritable(resolved);
         requireHostCanHold(resolved);
         if (mkdir(entry.path.c_str(), 0777) != 0) {
             throwHostError();
@@ -250,9 +252,11 @@ std::unique_ptr<File> SimPlatform::createFile(const std::string& path)
         if (isReadOnly(entry.status)) {
             throw IoError(IoError::AccessDenied);
         }
+        rights_.requireWritable(resolved);
         return open(entry, O_RDWR | O_TRUNC, resolved.drive);
     case Kind::Missing: break;
     }
+    rights_.requireWritable(resolved);
     requireHostCanHold(resolved);
     auto file = open(entry, O_RDWR | O_CREAT | O_TRUNC, resolved.drive);
     locator_.created(entry);
@@ -281,6 +285,7 @@ std::unique_ptr<File> SimPlatform::createNewFile(const std::string& path)
     case Kind::File: throw IoError(IoError::FileExists);
     case Kind::Missing: break;
     }
+    rights_.requireWritable(resolved);
     requireHostCanHold(resolved);
     auto file = open(entry, O_RDWR | O_CREAT | O_EXCL, resolved.drive);
     locator_.created(entry);
@@ -310,7 +315,8 @@ bool SimPlatform::isRunningProgram(const HostEntry& entry)
 
 void SimPlatform::removeFile(const std::string& path)
 {
-    const auto entry = locator_.locate(resolve(path, MaxPathLength));
+    const auto resolved = resolve(path, MaxPathLength);
+    const auto entry = locator_.locate(resolved);
     switch (entry.kind) {
     case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
     case Kind::Missing: throw IoError(IoError::FileNotFound);
@@ -318,6 +324,7 @@ void SimPlatform::removeFile(const std::string& path)
     case Kind::File:
         if (isReadOnly(entry.status) || isRunningProgram(entry))
             throw IoError(IoError::AccessDenied);
+        rights_.requireWritable(resolved);
         if (unlink(entry.path.c_str()) != 0)
             throwHostError();
         locator_.removed(entry);
@@ -333,7 +340,7 @@ std::unique_ptr<Sha256> SimPlatform::createSha256()
 std::optional<std::string> SimPlatform::readUserRegistryString(const std::string& key, const std::string& subkey,
                                                                const std::string& valueName)
 {
-    return registry_.readString(key, subkey, valueName);
+    return registry_.readString(RegistryHive::CurrentUser, key, subkey, valueName);
 }
 
 std::unique_ptr<ShellLink> SimPlatform::createShellLink()
@@ -352,6 +359,7 @@ void SimPlatform::removeDirectory(const std::string& path)
     case Kind::Directory:
         if (resolved.names.empty())
             throw IoError(IoError::AccessDenied);
+        rights_.requireWritable(resolved);
         if (rmdir(entry.path.c_str()) != 0)
             throwHostError();
         locator_.removed(entry);
@@ -386,17 +394,17 @@ std::vector<std::string> SimPlatform::entryNames(const std::string& directory, b
 
 void SimPlatform::writeUserRegistryString(const std::string& key, const std::string& valueName, const std::string& text)
 {
-    registry_.set({key, "", valueName, text});
+    writeRegistryString(RegistryHive::CurrentUser, key, valueName, text);
 }
 
 void SimPlatform::writeUserRegistryNumber(const std::string& key, const std::string& valueName, std::uint32_t number)
 {
-    registry_.set({key, "", valueName, number});
+    writeRegistryNumber(RegistryHive::CurrentUser, key, valueName, number);
 }
 
 void SimPlatform::removeUserRegistryKey(const std::string& key)
 {
-    registry_.removeKey(key);
+    removeRegistryKey(RegistryHive::CurrentUser, key);
 }
 
 // The Windows helper is a copy of the program in the temporary folder, which must therefore
@@ -443,9 +451,16 @@ void SimPlatform::setRegistryValue(const SimRegistryValue& value)
     registry_.set(value);
 }
 
+void SimPlatform::replaceRegistry(const std::vector<SimRegistryValue>& values)
+{
+    registry_ = SimRegistry();
+    for (const auto& value : values)
+        registry_.set(value);
+}
+
 void SimPlatform::removeRegistryValue(const std::string& key, const std::string& subkey, const std::string& name)
 {
-    registry_.remove(key, subkey, name);
+    registry_.remove(RegistryHive::CurrentUser, key, subkey, name);
 }
 
 void SimPlatform::limitWritableBytes(char drive, std::uint64_t bytes)

@@ -1,20 +1,27 @@
 #pragma once
 
+#include "platform/MachineScopes.h"
 #include "platform/Platform.h"
 #include "platform/sim/CodePage.h"
 #include "platform/sim/CurrentDirectories.h"
 #include "platform/sim/HostLocator.h"
 #include "platform/sim/SimDrives.h"
 #include "platform/sim/SimRegistry.h"
+#include "platform/sim/SimRights.h"
 #include "platform/sim/SimSettings.h"
 
+#include <functional>
 #include <memory>
 
 namespace platform::sim {
 
+// Answers a request to start the program again elevated with a command line: the exit code of
+// the run it started, or nothing when the prompt was refused.
+using ElevationPrompt = std::function<std::optional<int>(const std::string& arguments)>;
+
 // A Windows-like machine over host folders: drive letters mapped to folders, Windows paths
 // and error numbers, a registry held in memory and shortcuts written as text files.
-class SimPlatform : public Platform {
+class SimPlatform : public Platform, public MachineScopes {
 public:
     // Throws std::invalid_argument for a machine without drives, with a drive that is not a
     // letter or with a code page that Windows does not run as its system's, and IoError when the start directory cannot
@@ -54,6 +61,23 @@ public:
     void removeProgramAfterExit() override;
     std::optional<std::string> textFromCodePage(const std::string& bytes) override;
 
+    bool isElevated() override;
+    std::string userProgramFilesFolder() override;
+    std::string commonProgramsFolder() override;
+    std::string programFilesFolder() override;
+    void writeRegistryString(RegistryHive hive, const std::string& key, const std::string& valueName,
+                             const std::string& text) override;
+    void writeRegistryNumber(RegistryHive hive, const std::string& key, const std::string& valueName,
+                             std::uint32_t number) override;
+    std::optional<std::string> readRegistryString(RegistryHive hive, const std::string& key,
+                                                  const std::string& valueName) override;
+    void removeRegistryKey(RegistryHive hive, const std::string& key) override;
+    std::vector<std::string> registrySubkeys(RegistryHive hive, const std::string& key) override;
+    std::optional<int> runElevated(const std::string& arguments) override;
+
+    // Who answers runElevated; without one it throws Error.
+    void setElevationPrompt(ElevationPrompt prompt) { elevationPrompt_ = std::move(prompt); }
+
     // The process ends with `exitCode`: what removeProgramAfterExit arranged happens now, when
     // the code is 0. Returns the paths removed, the program file first, then its folder if it
     // went too.
@@ -64,6 +88,8 @@ public:
 
     // Arranging the machine while it runs, for tests and the simulator's front end.
     void setRegistryValue(const SimRegistryValue& value);
+    // Replaces both hives with `values`: what another process left in the machine's registry.
+    void replaceRegistry(const std::vector<SimRegistryValue>& values);
     void removeRegistryValue(const std::string& key, const std::string& subkey, const std::string& name);
     // From now on, at most `bytes` more are written to files on the mapped drive `drive`.
     void limitWritableBytes(char drive, std::uint64_t bytes);
@@ -89,10 +115,14 @@ private:
     HostLocator locator_;
     CurrentDirectories directories_;
     SimRegistry registry_;
+    SimRights rights_;
     std::string programFile_;
     bool removeProgramAtExit_ = false;
     bool programRunning_ = true;
     std::string temporaryDirectory_;
+    std::string localAppData_;
+    std::string commonPrograms_;
+    ElevationPrompt elevationPrompt_;
     LocalTime clock_;
     CodePage codePage_;
 };

@@ -30,29 +30,29 @@ std::string SimRegistry::pathOf(const std::string& key, const std::string& subke
     return subkey.empty() ? key : key + "\\" + subkey;
 }
 
-SimRegistry::Address SimRegistry::addressOf(const std::string& path, const std::string& name)
+SimRegistry::Address SimRegistry::addressOf(RegistryHive hive, const std::string& path, const std::string& name)
 {
-    return {upperCaseName(path), upperCaseName(name)};
+    return {hive, upperCaseName(path), upperCaseName(name)};
 }
 
 void SimRegistry::set(const SimRegistryValue& value)
 {
     const std::string path = pathOf(value.key, value.subkey);
-    const auto [found, added] =
-        values_.try_emplace(addressOf(path, value.name), SimRegistryValue{path, "", value.name, value.data});
+    const auto [found, added] = values_.try_emplace(addressOf(value.hive, path, value.name),
+                                                    SimRegistryValue{path, "", value.name, value.data, value.hive});
     if (!added)
         found->second.data = value.data;
 }
 
-void SimRegistry::remove(const std::string& key, const std::string& subkey, const std::string& name)
+void SimRegistry::remove(RegistryHive hive, const std::string& key, const std::string& subkey, const std::string& name)
 {
-    values_.erase(addressOf(pathOf(key, subkey), name));
+    values_.erase(addressOf(hive, pathOf(key, subkey), name));
 }
 
-std::optional<std::string> SimRegistry::readString(const std::string& key, const std::string& subkey,
+std::optional<std::string> SimRegistry::readString(RegistryHive hive, const std::string& key, const std::string& subkey,
                                                    const std::string& name) const
 {
-    const auto found = values_.find(addressOf(pathOf(key, subkey), name));
+    const auto found = values_.find(addressOf(hive, pathOf(key, subkey), name));
     if (found == values_.end())
         return std::nullopt;
     if (const auto* text = std::get_if<std::string>(&found->second.data))
@@ -66,20 +66,21 @@ bool SimRegistry::isBelow(const std::string& path, const std::string& key)
     return path.compare(0, below.size(), below) == 0;
 }
 
-void SimRegistry::removeKey(const std::string& key)
+void SimRegistry::removeKey(RegistryHive hive, const std::string& key)
 {
     const std::string path = upperCaseName(key);
     for (auto entry = values_.begin(); entry != values_.end();) {
-        const std::string& at = entry->first.first;
-        entry = at == path || isBelow(at, key) ? values_.erase(entry) : std::next(entry);
+        const auto& [inHive, at, name] = entry->first;
+        const bool goes = inHive == hive && (at == path || isBelow(at, key));
+        entry = goes ? values_.erase(entry) : std::next(entry);
     }
 }
 
-std::vector<std::string> SimRegistry::subkeys(const std::string& key) const
+std::vector<std::string> SimRegistry::subkeys(RegistryHive hive, const std::string& key) const
 {
     std::vector<std::string> names;
     for (const auto& [address, value] : values_) {
-        if (!isBelow(address.first, key))
+        if (std::get<0>(address) != hive || !isBelow(std::get<1>(address), key))
             continue;
         // The stored spelling of `key` may take other bytes than the one asked with.
         const std::string name = keyNameAt(value.key, separatorsIn(key) + 1);

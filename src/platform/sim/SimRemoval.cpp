@@ -37,12 +37,12 @@ void SimPlatform::removeFolderIn(const std::string& folder, const std::string& n
 std::optional<std::string> SimPlatform::readExistingUserRegistryString(const std::string& key,
                                                                        const std::string& valueName)
 {
-    return registry_.readString(key, "", valueName);
+    return readRegistryString(RegistryHive::CurrentUser, key, valueName);
 }
 
 std::vector<std::string> SimPlatform::userRegistrySubkeys(const std::string& key)
 {
-    return registry_.subkeys(key);
+    return registrySubkeys(RegistryHive::CurrentUser, key);
 }
 
 }  // namespace platform::sim

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/RegistryHive.h"
 
 #include <cstdint>
 #include <map>
@@ -28,12 +29,13 @@ struct SimDrive {
 // A registry value's data: a string, or a number standing for every type that is not one.
 using RegistryData = std::variant<std::string, std::uint32_t>;
 
-// A value under the current user's hive: HKCU\<key>\<subkey>, value <name>.
+// A registry value: <hive>\<key>\<subkey>, value <name>; the current user's unless said.
 struct SimRegistryValue {
     std::string key;
     std::string subkey;
     std::string name;
     RegistryData data;
+    RegistryHive hive = RegistryHive::CurrentUser;
 };
 
 struct SimSettings {
@@ -53,6 +55,17 @@ struct SimSettings {
 
     // The system's 8-bit code page, in which a package without the UTF-8 marker is read.
     unsigned codePage = 1252;
+
+    // The process runs unelevated, as a standard user's does (see SimRights.h); by default it
+    // runs elevated, as every program does under Wine.
+    bool standardUser = false;
+
+    // The user's local application data, %LOCALAPPDATA%; the folder under "C:\Users\" that
+    // holds it is the user's own.
+    std::string localAppData = "C:\\Users\\u\\AppData\\Local";
+
+    // The all-users Programs folder of the Start menu.
+    std::string commonPrograms = "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs";
 
     // What the local clock shows, always.
     LocalTime clock{2024, 5, 17, 9, 30, 0, 0};

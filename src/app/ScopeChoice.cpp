@@ -1,0 +1,64 @@
+#include "app/ScopeChoice.h"
+
+#include "platform/Error.h"
+#include "platform/MachineScopes.h"
+#include "platform/Platform.h"
+
+namespace setup {
+namespace {
+
+ScopeChoice refusal(const std::string& problem)
+{
+    ScopeChoice choice;
+    choice.action = ScopeChoice::Action::Refuse;
+    choice.problem = problem;
+    return choice;
+}
+
+ScopeChoice forCurrentUser(platform::Platform& platform, platform::MachineScopes& machine)
+{
+    const std::string folder = machine.userProgramFilesFolder();
+    ScopeChoice choice;
+    try {
+        if (!platform.directoryExists(folder))
+            platform.createDirectory(folder);
+        choice.defaultDirectory = folder + "\\";
+    } catch (const platform::Error&) {
+        // The run offers its usual default instead, and meets what stands in its way there.
+    }
+    return choice;
+}
+
+ScopeChoice forAllUsers(platform::MachineScopes& machine)
+{
+    ScopeChoice choice;
+    choice.scope = {machine.commonProgramsFolder(), platform::RegistryHive::LocalMachine, &machine};
+    choice.defaultDirectory = machine.programFilesFolder() + "\\";
+    return choice;
+}
+
+}  // namespace
+
+ScopeChoice chooseScope(const CommandLine& line, platform::Platform& platform, platform::MachineScopes* machine)
+{
+    if (!machine)
+        return line.scope == ScopeSwitch::Unchosen
+                   ? ScopeChoice{}
+                   : refusal("/ALLUSERS and /CURRENTUSER are not available on this system");
+    const bool elevated = machine->isElevated();
+    switch (line.scope) {
+    case ScopeSwitch::AllUsers:
+        if (elevated)
+            return forAllUsers(*machine);
+        if (line.relaunched)
+            return refusal("Installing for all users needs administrator rights, and the installer was started "
+                           "again without them; User Account Control may be turned off. Start it with "
+                           "\"Run as administrator\", or install for the current user with /CURRENTUSER");
+        return ScopeChoice{ScopeChoice::Action::StartElevated, {}, {}, {}};
+    case ScopeSwitch::CurrentUser: return forCurrentUser(platform, *machine);
+    case ScopeSwitch::Unchosen: break;
+    }
+    return elevated ? ScopeChoice{} : forCurrentUser(platform, *machine);
+}
+
+}  // namespace setup

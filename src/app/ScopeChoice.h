@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/CommandLine.h"
+#include "install/InstallScope.h"
+
+#include <string>
+
+namespace platform {
+class MachineScopes;
+class Platform;
+}  // namespace platform
+
+namespace setup {
+
+// What a run does about whom it installs for.
+struct ScopeChoice {
+    enum class Action {
+        // Install in `scope`, offering `defaultDirectory` (empty: the window's own default).
+        Install,
+        // Start the program again elevated and end with its exit code.
+        StartElevated,
+        // Stop: the run cannot be for all users (`problem` says why).
+        Refuse,
+    };
+    Action action = Action::Install;
+    install::InstallScope scope;
+    std::string defaultDirectory;
+    std::string problem;
+};
+
+// The scope of a run started with `line`. An elevated process given no scope switch installs as
+// the installer always has; one without elevation installs for the current user, into the
+// user's own programs folder, which is made when missing. All users needs elevation: a process
+// without it is started again elevated, unless it is that start already (UAC is off), which is
+// refused. Without `machine` (a system that offers no scopes) every run is as it always was,
+// and a scope switch is refused.
+ScopeChoice chooseScope(const CommandLine& line, platform::Platform& platform, platform::MachineScopes* machine);
+
+}  // namespace setup

@@ -1,0 +1,48 @@
+#include "install/EntryRegistry.h"
+
+#include "platform/Error.h"
+#include "platform/MachineScopes.h"
+#include "platform/Platform.h"
+
+namespace install {
+
+using platform::RegistryHive;
+
+EntryRegistry::EntryRegistry(platform::Platform& platform, const InstallScope& scope)
+    : platform_(platform), machine_(scope.hive == RegistryHive::LocalMachine ? scope.machine : nullptr)
+{
+    if (scope.hive == RegistryHive::LocalMachine && !machine_)
+        throw platform::Error("This system offers no install for all users");
+}
+
+void EntryRegistry::writeString(const std::string& key, const std::string& valueName, const std::string& text)
+{
+    if (machine_)
+        machine_->writeRegistryString(RegistryHive::LocalMachine, key, valueName, text);
+    else
+        platform_.writeUserRegistryString(key, valueName, text);
+}
+
+void EntryRegistry::writeNumber(const std::string& key, const std::string& valueName, std::uint32_t number)
+{
+    if (machine_)
+        machine_->writeRegistryNumber(RegistryHive::LocalMachine, key, valueName, number);
+    else
+        platform_.writeUserRegistryNumber(key, valueName, number);
+}
+
+std::optional<std::string> EntryRegistry::readString(const std::string& key, const std::string& valueName)
+{
+    if (machine_)
+        return machine_->readRegistryString(RegistryHive::LocalMachine, key, valueName);
+    return platform_.readExistingUserRegistryString(key, valueName);
+}
+
+std::vector<std::string> EntryRegistry::subkeys(const std::string& key)
+{
+    if (machine_)
+        return machine_->registrySubkeys(RegistryHive::LocalMachine, key);
+    return platform_.userRegistrySubkeys(key);
+}
+
+}  // namespace install

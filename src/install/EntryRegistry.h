@@ -1,0 +1,34 @@
+#pragma once
+
+#include "install/InstallScope.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Platform;
+}
+
+namespace install {
+
+// The hive that holds a scope's entries in the list of installed programs: the user's through
+// Platform, as it always was, or the machine's through MachineScopes.
+class EntryRegistry {
+public:
+    // Throws Error when the scope's hive is the machine's and nothing is given to write it.
+    EntryRegistry(platform::Platform& platform, const InstallScope& scope);
+
+    void writeString(const std::string& key, const std::string& valueName, const std::string& text);
+    void writeNumber(const std::string& key, const std::string& valueName, std::uint32_t number);
+    std::optional<std::string> readString(const std::string& key, const std::string& valueName);
+    std::vector<std::string> subkeys(const std::string& key);
+
+private:
+    platform::Platform& platform_;
+    // Set for the machine's hive only.
+    platform::MachineScopes* machine_;
+};
+
+}  // namespace install

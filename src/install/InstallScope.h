@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/RegistryHive.h"
+
+#include <string>
+
+namespace platform {
+class MachineScopes;
+}
+
+namespace install {
+
+// Whom an install is for, and so where its shortcuts and its entry in the list of installed
+// programs go; one run keeps to one scope. The default is the current user's scope as the
+// installer has always had it: the Programs folder that the user's registry names, and the
+// entry under HKEY_CURRENT_USER.
+struct InstallScope {
+    // The Programs folder that takes the group; empty for the one the user's registry names.
+    std::string programsFolder;
+
+    // The hive of the uninstall entry.
+    platform::RegistryHive hive = platform::RegistryHive::CurrentUser;
+
+    // What writes the machine's hive; needed only for an entry under HKEY_LOCAL_MACHINE.
+    platform::MachineScopes* machine = nullptr;
+};
+
+}  // namespace install

@@ -1,0 +1,231 @@
+#include "UninstallScenario.h"
+
+#include <algorithm>
+
+namespace scenario {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+const std::string UserPrograms = "C:\\Users\\u\\AppData\\Local\\Programs\\";
+const std::string MachinePrograms = "C:\\Program Files\\";
+// The same folder as the fixture's machine spells it.
+const std::string ProgramFilesOnDisk = "C:\\Program files\\";
+const std::string CommonPrograms = "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs";
+const std::string UserStartMenu = "C:\\Programs";
+
+// The demo package with a program file of its own, so that each install lists itself, on a
+// machine with the default folders of both scopes; the user's own programs folder is not made yet.
+class ScopeScenario : public ScenarioTest {
+protected:
+    ScopeScenario()
+    {
+        writePackage(demoPackage());
+        writeFile(SetupProgram, SetupBytes);
+        settings.programFile = SetupProgram;
+        makeFolder("C:\\Users\\u\\AppData\\Local");
+        makeFolder(CommonPrograms);
+    }
+
+    // Each of our entries as "HIVE INSTALLLOCATION", HIVE being HKLM or HKCU.
+    Lines entries() const
+    {
+        Lines found;
+        for (const std::string& line : registryLines()) {
+            const auto at = line.find("\tInstallLocation\tsz\t");
+            if (at == std::string::npos)
+                continue;
+            const bool machine = line.rfind("HKLM\\", 0) == 0;
+            found.push_back((machine ? "HKLM " : "HKCU ") + line.substr(at + 20));
+        }
+        return found;
+    }
+
+    // Whether the install (into `folder`, spelt on the disk as `onDisk`), the group and the entry
+    // are where the run's scope puts them, and nowhere else.
+    void expectInstalledIn(const std::string& folder, const std::string& onDisk, const std::string& programs,
+                           const std::string& hive)
+    {
+        EXPECT_TRUE(exists(onDisk + "DemoWriter\\demo.exe"));
+        EXPECT_TRUE(exists(onDisk + "DemoWriter\\uninstall.exe"));
+        EXPECT_THAT(entries(), ElementsAre(hive + " " + folder + "DemoWriter\\"));
+        for (const std::string& other : {UserPrograms, ProgramFilesOnDisk}) {
+            if (other != onDisk) {
+                EXPECT_FALSE(exists(other + "DemoWriter")) << other;
+            }
+        }
+        for (const std::string& other : {UserStartMenu, CommonPrograms}) {
+            EXPECT_EQ(exists(other + "\\Demo Writer\\demo.lnk"), other == programs) << other;
+            EXPECT_EQ(exists(other + "\\Demo Writer\\readme.lnk"), other == programs) << other;
+        }
+    }
+};
+
+// Where a run's install folder (spelt as the program spells it, and as the disk does), shortcuts
+// and entry go.
+struct Where {
+    std::string folder;
+    std::string onDisk;
+    std::string programs;
+    std::string hive;
+};
+
+const Where AsEver{ProgramFilesOnDisk, ProgramFilesOnDisk, UserStartMenu, "HKCU"};
+const Where ForTheUser{UserPrograms, UserPrograms, UserStartMenu, "HKCU"};
+const Where ForAllUsers{MachinePrograms, ProgramFilesOnDisk, CommonPrograms, "HKLM"};
+
+struct Case {
+    const char* what;
+    bool standardUser;
+    std::string arguments;
+    Lines script;
+    Lines transcript;
+    Where where;
+};
+
+class EachScope : public ScopeScenario, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(EachScope, InstallsWhollyInOneScope)
+{
+    const Case& run = GetParam();
+    settings.standardUser = run.standardUser;
+
+    const Session session = runWith(run.arguments, run.script);
+
+    EXPECT_THAT(session.transcript, ElementsAreArray(run.transcript));
+    expectInstalledIn(run.where.folder, run.where.onDisk, run.where.programs, run.where.hive);
+}
+
+const Lines NoPrompt;
+const Lines ElevateYes{"elevate yes"};
+const Lines Installed{"exit 0"};
+// An unelevated run for all users, started again elevated with its command line.
+Lines elevatedRun(const std::string& arguments)
+{
+    return {"elevation requested: /RELAUNCHED " + arguments, "> elevate yes", "exit 0", "exit 0"};
+}
+const std::string OlderDirectorySwitch = "/S /ALLUSERS /D=C:\\Program Files";
+
+INSTANTIATE_TEST_SUITE_P(
+    Scopes, EachScope,
+    ::testing::Values(Case{"ElevatedAsEver", false, "/S", NoPrompt, Installed, AsEver},
+                      Case{"ElevatedForTheCurrentUser", false, "/S /CURRENTUSER", NoPrompt, Installed, ForTheUser},
+                      Case{"ElevatedForAllUsers", false, "/S /ALLUSERS", NoPrompt, Installed, ForAllUsers},
+                      Case{"StandardUserWithoutASwitch", true, "/S", NoPrompt, Installed, ForTheUser},
+                      Case{"StandardUserForTheCurrentUser", true, "/s /currentuser", NoPrompt, Installed, ForTheUser},
+                      Case{"StandardUserForAllUsers", true, "/S /ALLUSERS", ElevateYes, elevatedRun("/S /ALLUSERS"),
+                           ForAllUsers},
+                      // /D= takes the rest of the line, so the switch passed on must not follow it.
+                      Case{"StandardUserForAllUsersWithTheOlderDirectorySwitch", true, OlderDirectorySwitch, ElevateYes,
+                           elevatedRun(OlderDirectorySwitch), ForAllUsers}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.what); });
+
+TEST_F(ScopeScenario, AStandardUsersWizardOffersTheUsersOwnProgramsFolder)
+{
+    settings.standardUser = true;
+
+    const Session session = run(GoAgreeContinue + Lines{"ok", "ok"});
+
+    EXPECT_THAT(session.transcript, Contains("exit 0"));
+    expectInstalledIn(UserPrograms, UserPrograms, UserStartMenu, "HKCU");
+}
+
+TEST_F(ScopeScenario, TheLogNamesTheMachinesHiveForAllUsers)
+{
+    const Session session = runWith("/S /ALLUSERS /LOG=C:\\setup.log");
+
+    EXPECT_THAT(session.transcript, ElementsAre("exit 0"));
+    const Lines events = logEvents("C:\\setup.log");
+    const auto displayName = std::find_if(events.begin(), events.end(), [](const std::string& event) {
+        return event.rfind("Registry value set: HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\"
+                           "TaviroSetup-",
+                           0) == 0 &&
+               event.find(" DisplayName = Demo Writer") != std::string::npos;
+    });
+    EXPECT_NE(displayName, events.end());
+}
+
+TEST_F(ScopeScenario, AStandardUsersInstallIsRemovedWithoutRights)
+{
+    settings.standardUser = true;
+    makeFolder(settings.temporaryDirectory);
+    ASSERT_THAT(runWith("/S").transcript, ElementsAre("exit 0"));
+    const std::string folder = UserPrograms + "DemoWriter\\";
+
+    settings.programFile = folder + "uninstall.exe";
+    const Session session = runWith("/S");
+
+    EXPECT_THAT(session.transcript, ElementsAre("exit 0", "removed after exit " + folder + "uninstall.exe",
+                                                "removed after exit " + folder));
+    EXPECT_THAT(entries(), ElementsAre());
+    EXPECT_FALSE(exists(UserStartMenu + "\\Demo Writer"));
+    EXPECT_THAT(runWith("/S /UNINSTALL /ALLUSERS").transcript, ElementsAre("exit 1"));
+}
+
+// How an install for all users ends that cannot be had, and what the log says; nothing is
+// installed anywhere.
+struct Refusal {
+    const char* what;
+    const char* arguments;
+    Lines script;
+    Lines transcript;
+    std::string why;
+    std::string result;
+};
+
+class RefusedScope : public ScopeScenario, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(RefusedScope, EndsBeforeAnythingIsInstalled)
+{
+    const Refusal& run = GetParam();
+    settings.standardUser = true;
+
+    const Session session = runWith(std::string(run.arguments) + " /LOG=C:\\setup.log", run.script);
+
+    EXPECT_THAT(session.transcript, ElementsAreArray(run.transcript));
+    EXPECT_THAT(logEvents("C:\\setup.log"), Contains("Error: " + run.why));
+    EXPECT_THAT(logEvents("C:\\setup.log"), Contains(run.result));
+    EXPECT_THAT(entries(), ElementsAre());
+    for (const std::string& folder : {UserPrograms, ProgramFilesOnDisk})
+        EXPECT_FALSE(exists(folder + "DemoWriter")) << folder;
+}
+
+const std::string Requested = "elevation requested: /RELAUNCHED /S /ALLUSERS /LOG=C:\\setup.log";
+const std::string NeedsRights = "Installing for all users needs administrator rights";
+
+INSTANTIATE_TEST_SUITE_P(
+    Scopes, RefusedScope,
+    ::testing::Values(Refusal{"PromptRefused",
+                              "/S /ALLUSERS",
+                              {"elevate no"},
+                              {Requested, "> elevate no", "exit 2"},
+                              NeedsRights + ", which were not given",
+                              "Result: exit code 2 (cancelled before copying)"},
+                      // With UAC off the program starts again without elevation; it must not ask again.
+                      Refusal{"StartedAgainWithoutElevation",
+                              "/S /ALLUSERS",
+                              {"elevate unelevated", "elevate yes"},
+                              {Requested, "> elevate unelevated", "exit 1", "exit 1"},
+                              NeedsRights +
+                                  ", and the installer was started again without them; User Account Control may be "
+                                  "turned off. Start it with \"Run as administrator\", or install for the current user "
+                                  "with /CURRENTUSER",
+                              "Result: exit code 1 (could not start)"}),
+    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.what); });
+
+TEST_F(ScopeScenario, RefusesOurOwnSwitchWithoutAllUsers)
+{
+    for (const char* arguments : {"/S /RELAUNCHED", "/S /CURRENTUSER /RELAUNCHED", "/S /ALLUSERS /CURRENTUSER"}) {
+        SCOPED_TRACE(arguments);
+
+        const Session session = runWith(arguments);
+
+        EXPECT_THAT(session.transcript, ElementsAre("exit 1"));
+        EXPECT_THAT(entries(), ElementsAre());
+    }
+}
+
+}  // namespace
+}  // namespace scenario

@@ -1,0 +1,41 @@
+#include "ScenarioTest.h"
+
+namespace scenario {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+
+class StandardUserScenario : public ScenarioTest {
+protected:
+    StandardUserScenario()
+    {
+        writePackage(demoPackage());
+        settings.standardUser = true;
+    }
+};
+
+// The fault that a machine where everything runs elevated hides: an unelevated install into the
+// system's program files folder is refused there, before anything is written.
+TEST_F(StandardUserScenario, CannotInstallIntoTheSystemsProgramFiles)
+{
+    const Session session = runWith("/VERYSILENT /DIR=\"C:\\Program files\" /LOG=C:\\setup.log");
+
+    EXPECT_THAT(session.transcript, ElementsAre("exit 4"));
+    EXPECT_FALSE(exists(InstallFolder));
+    EXPECT_THAT(logEvents("C:\\setup.log"), Contains("Error: File access denied"));
+    EXPECT_THAT(logEvents("C:\\setup.log"), Contains("Result: exit code 4 (error while installing)"));
+}
+
+TEST_F(StandardUserScenario, InstallsWhereTheUserMayWrite)
+{
+    makeFolder("C:\\Users\\u\\Apps");
+
+    const Session session = runWith("/VERYSILENT /DIR=C:\\Users\\u\\Apps");
+
+    EXPECT_THAT(session.transcript, ElementsAre("exit 0"));
+    EXPECT_TRUE(exists("C:\\Users\\u\\Apps\\DemoWriter\\demo.exe"));
+}
+
+}  // namespace
+}  // namespace scenario
