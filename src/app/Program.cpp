@@ -181,9 +181,9 @@ int runProgram(ui::Backend& backend, platform::Platform& platform, platform::Mac
         const std::string why = "Removing an installation for all users needs administrator rights, and the "
                                 "uninstaller was started again without them; User Account Control may be turned "
                                 "off. Start it with \"Run as administrator\"; nothing was removed";
-        return stopBeforeStarting(
-            backend, platform, line, log, why,
-            endingOf(UninstallEnd{uninstall::UninstallOutcome::Incomplete, std::make_exception_ptr(platform::Error(why))}));
+        return stopBeforeStarting(backend, platform, line, log, why,
+                                  endingOf(UninstallEnd{uninstall::UninstallOutcome::Incomplete,
+                                                        std::make_exception_ptr(platform::Error(why))}));
     }
     if (promptRefused)
         return stopBeforeStarting(backend, platform, line, log,
@@ -191,10 +191,10 @@ int runProgram(ui::Backend& backend, platform::Platform& platform, platform::Mac
                                   endingOf(install::InstallOutcome{install::InstallOutcome::Ending::LeftBeforeCopy,
                                                                    nullptr, install::RunStage::Starting}));
     if (choice.action == ScopeChoice::Action::Refuse)
-        return stopBeforeStarting(backend, platform, line, log, choice.problem,
-                                  endingOf(install::InstallOutcome::failed(
-                                      std::make_exception_ptr(platform::Error(choice.problem)),
-                                      install::RunStage::Starting)));
+        return stopBeforeStarting(
+            backend, platform, line, log, choice.problem,
+            endingOf(install::InstallOutcome::failed(std::make_exception_ptr(platform::Error(choice.problem)),
+                                                     install::RunStage::Starting)));
 
     LoggedPlatform loggedPlatform(platform, log);
     LoggedBackend loggedBackend(backend, log);

@@ -56,8 +56,7 @@ bool runsAsUninstaller(platform::Platform& platform, const CommandLine& line)
            install::isFoldersUninstaller(platform, *program);
 }
 
-int runUninstaller(ui::Application& application, platform::MachineScopes* machine, const CommandLine& line,
-                   RunLog& log)
+int runUninstaller(ui::Application& application, platform::MachineScopes* machine, const CommandLine& line, RunLog& log)
 {
     UninstallPrompts prompts(application, line.display, log);
     UninstallEnd end;

@@ -6,8 +6,7 @@
 
 namespace setup {
 
-UninstallRights uninstallRights(platform::Platform& platform, platform::MachineScopes* machine,
-                                const CommandLine& line)
+UninstallRights uninstallRights(platform::Platform& platform, platform::MachineScopes* machine, const CommandLine& line)
 {
     const auto program = platform.programFile();
     if (!machine || !program || machine->isElevated())

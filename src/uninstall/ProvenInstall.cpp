@@ -14,9 +14,10 @@ namespace {
 
 // The scope whose hive lists `folder` for `programName`, with those entries; the user's when
 // neither does.
-std::pair<install::InstallScope, std::vector<install::InstalledEntry>>
-listingScope(platform::Platform& platform, platform::MachineScopes* machine, const std::string& programName,
-             const std::string& folder)
+std::pair<install::InstallScope, std::vector<install::InstalledEntry>> listingScope(platform::Platform& platform,
+                                                                                    platform::MachineScopes* machine,
+                                                                                    const std::string& programName,
+                                                                                    const std::string& folder)
 {
     install::InstallScope scope;
     install::EntryRegistry userHive(platform, scope);

@@ -282,6 +282,7 @@ TEST_P(UninstallEachScope, RemovesWhatItsScopeInstalledOrNothing)
 const std::string Silently = "/S /LOG=C:\\uninstall.log";
 const std::string WithBoxes = "/LOG=C:\\uninstall.log";
 const std::string Removed = "Result: exit code 0 (removed)";
+const std::string RemovalNeedsRights = "Removing an installation for all users needs administrator rights";
 
 std::string requested(const std::string& arguments)
 {
@@ -295,39 +296,91 @@ Lines removedItself(const std::string& folder)
             "removed after exit " + folder + "DemoWriter\\"};
 }
 
-const Lines ConfirmedAndRemoved{
-    confirm("Are you sure you wish to remove Demo Writer and all of its components ?"), "> yes",
-    info("Demo Writer has been successfully removed ! "), "> ok"};
+const Lines ConfirmedAndRemoved{confirm("Are you sure you wish to remove Demo Writer and all of its components ?"),
+                                "> yes", info("Demo Writer has been successfully removed ! "), "> ok"};
 
 INSTANTIATE_TEST_SUITE_P(
     Scopes, UninstallEachScope,
     ::testing::Values(
-        Removal{"AllUsersElevated", "/S /ALLUSERS", ForAllUsers, false, Silently, {}, removedItself(MachinePrograms),
-                Removed, true},
+        Removal{"AllUsersElevated",
+                "/S /ALLUSERS",
+                ForAllUsers,
+                false,
+                Silently,
+                {},
+                removedItself(MachinePrograms),
+                Removed,
+                true},
         // The elevated run removes the uninstaller and its folder while the first one waits.
-        Removal{"AllUsersByAStandardUserWhoElevates", "/S /ALLUSERS", ForAllUsers, true, Silently, {"elevate yes"},
+        Removal{"AllUsersByAStandardUserWhoElevates",
+                "/S /ALLUSERS",
+                ForAllUsers,
+                true,
+                Silently,
+                {"elevate yes"},
                 Lines{requested(Silently), "> elevate yes"} + removedItself(MachinePrograms) + Lines{"exit 0"},
-                Removed, true},
+                Removed,
+                true},
         // Clicked in the list of installed programs: a prompt, then the uninstaller's own boxes.
-        Removal{"AllUsersThroughTheBoxesOfAStandardUser", "/S /ALLUSERS", ForAllUsers, true, WithBoxes,
+        Removal{"AllUsersThroughTheBoxesOfAStandardUser",
+                "/S /ALLUSERS",
+                ForAllUsers,
+                true,
+                WithBoxes,
                 {"elevate yes", "yes", "ok"},
                 Lines{requested(WithBoxes), "> elevate yes"} + ConfirmedAndRemoved + removedItself(MachinePrograms) +
                     Lines{"exit 0"},
-                Removed, true},
-        Removal{"AllUsersPromptRefused", "/S /ALLUSERS", ForAllUsers, true, Silently, {"elevate no"},
-                {requested(Silently), "> elevate no", "exit 2"}, "Result: exit code 2 (cancelled)", false},
+                Removed,
+                true},
+        Removal{"AllUsersPromptRefused",
+                "/S /ALLUSERS",
+                ForAllUsers,
+                true,
+                Silently,
+                {"elevate no"},
+                {requested(Silently), "> elevate no", "exit 2"},
+                "Result: exit code 2 (cancelled)",
+                false},
+        Removal{"AllUsersPromptRefusedThroughTheBoxes",
+                "/S /ALLUSERS",
+                ForAllUsers,
+                true,
+                WithBoxes,
+                {"elevate no", "ok"},
+                {requested(WithBoxes), "> elevate no",
+                 error(RemovalNeedsRights + ", which were not given; nothing was removed."), "> ok", "exit 2"},
+                "Result: exit code 2 (cancelled)",
+                false},
         // With UAC off the uninstaller starts again without elevation; it must not ask again.
-        Removal{"AllUsersStartedAgainWithoutElevation", "/S /ALLUSERS", ForAllUsers, true, Silently,
+        Removal{"AllUsersStartedAgainWithoutElevation",
+                "/S /ALLUSERS",
+                ForAllUsers,
+                true,
+                Silently,
                 {"elevate unelevated", "elevate yes"},
                 {requested(Silently), "> elevate unelevated", "exit 4", "exit 4"},
-                "Result: exit code 4 (something could not be removed)", false},
-        Removal{"CurrentUserByAStandardUser", "/S /CURRENTUSER", ForTheUser, true, Silently, {},
-                removedItself(UserPrograms), Removed, true},
-        Removal{"CurrentUserElevated", "/S /CURRENTUSER", ForTheUser, false, Silently, {}, removedItself(UserPrograms),
-                Removed, true},
+                "Result: exit code 4 (something could not be removed)",
+                false},
+        Removal{"CurrentUserByAStandardUser",
+                "/S /CURRENTUSER",
+                ForTheUser,
+                true,
+                Silently,
+                {},
+                removedItself(UserPrograms),
+                Removed,
+                true},
+        Removal{"CurrentUserElevated",
+                "/S /CURRENTUSER",
+                ForTheUser,
+                false,
+                Silently,
+                {},
+                removedItself(UserPrograms),
+                Removed,
+                true},
         // An install made before there were scopes: its entry is the user's.
-        Removal{"AsEverElevated", "/S", AsEver, false, Silently, {}, removedItself(ProgramFilesOnDisk), Removed,
-                true}),
+        Removal{"AsEverElevated", "/S", AsEver, false, Silently, {}, removedItself(ProgramFilesOnDisk), Removed, true}),
     [](const ::testing::TestParamInfo<Removal>& info) { return std::string(info.param.what); });
 
 }  // namespace
