@@ -172,15 +172,15 @@ int runProgram(ui::Backend& backend, platform::Platform& platform, platform::Mac
     log.write("Command line: " + commandLine);
     log.write(std::string("Program version: ") + ProgramVersion);
 
+    const std::string removalNeedsRights = "Removing an installation for all users needs administrator rights";
     if (promptRefused && uninstalling)
         return stopBeforeStarting(backend, platform, line, log,
-                                  "Removing an installation for all users needs administrator rights, which were not "
-                                  "given; nothing was removed",
+                                  removalNeedsRights + ", which were not given; nothing was removed",
                                   endingOf(UninstallEnd{uninstall::UninstallOutcome::Cancelled, nullptr}));
     if (rights == UninstallRights::Refuse) {
-        const std::string why = "Removing an installation for all users needs administrator rights, and the "
-                                "uninstaller was started again without them; User Account Control may be turned "
-                                "off. Start it with \"Run as administrator\"; nothing was removed";
+        const std::string why = removalNeedsRights +
+                                ", and the uninstaller was started again without them; User Account Control may be "
+                                "turned off. Start it with \"Run as administrator\"; nothing was removed";
         return stopBeforeStarting(backend, platform, line, log, why,
                                   endingOf(UninstallEnd{uninstall::UninstallOutcome::Incomplete,
                                                         std::make_exception_ptr(platform::Error(why))}));
