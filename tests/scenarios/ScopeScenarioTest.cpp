@@ -270,7 +270,8 @@ TEST_P(UninstallEachScope, RemovesWhatItsScopeInstalledOrNothing)
         expectInstalledIn(run.where.folder, run.where.onDisk, run.where.programs, run.where.hive);
         return;
     }
-    EXPECT_THAT(entries(), ElementsAre());
+    // Only what the machine was set up with stays.
+    EXPECT_THAT(registryLines(), ElementsAre(ProgramsLine));
     for (const std::string& installed : {UserPrograms, ProgramFilesOnDisk})
         EXPECT_FALSE(exists(installed + "DemoWriter")) << installed;
     for (const std::string& programs : {UserStartMenu, CommonPrograms}) {
