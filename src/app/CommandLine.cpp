@@ -178,10 +178,6 @@ CommandLine parseCommandLine(const std::string& text)
         if (rule->value == Value::Optional && equals != std::string::npos && value.empty())
             report(line, shown + "= needs a file name");
     }
-    // Whoever types it by hand would turn off the guard against starting again and again.
-    if (line.relaunched && line.scope != ScopeSwitch::AllUsers)
-        report(line, std::string(RelaunchedSwitch) + " is the installer's own, for the run it starts for all users; "
-                                                     "it goes only with /ALLUSERS");
     return line;
 }
 

@@ -11,6 +11,7 @@
 #include "app/ScopeChoice.h"
 #include "app/UnattendedRun.h"
 #include "app/UninstallProgram.h"
+#include "app/UninstallRights.h"
 #include "platform/Error.h"
 
 #include <optional>
@@ -79,18 +80,12 @@ int runWizard(ui::Backend& backend, platform::Platform& platform, const CommandL
     return ending.code;
 }
 
-// A run that cannot go on for whom it was started: the prompt for all users refused (exit code
-// 2) or an install for all users that cannot be had (1). Said in the log, and in the error box
-// unless the run was to be silent.
-int stopBeforeInstalling(ui::Backend& backend, platform::Platform& system, const CommandLine& line, RunLog& log,
-                         const std::string& why, bool promptRefused)
+// A run that cannot go on for whom it was started, before it has changed anything: said in the
+// log, and in the error box unless the run was to be silent, and ended as `ending` says.
+int stopBeforeStarting(ui::Backend& backend, platform::Platform& system, const CommandLine& line, RunLog& log,
+                       const std::string& why, const RunEnding& ending)
 {
     log.write("Error: " + why);
-    const auto outcome = promptRefused ? install::InstallOutcome{install::InstallOutcome::Ending::LeftBeforeCopy,
-                                                                 nullptr, install::RunStage::Starting}
-                                       : install::InstallOutcome::failed(std::make_exception_ptr(platform::Error(why)),
-                                                                         install::RunStage::Starting);
-    const RunEnding ending = endingOf(outcome);
     if (line.display == Display::Wizard) {
         ui::Application application(backend, system);
         application.setTitle(ApplicationTitle);
@@ -133,16 +128,35 @@ int runProgram(ui::Backend& backend, platform::Platform& platform, platform::Mac
         return Installed;
     }
 
+    // Whoever types it by hand would turn off the guard against starting again and again.
+    if (!uninstalling && line.relaunched && line.scope != ScopeSwitch::AllUsers)
+        return refuse(backend, platform, line,
+                      std::string(RelaunchedSwitch) +
+                          " is the installer's own, for the run it starts for all users; it goes only with /ALLUSERS");
+
+    // The elevated run is started before the log is made, which that run makes in its turn, and
+    // before anything is opened: an uninstaller started again this way removes its own file
+    // and folder while this process waits. Our switch goes first, since /D= takes the rest of
+    // the line.
     ScopeChoice choice;
     bool promptRefused = false;
-    if (!uninstalling) {
+    const auto startElevated = [&] {
+        const auto exitCode = machine->runElevated(std::string(RelaunchedSwitch) + " " + commandLine);
+        promptRefused = !exitCode;
+        return exitCode;
+    };
+    UninstallRights rights = UninstallRights::Enough;
+    if (uninstalling) {
+        rights = uninstallRights(platform, machine, line);
+        if (rights == UninstallRights::StartElevated) {
+            if (const auto exitCode = startElevated())
+                return *exitCode;
+        }
+    } else {
         choice = chooseScope(line, platform, machine);
         if (choice.action == ScopeChoice::Action::StartElevated) {
-            // Before the log is made, which the elevated run makes in its turn. Our switch goes
-            // first, since /D= takes the rest of the line.
-            if (const auto exitCode = machine->runElevated(std::string(RelaunchedSwitch) + " " + commandLine))
+            if (const auto exitCode = startElevated())
                 return *exitCode;
-            promptRefused = true;
         }
     }
 
@@ -158,11 +172,29 @@ int runProgram(ui::Backend& backend, platform::Platform& platform, platform::Mac
     log.write("Command line: " + commandLine);
     log.write(std::string("Program version: ") + ProgramVersion);
 
+    const std::string removalNeedsRights = "Removing an installation for all users needs administrator rights";
+    if (promptRefused && uninstalling)
+        return stopBeforeStarting(backend, platform, line, log,
+                                  removalNeedsRights + ", which were not given; nothing was removed",
+                                  endingOf(UninstallEnd{uninstall::UninstallOutcome::Cancelled, nullptr}));
+    if (rights == UninstallRights::Refuse) {
+        const std::string why = removalNeedsRights +
+                                ", and the uninstaller was started again without them; User Account Control may be "
+                                "turned off. Start it with \"Run as administrator\"; nothing was removed";
+        return stopBeforeStarting(backend, platform, line, log, why,
+                                  endingOf(UninstallEnd{uninstall::UninstallOutcome::Incomplete,
+                                                        std::make_exception_ptr(platform::Error(why))}));
+    }
     if (promptRefused)
-        return stopBeforeInstalling(backend, platform, line, log,
-                                    "Installing for all users needs administrator rights, which were not given", true);
+        return stopBeforeStarting(backend, platform, line, log,
+                                  "Installing for all users needs administrator rights, which were not given",
+                                  endingOf(install::InstallOutcome{install::InstallOutcome::Ending::LeftBeforeCopy,
+                                                                   nullptr, install::RunStage::Starting}));
     if (choice.action == ScopeChoice::Action::Refuse)
-        return stopBeforeInstalling(backend, platform, line, log, choice.problem, false);
+        return stopBeforeStarting(
+            backend, platform, line, log, choice.problem,
+            endingOf(install::InstallOutcome::failed(std::make_exception_ptr(platform::Error(choice.problem)),
+                                                     install::RunStage::Starting)));
 
     LoggedPlatform loggedPlatform(platform, log);
     LoggedBackend loggedBackend(backend, log);
@@ -171,6 +203,8 @@ int runProgram(ui::Backend& backend, platform::Platform& platform, platform::Mac
         loggedMachine.emplace(*choice.scope.machine, log);
         choice.scope.machine = &*loggedMachine;
     }
+    if (uninstalling && machine)
+        loggedMachine.emplace(*machine, log);
     if (uninstalling) {
         ui::Application application(loggedBackend, loggedPlatform);
         application.setTitle(ApplicationTitle);
@@ -178,7 +212,7 @@ int runProgram(ui::Backend& backend, platform::Platform& platform, platform::Mac
         std::optional<LogFailureBox> failureBox;
         if (line.display == Display::Wizard)
             failureBox.emplace(application, log);
-        return runUninstaller(application, line, log);
+        return runUninstaller(application, loggedMachine ? &*loggedMachine : nullptr, line, log);
     }
     if (line.display == Display::Wizard)
         return runWizard(loggedBackend, loggedPlatform, line, log, choice, started);

@@ -56,12 +56,12 @@ bool runsAsUninstaller(platform::Platform& platform, const CommandLine& line)
            install::isFoldersUninstaller(platform, *program);
 }
 
-int runUninstaller(ui::Application& application, const CommandLine& line, RunLog& log)
+int runUninstaller(ui::Application& application, platform::MachineScopes* machine, const CommandLine& line, RunLog& log)
 {
     UninstallPrompts prompts(application, line.display, log);
     UninstallEnd end;
     try {
-        end.outcome = uninstall::runUninstall(application.platform(), prompts);
+        end.outcome = uninstall::runUninstall(application.platform(), machine, prompts);
     } catch (const std::exception& error) {
         end.error = std::current_exception();
         log.write(std::string("Error: ") + error.what());

@@ -4,8 +4,9 @@
 #include "app/RunLog.h"
 
 namespace platform {
+class MachineScopes;
 class Platform;
-}
+}  // namespace platform
 namespace ui {
 class Application;
 }
@@ -18,7 +19,9 @@ bool runsAsUninstaller(platform::Platform& platform, const CommandLine& line);
 
 // Removes the installation in the program's own folder, with boxes unless `line` asks for
 // silence, logging each step. Returns the exit code: 0 removed, 1 no record found or it is
-// damaged, 2 cancelled, 4 something could not be removed.
-int runUninstaller(ui::Application& application, const CommandLine& line, RunLog& log);
+// damaged, 2 cancelled, 4 something could not be removed. `machine` reaches an install for all
+// users, if the system offers them.
+int runUninstaller(ui::Application& application, platform::MachineScopes* machine, const CommandLine& line,
+                   RunLog& log);
 
 }  // namespace setup

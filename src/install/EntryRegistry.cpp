@@ -45,4 +45,17 @@ std::vector<std::string> EntryRegistry::subkeys(const std::string& key)
     return platform_.userRegistrySubkeys(key);
 }
 
+void EntryRegistry::removeKey(const std::string& key)
+{
+    if (machine_)
+        machine_->removeRegistryKey(RegistryHive::LocalMachine, key);
+    else
+        platform_.removeUserRegistryKey(key);
+}
+
+std::string EntryRegistry::hiveName() const
+{
+    return machine_ ? "HKEY_LOCAL_MACHINE" : "HKEY_CURRENT_USER";
+}
+
 }  // namespace install

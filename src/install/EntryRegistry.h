@@ -24,6 +24,11 @@ public:
     void writeNumber(const std::string& key, const std::string& valueName, std::uint32_t number);
     std::optional<std::string> readString(const std::string& key, const std::string& valueName);
     std::vector<std::string> subkeys(const std::string& key);
+    // Removes `key` with everything below it; a missing key is no error.
+    void removeKey(const std::string& key);
+
+    // The hive's full name, as "HKEY_CURRENT_USER", for messages.
+    std::string hiveName() const;
 
 private:
     platform::Platform& platform_;

@@ -34,13 +34,6 @@ bool isOurs(const std::string& subkey)
 
 }  // namespace
 
-std::vector<InstalledEntry> entriesFor(platform::Platform& platform, const std::string& programName,
-                                       const std::string& folder)
-{
-    EntryRegistry userHive(platform, InstallScope{});
-    return entriesFor(platform, userHive, programName, folder);
-}
-
 std::vector<InstalledEntry> entriesFor(platform::Platform& platform, EntryRegistry& registry,
                                        const std::string& programName, const std::string& folder)
 {

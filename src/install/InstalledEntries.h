@@ -18,7 +18,7 @@ inline const std::string EntryPrefix = "TaviroSetup-";
 
 // One of our entries in that list, as an install wrote it.
 struct InstalledEntry {
-    // The whole key under HKEY_CURRENT_USER.
+    // The whole key under its hive's root.
     std::string key;
     // Its InstallLocation: the install folder, ending in "\".
     std::string installPath;
@@ -26,14 +26,11 @@ struct InstalledEntry {
     std::string uninstaller;
 };
 
-// Our entries for the program `programName` (any letter case) whose install folder is the
-// folder `folder` by identity, however either is spelt: another drive letter for the same
-// folder, letter case, short names. Entries of other installers are never looked at. Reads
-// the registry without creating anything; its failures throw the platform's errors.
-std::vector<InstalledEntry> entriesFor(platform::Platform& platform, const std::string& programName,
-                                       const std::string& folder);
-
-// The same in the hive of `registry`, whose keys it names.
+// Our entries, in the hive of `registry`, for the program `programName` (any letter case)
+// whose install folder is the folder `folder` by identity, however either is spelt: another
+// drive letter for the same folder, letter case, short names. Entries of other installers are
+// never looked at. Reads the registry without creating anything; its failures throw the
+// platform's errors.
 std::vector<InstalledEntry> entriesFor(platform::Platform& platform, EntryRegistry& registry,
                                        const std::string& programName, const std::string& folder);
 

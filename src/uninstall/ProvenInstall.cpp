@@ -2,22 +2,48 @@
 
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
+#include "install/EntryRegistry.h"
 #include "install/InstalledEntries.h"
 #include "install/UninstallEntry.h"
+#include "platform/MachineScopes.h"
 #include "platform/Platform.h"
 
 namespace uninstall {
 
-ProvenInstall proveInstall(platform::Platform& platform, const std::string& folder)
+namespace {
+
+// The scope whose hive lists `folder` for `programName`, with those entries; the user's when
+// neither does.
+std::pair<install::InstallScope, std::vector<install::InstalledEntry>> listingScope(platform::Platform& platform,
+                                                                                    platform::MachineScopes* machine,
+                                                                                    const std::string& programName,
+                                                                                    const std::string& folder)
+{
+    install::InstallScope scope;
+    install::EntryRegistry userHive(platform, scope);
+    auto entries = install::entriesFor(platform, userHive, programName, folder);
+    if (!entries.empty() || !machine)
+        return {scope, entries};
+    const install::InstallScope allUsers{machine->commonProgramsFolder(), platform::RegistryHive::LocalMachine,
+                                         machine};
+    install::EntryRegistry machineHive(platform, allUsers);
+    entries = install::entriesFor(platform, machineHive, programName, folder);
+    return entries.empty() ? std::pair{scope, entries} : std::pair{allUsers, entries};
+}
+
+}  // namespace
+
+ProvenInstall proveInstall(platform::Platform& platform, platform::MachineScopes* machine, const std::string& folder)
 {
     const config::ConfigList list = loadRecord(platform, folder);
     const std::string programName = list.line(config::lines::ProgramName);
-    const auto entries = install::entriesFor(platform, programName, folder);
+    const auto [scope, entries] = listingScope(platform, machine, programName, folder);
     if (entries.empty())
         throw NoRecord("No installation was found in " + folder + ": no installed program " + programName +
                        " is listed with this folder.");
 
     ProvenInstall proven;
+    proven.scope = scope;
     std::string installPath;
     const auto uninstaller = platform.identity(folder + install::UninstallerName);
     for (const install::InstalledEntry& entry : entries) {

@@ -1,6 +1,7 @@
 #include "uninstall/UninstallRun.h"
 
 #include "install/CreateLink.h"
+#include "install/EntryRegistry.h"
 #include "install/UninstallEntry.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
@@ -39,12 +40,12 @@ void arrangeSelfRemoval(platform::Platform& platform, Removals& removals, const 
 
 }  // namespace
 
-UninstallOutcome runUninstall(platform::Platform& platform, UninstallHost& host)
+UninstallOutcome runUninstall(platform::Platform& platform, platform::MachineScopes* machine, UninstallHost& host)
 {
     const auto program = platform.programFile();
     if (!program)
         throw NoRecord("No installation was found: the program has no folder of its own.");
-    const ProvenInstall proven = proveInstall(platform, folderOf(*program));
+    const ProvenInstall proven = proveInstall(platform, machine, folderOf(*program));
     const UninstallRecord& record = proven.record;
     const std::string& installPath = record.installPath;
 
@@ -62,7 +63,7 @@ UninstallOutcome runUninstall(platform::Platform& platform, UninstallHost& host)
     };
     for (const std::string& name : record.files)
         removals.removeFileIn(installPath, name);
-    const std::string groupFolder = install::groupFolder(platform, record.group);
+    const std::string groupFolder = install::groupFolder(platform, record.group, proven.scope);
     for (const std::string& link : record.shortcuts)
         removals.removeFileIn(groupFolder, link);
     // An empty group name puts the shortcuts straight into the Programs folder, which stays.
@@ -82,11 +83,12 @@ UninstallOutcome runUninstall(platform::Platform& platform, UninstallHost& host)
         arrangeSelfRemoval(platform, removals, uninstaller);
     if (stopsHere())
         return UninstallOutcome::Incomplete;
+    install::EntryRegistry registry(platform, proven.scope);
     for (const std::string& key : proven.entryKeys) {
         try {
-            platform.removeUserRegistryKey(key);
+            registry.removeKey(key);
         } catch (const platform::Error& error) {
-            removals.failed("the registry entry HKEY_CURRENT_USER\\" + key, error.what());
+            removals.failed("the registry entry " + registry.hiveName() + "\\" + key, error.what());
         }
     }
     if (stopsHere())

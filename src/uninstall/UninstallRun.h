@@ -4,6 +4,7 @@
 #include <vector>
 
 namespace platform {
+class MachineScopes;
 class Platform;
 }
 
@@ -20,7 +21,9 @@ enum class UninstallOutcome { Removed, Cancelled, Incomplete };
 // closing message; a failure before the record goes keeps the record, the uninstaller and the
 // entries, so that the run can be tried again. Nothing is removed recursively, through a link,
 // or that the record does not name. Throws NoRecord, before anything is removed, when there is
-// no installation that can be proved or its record is damaged.
-UninstallOutcome runUninstall(platform::Platform& platform, UninstallHost& host);
+// no installation that can be proved or its record is damaged. An install for all users (see
+// proveInstall, which is given `machine`) loses the shortcuts of the all-users Programs folder and
+// its entry in the machine's hive, which needs the rights of an elevated process.
+UninstallOutcome runUninstall(platform::Platform& platform, platform::MachineScopes* machine, UninstallHost& host);
 
 }  // namespace uninstall

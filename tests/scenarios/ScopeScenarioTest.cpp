@@ -229,3 +229,160 @@ TEST_F(ScopeScenario, RefusesOurOwnSwitchWithoutAllUsers)
 
 }  // namespace
 }  // namespace scenario
+
+namespace scenario {
+namespace {
+
+// An uninstall of an install made elevated with `installArguments`, run with `arguments` by an
+// elevated process or a standard user, answering `script`; what it shows and what stays.
+struct Removal {
+    const char* what;
+    std::string installArguments;
+    Where where;
+    bool standardUser;
+    std::string arguments;
+    Lines script;
+    Lines transcript;
+    std::string result;
+    bool removed;
+};
+
+void PrintTo(const Removal& removal, std::ostream* out)
+{
+    *out << removal.what;
+}
+
+class UninstallEachScope : public ScopeScenario, public ::testing::WithParamInterface<Removal> {};
+
+TEST_P(UninstallEachScope, RemovesWhatItsScopeInstalledOrNothing)
+{
+    const Removal& run = GetParam();
+    makeFolder(settings.temporaryDirectory);
+    ASSERT_THAT(runWith(run.installArguments).transcript, ElementsAre("exit 0"));
+    settings.standardUser = run.standardUser;
+    settings.programFile = run.where.folder + "DemoWriter\\uninstall.exe";
+
+    const Session session = runWith(run.arguments, run.script);
+
+    EXPECT_THAT(session.transcript, ElementsAreArray(run.transcript));
+    EXPECT_THAT(logEvents("C:\\uninstall.log"), Contains(run.result));
+    if (!run.removed) {
+        expectInstalledIn(run.where.folder, run.where.onDisk, run.where.programs, run.where.hive);
+        return;
+    }
+    // Only what the machine was set up with stays.
+    EXPECT_THAT(registryLines(), ElementsAre(ProgramsLine));
+    for (const std::string& installed : {UserPrograms, ProgramFilesOnDisk})
+        EXPECT_FALSE(exists(installed + "DemoWriter")) << installed;
+    for (const std::string& programs : {UserStartMenu, CommonPrograms}) {
+        EXPECT_TRUE(exists(programs)) << programs;
+        EXPECT_FALSE(exists(programs + "\\Demo Writer")) << programs;
+    }
+}
+
+const std::string Silently = "/S /LOG=C:\\uninstall.log";
+const std::string WithBoxes = "/LOG=C:\\uninstall.log";
+const std::string Removed = "Result: exit code 0 (removed)";
+const std::string RemovalNeedsRights = "Removing an installation for all users needs administrator rights";
+
+std::string requested(const std::string& arguments)
+{
+    return "elevation requested: /RELAUNCHED " + arguments;
+}
+
+// The process whose end removes the uninstaller prints that removal, then its folder's.
+Lines removedItself(const std::string& folder)
+{
+    return {"exit 0", "removed after exit " + folder + "DemoWriter\\uninstall.exe",
+            "removed after exit " + folder + "DemoWriter\\"};
+}
+
+const Lines ConfirmedAndRemoved{confirm("Are you sure you wish to remove Demo Writer and all of its components ?"),
+                                "> yes", info("Demo Writer has been successfully removed ! "), "> ok"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Scopes, UninstallEachScope,
+    ::testing::Values(
+        Removal{"AllUsersElevated",
+                "/S /ALLUSERS",
+                ForAllUsers,
+                false,
+                Silently,
+                {},
+                removedItself(MachinePrograms),
+                Removed,
+                true},
+        // The elevated run removes the uninstaller and its folder while the first one waits.
+        Removal{"AllUsersByAStandardUserWhoElevates",
+                "/S /ALLUSERS",
+                ForAllUsers,
+                true,
+                Silently,
+                {"elevate yes"},
+                Lines{requested(Silently), "> elevate yes"} + removedItself(MachinePrograms) + Lines{"exit 0"},
+                Removed,
+                true},
+        // Clicked in the list of installed programs: a prompt, then the uninstaller's own boxes.
+        Removal{"AllUsersThroughTheBoxesOfAStandardUser",
+                "/S /ALLUSERS",
+                ForAllUsers,
+                true,
+                WithBoxes,
+                {"elevate yes", "yes", "ok"},
+                Lines{requested(WithBoxes), "> elevate yes"} + ConfirmedAndRemoved + removedItself(MachinePrograms) +
+                    Lines{"exit 0"},
+                Removed,
+                true},
+        Removal{"AllUsersPromptRefused",
+                "/S /ALLUSERS",
+                ForAllUsers,
+                true,
+                Silently,
+                {"elevate no"},
+                {requested(Silently), "> elevate no", "exit 2"},
+                "Result: exit code 2 (cancelled)",
+                false},
+        Removal{"AllUsersPromptRefusedThroughTheBoxes",
+                "/S /ALLUSERS",
+                ForAllUsers,
+                true,
+                WithBoxes,
+                {"elevate no", "ok"},
+                {requested(WithBoxes), "> elevate no",
+                 error(RemovalNeedsRights + ", which were not given; nothing was removed."), "> ok", "exit 2"},
+                "Result: exit code 2 (cancelled)",
+                false},
+        // With UAC off the uninstaller starts again without elevation; it must not ask again.
+        Removal{"AllUsersStartedAgainWithoutElevation",
+                "/S /ALLUSERS",
+                ForAllUsers,
+                true,
+                Silently,
+                {"elevate unelevated", "elevate yes"},
+                {requested(Silently), "> elevate unelevated", "exit 4", "exit 4"},
+                "Result: exit code 4 (something could not be removed)",
+                false},
+        Removal{"CurrentUserByAStandardUser",
+                "/S /CURRENTUSER",
+                ForTheUser,
+                true,
+                Silently,
+                {},
+                removedItself(UserPrograms),
+                Removed,
+                true},
+        Removal{"CurrentUserElevated",
+                "/S /CURRENTUSER",
+                ForTheUser,
+                false,
+                Silently,
+                {},
+                removedItself(UserPrograms),
+                Removed,
+                true},
+        // An install made before there were scopes: its entry is the user's.
+        Removal{"AsEverElevated", "/S", AsEver, false, Silently, {}, removedItself(ProgramFilesOnDisk), Removed, true}),
+    [](const ::testing::TestParamInfo<Removal>& info) { return std::string(info.param.what); });
+
+}  // namespace
+}  // namespace scenario
