@@ -102,13 +102,7 @@ int stopBeforeInstalling(ui::Backend& backend, platform::Platform& system, const
 
 }  // namespace
 
-int runProgram(ui::Backend& backend, platform::Platform& platform, const std::string& commandLine,
-               const std::function<void(ui::Application&)>& started)
-{
-    return runProgram(backend, platform, nullptr, commandLine, started);
-}
-
-int runProgram(ui::Backend& backend, platform::Platform& platform, platform::MachineScopes* machine,
+int runProgram(ui::Backend& backend, platform::Platform& platform, platform::MachineScopes& machine,
                const std::string& commandLine, const std::function<void(ui::Application&)>& started)
 {
     const CommandLine line = parseCommandLine(commandLine);
@@ -140,7 +134,7 @@ int runProgram(ui::Backend& backend, platform::Platform& platform, platform::Mac
         if (choice.action == ScopeChoice::Action::StartElevated) {
             // Before the log is made, which the elevated run makes in its turn. Our switch goes
             // first, since /D= takes the rest of the line.
-            if (const auto exitCode = machine->runElevated(std::string(RelaunchedSwitch) + " " + commandLine))
+            if (const auto exitCode = machine.runElevated(std::string(RelaunchedSwitch) + " " + commandLine))
                 return *exitCode;
             promptRefused = true;
         }
