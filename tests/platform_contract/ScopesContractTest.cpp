@@ -16,7 +16,8 @@ const std::string TestKey = "Software\\TaviroContractTest";
 
 bool endsWithIgnoringCase(const std::string& text, const std::string& end)
 {
-    return text.size() >= end.size() && platform::lowerAscii(text.substr(text.size() - end.size())) == platform::lowerAscii(end);
+    return text.size() >= end.size() &&
+           platform::lowerAscii(text.substr(text.size() - end.size())) == platform::lowerAscii(end);
 }
 
 TEST_F(PlatformContract, TheContractRunsElevated)

@@ -29,10 +29,12 @@ RegistryKey openExisting(HKEY parent, const std::string& subkey)
     return key;
 }
 
-void writeValue(HKEY hive, const std::string& key, const std::string& valueName, DWORD type, const BYTE* data, DWORD size)
+void writeValue(HKEY hive, const std::string& key, const std::string& valueName, DWORD type, const BYTE* data,
+                DWORD size)
 {
     RegistryKey opened;
-    checkStatus(RegCreateKeyExW(hive, wide(key).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr, opened.receive(), nullptr));
+    checkStatus(RegCreateKeyExW(hive, wide(key).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr,
+                                opened.receive(), nullptr));
     checkStatus(RegSetValueExW(opened.get(), wide(valueName).c_str(), 0, type, data, size));
 }
 
