@@ -97,13 +97,7 @@ int stopBeforeStarting(ui::Backend& backend, platform::Platform& system, const C
 
 }  // namespace
 
-int runProgram(ui::Backend& backend, platform::Platform& platform, const std::string& commandLine,
-               const std::function<void(ui::Application&)>& started)
-{
-    return runProgram(backend, platform, nullptr, commandLine, started);
-}
-
-int runProgram(ui::Backend& backend, platform::Platform& platform, platform::MachineScopes* machine,
+int runProgram(ui::Backend& backend, platform::Platform& platform, platform::MachineScopes& machine,
                const std::string& commandLine, const std::function<void(ui::Application&)>& started)
 {
     const CommandLine line = parseCommandLine(commandLine);
@@ -141,13 +135,13 @@ int runProgram(ui::Backend& backend, platform::Platform& platform, platform::Mac
     ScopeChoice choice;
     bool promptRefused = false;
     const auto startElevated = [&] {
-        const auto exitCode = machine->runElevated(std::string(RelaunchedSwitch) + " " + commandLine);
+        const auto exitCode = machine.runElevated(std::string(RelaunchedSwitch) + " " + commandLine);
         promptRefused = !exitCode;
         return exitCode;
     };
     UninstallRights rights = UninstallRights::Enough;
     if (uninstalling) {
-        rights = uninstallRights(platform, machine, line);
+        rights = uninstallRights(platform, &machine, line);
         if (rights == UninstallRights::StartElevated) {
             if (const auto exitCode = startElevated())
                 return *exitCode;
@@ -203,8 +197,8 @@ int runProgram(ui::Backend& backend, platform::Platform& platform, platform::Mac
         loggedMachine.emplace(*choice.scope.machine, log);
         choice.scope.machine = &*loggedMachine;
     }
-    if (uninstalling && machine)
-        loggedMachine.emplace(*machine, log);
+    if (uninstalling)
+        loggedMachine.emplace(machine, log);
     if (uninstalling) {
         ui::Application application(loggedBackend, loggedPlatform);
         application.setTitle(ApplicationTitle);

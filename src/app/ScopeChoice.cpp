@@ -39,26 +39,22 @@ ScopeChoice forAllUsers(platform::MachineScopes& machine)
 
 }  // namespace
 
-ScopeChoice chooseScope(const CommandLine& line, platform::Platform& platform, platform::MachineScopes* machine)
+ScopeChoice chooseScope(const CommandLine& line, platform::Platform& platform, platform::MachineScopes& machine)
 {
-    if (!machine)
-        return line.scope == ScopeSwitch::Unchosen
-                   ? ScopeChoice{}
-                   : refusal("/ALLUSERS and /CURRENTUSER are not available on this system");
-    const bool elevated = machine->isElevated();
+    const bool elevated = machine.isElevated();
     switch (line.scope) {
     case ScopeSwitch::AllUsers:
         if (elevated)
-            return forAllUsers(*machine);
+            return forAllUsers(machine);
         if (line.relaunched)
             return refusal("Installing for all users needs administrator rights, and the installer was started "
                            "again without them; User Account Control may be turned off. Start it with "
                            "\"Run as administrator\", or install for the current user with /CURRENTUSER");
         return ScopeChoice{ScopeChoice::Action::StartElevated, {}, {}, {}};
-    case ScopeSwitch::CurrentUser: return forCurrentUser(platform, *machine);
+    case ScopeSwitch::CurrentUser: return forCurrentUser(platform, machine);
     case ScopeSwitch::Unchosen: break;
     }
-    return elevated ? ScopeChoice{} : forCurrentUser(platform, *machine);
+    return elevated ? ScopeChoice{} : forCurrentUser(platform, machine);
 }
 
 }  // namespace setup

@@ -32,8 +32,7 @@ struct ScopeChoice {
 // the installer always has; one without elevation installs for the current user, into the
 // user's own programs folder, which is made when missing. All users needs elevation: a process
 // without it is started again elevated, unless it is that start already (UAC is off), which is
-// refused. Without `machine` (a system that offers no scopes) every run is as it always was,
-// and a scope switch is refused.
-ScopeChoice chooseScope(const CommandLine& line, platform::Platform& platform, platform::MachineScopes* machine);
+// refused.
+ScopeChoice chooseScope(const CommandLine& line, platform::Platform& platform, platform::MachineScopes& machine);
 
 }  // namespace setup

@@ -24,7 +24,7 @@ set -u -o pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../wine-env.sh"
-for part in layout report x11 program prefix package steps scenarios unattended uninstall signing names codepages; do
+for part in layout report x11 program prefix package steps scenarios unattended uninstall signing names codepages scopes; do
     . "$here/$part.sh"
 done
 
@@ -52,13 +52,13 @@ done
 [ ${#scenarios[@]} -gt 0 ] ||
     scenarios=(cancel-on-welcome missing-data questions whole-install unattended-verysilent unattended-silent
         unattended-error uninstall uninstall-links uninstall-spellings long-copy damaged-file high-dpi planted-dlls
-        single-file names profile code-pages)
+        single-file names profile code-pages scopes)
 for name in "${scenarios[@]}"; do
     case $name in
         cancel-on-welcome | missing-data | questions | whole-install | long-copy | damaged-file) ;;
         unattended-verysilent | unattended-silent | unattended-error | uninstall | high-dpi | planted-dlls) ;;
         uninstall-links | uninstall-spellings) ;;
-        single-file | names | profile | code-pages) ;;
+        single-file | names | profile | code-pages | scopes) ;;
         *) echo "$0: no scenario $name" >&2; usage ;;
     esac
 done
@@ -189,6 +189,7 @@ for name in "${scenarios[@]}"; do
         uninstall) scenario_uninstall "$packages/full" ;;
         uninstall-links) scenario_uninstall_links "$packages/full" ;;
         uninstall-spellings) scenario_uninstall_spellings "$packages/full" ;;
+        scopes) scenario_scopes "$packages/full" "$sources" ;;
         long-copy)
             if prepare_long_package; then
                 scenario_long_copy "$packages/long" "$long_sources"

@@ -1,6 +1,6 @@
-// What an install of either scope relies on: the folders of each scope, which of them a process
-// without elevation may change, the two hives kept apart, and the elevated start's answers.
-// Only the simulated machine implements these calls so far; its fixture is here.
+// What an install of either scope relies on where only the simulated machine can show it: which
+// folders and which hive a process without elevation may change, and the elevated start's
+// answers, the refused prompt among them.
 #include "HostTempFolder.h"
 #include "SimOutcomes.h"
 #include "platform/Error.h"
@@ -64,28 +64,6 @@ TEST_F(MachineScopesContract, OnlyTheUsersOwnFoldersTakeAnInstallWithoutElevatio
                 files().removeDirectory(folder + "\\Demo");
         files().removeDirectory(own);
     }
-}
-
-TEST_F(MachineScopesContract, TheTwoHivesAreKeptApart)
-{
-    auto& scopes = machine(true);
-    scopes.writeRegistryString(RegistryHive::LocalMachine, TestKey + "\\Entry", "Where", "machine");
-    scopes.writeRegistryNumber(RegistryHive::LocalMachine, TestKey + "\\Entry", "Size", 7);
-    scopes.writeRegistryString(RegistryHive::CurrentUser, TestKey + "\\Entry", "Where", "user");
-    scopes.writeRegistryString(RegistryHive::CurrentUser, TestKey + "\\UserOnly", "Where", "user");
-
-    EXPECT_EQ(scopes.readRegistryString(RegistryHive::LocalMachine, TestKey + "\\ENTRY", "where"), "machine");
-    EXPECT_EQ(scopes.readRegistryString(RegistryHive::CurrentUser, TestKey + "\\Entry", "Where"), "user");
-    EXPECT_THROW(scopes.readRegistryString(RegistryHive::LocalMachine, TestKey + "\\Entry", "Size"), platform::Error);
-    EXPECT_EQ(scopes.registrySubkeys(RegistryHive::LocalMachine, TestKey), std::vector<std::string>{"Entry"});
-    EXPECT_EQ(scopes.registrySubkeys(RegistryHive::CurrentUser, TestKey),
-              (std::vector<std::string>{"Entry", "UserOnly"}));
-
-    scopes.removeRegistryKey(RegistryHive::LocalMachine, TestKey);
-    EXPECT_EQ(scopes.readRegistryString(RegistryHive::LocalMachine, TestKey + "\\Entry", "Where"), std::nullopt);
-    EXPECT_EQ(scopes.readRegistryString(RegistryHive::CurrentUser, TestKey + "\\Entry", "Where"), "user");
-    scopes.removeRegistryKey(RegistryHive::CurrentUser, TestKey);
-    EXPECT_TRUE(scopes.registrySubkeys(RegistryHive::CurrentUser, TestKey).empty());
 }
 
 TEST_F(MachineScopesContract, WithoutElevationTheMachinesHiveIsReadOnly)

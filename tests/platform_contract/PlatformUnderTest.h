@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/MachineScopes.h"
 #include "platform/Platform.h"
 
 #include <memory>
@@ -26,6 +27,9 @@ public:
     virtual ~PlatformUnderTest() = default;
 
     virtual platform::Platform& platform() = 0;
+
+    // Whom an install is for on the same machine, the process running elevated.
+    virtual platform::MachineScopes& machine() = 0;
 
     // A Windows path (no trailing "\") of an empty folder that the test may fill.
     virtual std::string scratch() = 0;

@@ -23,6 +23,8 @@ public:
 
     platform::Platform& platform() override { return platform_; }
 
+    platform::MachineScopes& machine() override { return platform_; }
+
     std::string scratch() override { return "C:\\Scratch"; }
 
     void writeFile(const std::string& path, const std::string& bytes) override
@@ -107,6 +109,10 @@ private:
         SimSettings settings;
         settings.drives['c'].hostFolder = host.folder("c");
         host.folder("c/Scratch");
+        // The folders of both scopes that a fresh Windows has.
+        host.folder("c/Program Files");
+        host.folder("c/Users/u/AppData/Local");
+        host.folder("c/ProgramData/Microsoft/Windows/Start Menu/Programs");
         // The simulated program is any file; this one starts as a Windows program does.
         std::ofstream(host.folder("c") + "/setup.exe", std::ios::binary) << "MZ";
         settings.programFile = "C:\\setup.exe";

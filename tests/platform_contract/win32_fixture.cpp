@@ -3,6 +3,7 @@
 #include "platform/win32/ComPtr.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/SystemString.h"
+#include "platform/win32/Win32MachineScopes.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/WideText.h"
 
@@ -262,6 +263,8 @@ class Win32PlatformUnderTest final : public PlatformUnderTest {
 public:
     platform::Platform& platform() override { return platform_; }
 
+    platform::MachineScopes& machine() override { return machine_; }
+
     std::string scratch() override { return scratch_.path(); }
 
     void writeFile(const std::string& path, const std::string& bytes) override
@@ -359,6 +362,7 @@ private:
     SavedDirectories savedDirectories_;
     RegistryChanges registry_;
     platform::win32::Win32Platform platform_;
+    platform::win32::Win32MachineScopes machine_{platform_};
 };
 
 }  // namespace

@@ -1,8 +1,12 @@
+#include "ElevatedStart.h"
+
 #include <gtest/gtest.h>
 
 #include <objbase.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -29,6 +33,9 @@ private:
 
 int main(int argc, char** argv)
 {
+    // The program started again by the elevated start's test, which tells it its exit code.
+    if (argc == 3 && std::strcmp(argv[1], ExitWithSwitch) == 0)
+        return std::atoi(argv[2]);
     testing::InitGoogleTest(&argc, argv);
     const ComApartment apartment;
     if (FAILED(apartment.result())) {

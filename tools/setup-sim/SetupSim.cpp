@@ -40,7 +40,7 @@ public:
     int run(const std::string& arguments)
     {
         ui::headless::HeadlessBackend backend(transcript_, user_);
-        return setup::runProgram(backend, platform_, &platform_, arguments, [this](ui::Application& application) {
+        return setup::runProgram(backend, platform_, platform_, arguments, [this](ui::Application& application) {
             application_ = &application;
             user_.attach(application);
         });

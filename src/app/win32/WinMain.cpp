@@ -7,6 +7,7 @@
 #include "app/win32/Resources.h"
 #include "app/win32/SystemLibraries.h"
 #include "platform/win32/SelfRemoval.h"
+#include "platform/win32/Win32MachineScopes.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/WideText.h"
 #include "ui/win32/Win32Backend.h"
@@ -38,8 +39,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int)
         setup::loadCommonControls();
         ui::win32::Win32Backend backend(LoadIconW(instance, MAKEINTRESOURCEW(SETUP_ICON)));
         platform::win32::Win32Platform platform;
+        platform::win32::Win32MachineScopes machine(platform);
         // Less the program name by the system's own rule.
-        return setup::runProgram(backend, platform, setup::afterProgramName(commandLine));
+        return setup::runProgram(backend, platform, machine, setup::afterProgramName(commandLine));
     } catch (const std::exception& error) {
         // Only start-up itself fails this way, when the system has no common controls or will
         // not make a window: the errors of handlers never leave the message loop.

@@ -29,11 +29,12 @@ RegistryKey openExisting(HKEY parent, const std::string& subkey)
     return key;
 }
 
-void writeValue(const std::string& key, const std::string& valueName, DWORD type, const BYTE* data, DWORD size)
+void writeValue(HKEY hive, const std::string& key, const std::string& valueName, DWORD type, const BYTE* data,
+                DWORD size)
 {
     RegistryKey opened;
-    checkStatus(RegCreateKeyExW(HKEY_CURRENT_USER, wide(key).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                                KEY_SET_VALUE, nullptr, opened.receive(), nullptr));
+    checkStatus(RegCreateKeyExW(hive, wide(key).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr,
+                                opened.receive(), nullptr));
     checkStatus(RegSetValueExW(opened.get(), wide(valueName).c_str(), 0, type, data, size));
 }
 
@@ -79,9 +80,9 @@ std::optional<std::string> readUserRegistryString(const std::string& key, const 
     return readStringOf(section.get(), valueName);
 }
 
-std::optional<std::string> readExistingUserRegistryString(const std::string& key, const std::string& valueName)
+std::optional<std::string> readExistingRegistryString(HKEY hive, const std::string& key, const std::string& valueName)
 {
-    const RegistryKey section = openExisting(HKEY_CURRENT_USER, key);
+    const RegistryKey section = openExisting(hive, key);
     if (!section)
         return std::nullopt;
     return readStringOf(section.get(), valueName);
@@ -89,10 +90,10 @@ std::optional<std::string> readExistingUserRegistryString(const std::string& key
 
 // RegEnumKeyEx names one subkey per index until ERROR_NO_MORE_ITEMS; a key's name is at most
 // 255 characters.
-std::vector<std::string> userRegistrySubkeys(const std::string& key)
+std::vector<std::string> registrySubkeys(HKEY hive, const std::string& key)
 {
     std::vector<std::string> names;
-    const RegistryKey parent = openExisting(HKEY_CURRENT_USER, key);
+    const RegistryKey parent = openExisting(hive, key);
     if (!parent)
         return names;
     for (DWORD index = 0;; ++index) {
@@ -109,24 +110,24 @@ std::vector<std::string> userRegistrySubkeys(const std::string& key)
 }
 
 // A REG_SZ value's size counts its closing NUL, which readers may rely on.
-void writeUserRegistryString(const std::string& key, const std::string& valueName, const std::string& text)
+void writeRegistryString(HKEY hive, const std::string& key, const std::string& valueName, const std::string& text)
 {
     const WideText stored = wide(text);
-    writeValue(key, valueName, REG_SZ, reinterpret_cast<const BYTE*>(stored.c_str()),
+    writeValue(hive, key, valueName, REG_SZ, reinterpret_cast<const BYTE*>(stored.c_str()),
                static_cast<DWORD>((stored.length() + 1) * sizeof(wchar_t)));
 }
 
-void writeUserRegistryNumber(const std::string& key, const std::string& valueName, std::uint32_t number)
+void writeRegistryNumber(HKEY hive, const std::string& key, const std::string& valueName, std::uint32_t number)
 {
     const DWORD value = number;
-    writeValue(key, valueName, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+    writeValue(hive, key, valueName, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
 }
 
 // RegDeleteKey removes a key only when it has no subkeys; RegDeleteTree takes the key with
 // everything below it, which the caller asks for only of a key that is wholly its own.
-void removeUserRegistryKey(const std::string& key)
+void removeRegistryKey(HKEY hive, const std::string& key)
 {
-    const LSTATUS status = RegDeleteTreeW(HKEY_CURRENT_USER, wide(key).c_str());
+    const LSTATUS status = RegDeleteTreeW(hive, wide(key).c_str());
     if (status != ERROR_FILE_NOT_FOUND)
         checkStatus(status);
 }

@@ -249,28 +249,28 @@ void Win32Platform::removeDirectory(const std::string& path)
 void Win32Platform::writeUserRegistryString(const std::string& key, const std::string& valueName,
                                             const std::string& text)
 {
-    win32::writeUserRegistryString(key, valueName, text);
+    win32::writeRegistryString(HKEY_CURRENT_USER, key, valueName, text);
 }
 
 void Win32Platform::writeUserRegistryNumber(const std::string& key, const std::string& valueName, std::uint32_t number)
 {
-    win32::writeUserRegistryNumber(key, valueName, number);
+    win32::writeRegistryNumber(HKEY_CURRENT_USER, key, valueName, number);
 }
 
 void Win32Platform::removeUserRegistryKey(const std::string& key)
 {
-    win32::removeUserRegistryKey(key);
+    win32::removeRegistryKey(HKEY_CURRENT_USER, key);
 }
 
 std::optional<std::string> Win32Platform::readExistingUserRegistryString(const std::string& key,
                                                                          const std::string& valueName)
 {
-    return win32::readExistingUserRegistryString(key, valueName);
+    return win32::readExistingRegistryString(HKEY_CURRENT_USER, key, valueName);
 }
 
 std::vector<std::string> Win32Platform::userRegistrySubkeys(const std::string& key)
 {
-    return win32::userRegistrySubkeys(key);
+    return win32::registrySubkeys(HKEY_CURRENT_USER, key);
 }
 
 void Win32Platform::removeFileIn(const std::string& folder, const std::string& name)

@@ -1,0 +1,84 @@
+// What an install of either scope relies on wherever the contract runs: an elevated process (Wine
+// gives every process an administrator's rights, and the simulated machine does unless told to
+// run as a standard user), the folders of both scopes, and both hives kept apart.
+#include "PlatformContract.h"
+
+#include "platform/AsciiCase.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::RegistryHive;
+
+const std::string TestKey = "Software\\TaviroContractTest";
+
+bool endsWithIgnoringCase(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() &&
+           platform::lowerAscii(text.substr(text.size() - end.size())) == platform::lowerAscii(end);
+}
+
+TEST_F(PlatformContract, TheContractRunsElevated)
+{
+    EXPECT_TRUE(under().machine().isElevated());
+}
+
+TEST_F(PlatformContract, TheFoldersOfBothScopesAreWhereInstallsGo)
+{
+    auto& machine = under().machine();
+    const struct {
+        std::string folder;
+        std::string end;
+    } cases[] = {
+        {machine.userProgramFilesFolder(), "\\AppData\\Local\\Programs"},
+        {machine.commonProgramsFolder(), "\\Start Menu\\Programs"},
+        {machine.programFilesFolder(), ""},
+    };
+    for (const auto& scope : cases) {
+        SCOPED_TRACE(scope.folder);
+        // A drive's absolute path without a trailing "\", as every path of the program is.
+        ASSERT_GE(scope.folder.size(), 4u);
+        EXPECT_EQ(scope.folder.substr(1, 2), ":\\");
+        EXPECT_NE(scope.folder.back(), '\\');
+        EXPECT_TRUE(endsWithIgnoringCase(scope.folder, scope.end));
+
+        // An install makes the user's own folder when it is missing, and its folder inside.
+        const bool existed = platform().directoryExists(scope.folder);
+        if (!existed)
+            platform().createDirectory(scope.folder);
+        const std::string installed = scope.folder + "\\TaviroContractTest";
+        platform().createDirectory(installed);
+        EXPECT_TRUE(platform().directoryExists(installed));
+        platform().removeDirectory(installed);
+        if (!existed)
+            platform().removeDirectory(scope.folder);
+    }
+}
+
+TEST_F(PlatformContract, TheTwoHivesAreKeptApart)
+{
+    auto& scopes = under().machine();
+    scopes.writeRegistryString(RegistryHive::LocalMachine, TestKey + "\\Entry", "Where", "machine");
+    scopes.writeRegistryNumber(RegistryHive::LocalMachine, TestKey + "\\Entry", "Size", 7);
+    scopes.writeRegistryString(RegistryHive::CurrentUser, TestKey + "\\Entry", "Where", "user");
+    scopes.writeRegistryString(RegistryHive::CurrentUser, TestKey + "\\UserOnly", "Where", "user");
+
+    EXPECT_EQ(scopes.readRegistryString(RegistryHive::LocalMachine, TestKey + "\\ENTRY", "where"), "machine");
+    EXPECT_EQ(scopes.readRegistryString(RegistryHive::CurrentUser, TestKey + "\\Entry", "Where"), "user");
+    EXPECT_THROW(scopes.readRegistryString(RegistryHive::LocalMachine, TestKey + "\\Entry", "Size"), platform::Error);
+    EXPECT_EQ(scopes.registrySubkeys(RegistryHive::LocalMachine, TestKey), std::vector<std::string>{"Entry"});
+    EXPECT_EQ(scopes.registrySubkeys(RegistryHive::CurrentUser, TestKey),
+              (std::vector<std::string>{"Entry", "UserOnly"}));
+
+    scopes.removeRegistryKey(RegistryHive::LocalMachine, TestKey);
+    EXPECT_EQ(scopes.readRegistryString(RegistryHive::LocalMachine, TestKey + "\\Entry", "Where"), std::nullopt);
+    EXPECT_TRUE(scopes.registrySubkeys(RegistryHive::LocalMachine, TestKey).empty());
+    EXPECT_NO_THROW(scopes.removeRegistryKey(RegistryHive::LocalMachine, TestKey));
+    EXPECT_EQ(scopes.readRegistryString(RegistryHive::CurrentUser, TestKey + "\\Entry", "Where"), "user");
+    scopes.removeRegistryKey(RegistryHive::CurrentUser, TestKey);
+    EXPECT_TRUE(scopes.registrySubkeys(RegistryHive::CurrentUser, TestKey).empty());
+}
+
+}  // namespace
