@@ -29,9 +29,6 @@ scopes_uninstall_keys() {
     fi
 }
 
-        $1 == "InstallLocation" { $1 = ""; $2 = ""; sub(/^ +/, ""); if ($0 == ENVIRON["location"]) print key }'
-}
-
 # Installs package $1 (made from folder $2) silently with the scope switch $3 and checks the
 # files, the shortcuts and the entry in the hive $4 (HKLM or HKCU), and that the other hive holds
 # none. Expects default_directory, installed_folder and group_folder set for the scope; sets
