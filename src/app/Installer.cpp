@@ -38,7 +38,9 @@ RunEnding Installer::run()
     gaugeform_->OnLeave = [this] { leave(); };
     ulaform_ = &application_.createForm(std::make_unique<TULAform>(application_, list));
     application_.run();
-    return endingOf(usesExitCodes_ ? outcome_ : install::InstallOutcome{});
+    // A run that went on for all users elsewhere ends as that one did, switches or none.
+    const bool keepsOutcome = usesExitCodes_ || outcome_.ending == install::InstallOutcome::Ending::HandedOver;
+    return endingOf(keepsOutcome ? outcome_ : install::InstallOutcome{});
 }
 
 void Installer::end(const install::InstallOutcome& outcome)

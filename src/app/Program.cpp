@@ -9,6 +9,7 @@
 #include "app/LoggedPlatform.h"
 #include "app/RunLog.h"
 #include "app/ScopeChoice.h"
+#include "app/ScopeQuestion.h"
 #include "app/UnattendedRun.h"
 #include "app/UninstallProgram.h"
 #include "app/UninstallRights.h"
@@ -102,7 +103,16 @@ int runProgram(ui::Backend& backend, platform::Platform& platform, platform::Mac
 {
     const CommandLine line = parseCommandLine(commandLine);
     const bool uninstalling = runsAsUninstaller(platform, line);
+    // The wizard's question comes before the log is made, like any elevated start: that run
+    // makes the same log in its turn.
+    const auto forAllUsersIfChosen = [&]() -> std::optional<int> {
+        if (!asksWhomToInstallFor(line, machine))
+            return std::nullopt;
+        return askWhomToInstallFor(backend, platform, machine, commandLine);
+    };
     if (!line.anySwitch && !uninstalling) {
+        if (const auto exitCode = forAllUsersIfChosen())
+            return *exitCode;
         Installer installer(backend, platform);
         prepare(installer, line, chooseScope(line, platform, machine));
         tell(started, installer.application());
@@ -147,6 +157,8 @@ int runProgram(ui::Backend& backend, platform::Platform& platform, platform::Mac
                 return *exitCode;
         }
     } else {
+        if (const auto exitCode = forAllUsersIfChosen())
+            return *exitCode;
         choice = chooseScope(line, platform, machine);
         if (choice.action == ScopeChoice::Action::StartElevated) {
             if (const auto exitCode = startElevated())

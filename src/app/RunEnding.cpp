@@ -70,6 +70,7 @@ RunEnding endingOf(const install::InstallOutcome& outcome)
     case Ending::LeftBeforeCopy: return ending(Cancelled, Run::Install);
     case Ending::LeftDuringCopy: return ending(CancelledWhileCopying, Run::Install);
     case Ending::Failed: return ending(installErrorCode(outcome.error, outcome.stage), Run::Install);
+    case Ending::HandedOver: return ending(static_cast<ExitCode>(outcome.exitCode), Run::Install);
     }
     return ending(InstallFailed, Run::Install);
 }

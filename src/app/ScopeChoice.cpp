@@ -15,10 +15,14 @@ ScopeChoice refusal(const std::string& problem)
     return choice;
 }
 
-ScopeChoice forCurrentUser(platform::Platform& platform, platform::MachineScopes& machine)
+ScopeChoice forCurrentUser(platform::Platform& platform, platform::MachineScopes& machine, bool elevated)
 {
     const std::string folder = machine.userProgramFilesFolder();
     ScopeChoice choice;
+    if (!elevated) {
+        choice.scope.machine = &machine;
+        choice.scope.mayTurnToAllUsers = true;
+    }
     try {
         if (!platform.directoryExists(folder))
             platform.createDirectory(folder);
@@ -51,10 +55,10 @@ ScopeChoice chooseScope(const CommandLine& line, platform::Platform& platform, p
                            "again without them; User Account Control may be turned off. Start it with "
                            "\"Run as administrator\", or install for the current user with /CURRENTUSER");
         return ScopeChoice{ScopeChoice::Action::StartElevated, {}, {}, {}};
-    case ScopeSwitch::CurrentUser: return forCurrentUser(platform, machine);
+    case ScopeSwitch::CurrentUser: return forCurrentUser(platform, machine, elevated);
     case ScopeSwitch::Unchosen: break;
     }
-    return elevated ? ScopeChoice{} : forCurrentUser(platform, machine);
+    return elevated ? ScopeChoice{} : forCurrentUser(platform, machine, elevated);
 }
 
 }  // namespace setup

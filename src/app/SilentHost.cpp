@@ -1,7 +1,9 @@
 #include "app/SilentHost.h"
 
+#include "app/DeniedFolder.h"
 #include "app/LogLines.h"
 #include "platform/AsciiCase.h"
+#include "platform/Error.h"
 #include "platform/Platform.h"
 #include "ui/Application.h"
 #include "windows/Progressor.h"
@@ -12,6 +14,11 @@ SilentHost::SilentHost(ui::Application& application, const config::ConfigList& l
                        Display display, RunLog& log)
     : application_(application), list_(list), directory_(directory), display_(display), log_(log)
 {
+}
+
+std::optional<int> SilentHost::offerAllUsers(const std::string& directory)
+{
+    throw platform::Error(deniedDirectoryMessage(directory));
 }
 
 install::Answer SilentHost::agree()

@@ -1,8 +1,12 @@
 #include "app/WizardHost.h"
 
+#include "app/CommandLine.h"
+#include "app/DeniedFolder.h"
 #include "app/Formx.h"
 #include "app/Installer.h"
 #include "app/LogLines.h"
+#include "config/FileTable.h"
+#include "platform/MachineScopes.h"
 #include "windows/Progressor.h"
 #include "windows/Ula.h"
 #include "windows/installto.h"
@@ -24,6 +28,17 @@ std::optional<install::InstallTarget> WizardHost::chooseDirectory()
     installer_.log().write(
         spaceLine(install::checkSpace(installer_.platform(), installer_.Formx().Filelist, directory)));
     return install::InstallTarget{chooser.Drivecombo.drive(), directory};
+}
+
+std::optional<int> WizardHost::offerAllUsers(const std::string& directory)
+{
+    const std::string programName = installer_.Formx().Filelist.line(config::lines::ProgramName);
+    if (!installer_.application().confirm(allUsersOffer(directory, programName)))
+        return std::nullopt;
+    // The elevated run goes straight to the copy: the agreement and the directory are chosen.
+    // A refused prompt leaves the user at the directory window again.
+    return installer_.scope().machine->runElevated(std::string(RelaunchedSwitch) + " /ALLUSERS /SILENT /DIR=\"" +
+                                                   directory + "\"");
 }
 
 install::ProgressView& WizardHost::showProgress()

@@ -14,6 +14,7 @@ public:
 
     install::Answer agree() override;
     std::optional<install::InstallTarget> chooseDirectory() override;
+    std::optional<int> offerAllUsers(const std::string& directory) override;
     install::ProgressView& showProgress() override;
     void inform(const std::string& text) override;
     std::optional<platform::FileIdentity> logFile() const override;

@@ -10,7 +10,9 @@ enum class RunStage { Starting, Choosing, Copying, Finished };
 
 // How an install run ended.
 struct InstallOutcome {
-    enum class Ending { Installed, LeftBeforeCopy, LeftDuringCopy, Failed };
+    // HandedOver: the run went on for all users in an elevated process, which ended with
+    // `exitCode`.
+    enum class Ending { Installed, LeftBeforeCopy, LeftDuringCopy, Failed, HandedOver };
 
     static InstallOutcome failed(std::exception_ptr error, RunStage stage) { return {Ending::Failed, error, stage}; }
 
@@ -18,6 +20,7 @@ struct InstallOutcome {
     // For a run that failed: the error that stopped it and the stage where it arose.
     std::exception_ptr error;
     RunStage stage = RunStage::Finished;
+    int exitCode = 0;
 };
 
 }  // namespace install

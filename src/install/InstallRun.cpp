@@ -15,7 +15,10 @@
 #include "package/PackageCheck.h"
 #include "package/PackageSource.h"
 #include "package/PackedFiles.h"
+#include "platform/Error.h"
 #include "platform/Platform.h"
+
+#include <optional>
 
 namespace install {
 
@@ -23,9 +26,26 @@ namespace {
 
 using Ending = InstallOutcome::Ending;
 
-// The run's steps in their order; `stage` follows them, for an error's outcome.
+// Whether the install folder was made; false when the user turns to all users or to another
+// directory instead of a folder that needs administrator rights (`handedOver` says which).
+bool madeInstallFolder(platform::Platform& platform, RunHost& host, const InstallScope& scope,
+                       const std::string& directory, const std::string& installPath, std::optional<int>& handedOver)
+{
+    try {
+        createInstallFolder(platform, installPath);
+        return true;
+    } catch (const platform::IoError& error) {
+        if (error.code() != platform::IoError::AccessDenied || !scope.mayTurnToAllUsers)
+            throw;
+    }
+    handedOver = host.offerAllUsers(directory);
+    return false;
+}
+
+// The run's steps in their order; `stage` follows them, for an error's outcome; `exitCode` is
+// that of a run that went on for all users in its stead.
 Ending install(platform::Platform& platform, const config::ConfigList& list, const package::PackageSource& source,
-               RunHost& host, const InstallScope& scope, RunStage& stage)
+               RunHost& host, const InstallScope& scope, RunStage& stage, int& exitCode)
 {
     platform.setCurrentDirectory(source.startDirectory());
     const auto data = source.openData(platform);
@@ -35,13 +55,21 @@ Ending install(platform::Platform& platform, const config::ConfigList& list, con
     if (host.agree() == Answer::Leave)
         return Ending::LeftBeforeCopy;
     stage = RunStage::Choosing;
-    const auto target = host.chooseDirectory();
-    if (!target)
-        return Ending::LeftBeforeCopy;
-    const std::string installPath =
-        resolveInstallPath(platform, host, target->drive, target->directory, list.line(config::lines::InstallFolder));
-    requirePathsFit(platform, list, files, installPath, scope);
-    createInstallFolder(platform, installPath);
+    std::string installPath;
+    for (bool made = false; !made;) {
+        const auto target = host.chooseDirectory();
+        if (!target)
+            return Ending::LeftBeforeCopy;
+        installPath = resolveInstallPath(platform, host, target->drive, target->directory,
+                                         list.line(config::lines::InstallFolder));
+        requirePathsFit(platform, list, files, installPath, scope);
+        std::optional<int> handedOver;
+        made = madeInstallFolder(platform, host, scope, target->directory, installPath, handedOver);
+        if (handedOver) {
+            exitCode = *handedOver;
+            return Ending::HandedOver;
+        }
+    }
     const auto log = host.logFile();
     if (log)
         requireLogElsewhere(platform, files, installPath, *log);
@@ -71,8 +99,10 @@ InstallOutcome runInstall(platform::Platform& platform, const config::ConfigList
                           const package::PackageSource& source, RunHost& host, const InstallScope& scope)
 {
     RunStage stage = RunStage::Starting;
+    int exitCode = 0;
     try {
-        return {install(platform, list, source, host, scope, stage), nullptr, stage};
+        const Ending ending = install(platform, list, source, host, scope, stage, exitCode);
+        return {ending, nullptr, stage, exitCode};
     } catch (const UserLeft&) {
         return {Ending::LeftDuringCopy, nullptr, stage};
     } catch (const std::exception&) {

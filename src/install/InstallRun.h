@@ -23,7 +23,9 @@ class RunHost;
 // is returned for the caller to show; the files open at that moment are closed, nothing else is
 // undone, and the run may be started again from the beginning. A user who leaves ends the run
 // at once; the copy removes the file it was writing. The shortcuts and the uninstall entry go
-// where `scope` says.
+// where `scope` says. A chosen directory that refuses the install folder for want of
+// administrator rights, in a run that may turn to all users, goes to the host's offer: the run
+// is handed over to an elevated one, or the directory is chosen again.
 InstallOutcome runInstall(platform::Platform& platform, const config::ConfigList& list,
                           const package::PackageSource& source, RunHost& host, const InstallScope& scope = {});
 

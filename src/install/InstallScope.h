@@ -21,8 +21,13 @@ struct InstallScope {
     // The hive of the uninstall entry.
     platform::RegistryHive hive = platform::RegistryHive::CurrentUser;
 
-    // What writes the machine's hive; needed only for an entry under HKEY_LOCAL_MACHINE.
+    // What writes the machine's hive, for an entry under HKEY_LOCAL_MACHINE, and starts the
+    // program again elevated, for a run that may turn to all users.
     platform::MachineScopes* machine = nullptr;
+
+    // A run for the current user in a process without elevation, whose user may go on for all
+    // users instead when the chosen directory needs administrator rights.
+    bool mayTurnToAllUsers = false;
 };
 
 }  // namespace install

@@ -30,6 +30,11 @@ public:
     // Returns the directory chosen to install under; nothing when the user leaves instead.
     virtual std::optional<InstallTarget> chooseDirectory() = 0;
 
+    // The chosen `directory` refused the install folder for want of administrator rights, in a
+    // run that may turn to all users. Returns the exit code of the elevated run that installed
+    // there for all users instead, or nothing to choose another directory; throws to stop.
+    virtual std::optional<int> offerAllUsers(const std::string& directory) = 0;
+
     // Shows the progress display at once; it stays shown and the copy drives it.
     virtual ProgressView& showProgress() = 0;
 

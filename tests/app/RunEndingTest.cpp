@@ -78,6 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
                    7, "Result: exit code 7 (not enough space)"},
         EndingCase{"log in the way", [] { return installFailed(error<install::LogInTheWay>(), RunStage::Choosing); }, 1,
                    "Result: exit code 1 (could not start)"},
+        // The elevated run that went on for all users ends the first one with its own code.
+        EndingCase{"handed over",
+                   [] { return setup::endingOf(InstallOutcome{Ending::HandedOver, nullptr, RunStage::Choosing, 7}); },
+                   7, "Result: exit code 7 (not enough space)"},
         EndingCase{"removed", [] { return uninstall(uninstall::UninstallOutcome::Removed); }, 0,
                    "Result: exit code 0 (removed)"},
         EndingCase{"uninstall cancelled", [] { return uninstall(uninstall::UninstallOutcome::Cancelled); }, 2,

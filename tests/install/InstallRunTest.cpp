@@ -19,6 +19,7 @@
 #include <functional>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,12 @@ public:
             return std::nullopt;
         return target_;
     }
+    // These runs are never for a current user who may turn to all users.
+    std::optional<int> offerAllUsers(const std::string&) override
+    {
+        steps.push_back("offer");
+        throw std::logic_error("no all-users offer expected");
+    }
     install::ProgressView& showProgress() override
     {
         steps.push_back("progress");
@@ -91,6 +98,7 @@ std::string outcomeStep(const install::InstallOutcome& outcome)
     case Ending::Installed: return "installed";
     case Ending::LeftBeforeCopy: return "left before the copy";
     case Ending::LeftDuringCopy: return "left during the copy";
+    case Ending::HandedOver: return "handed over, exit code " + std::to_string(outcome.exitCode);
     case Ending::Failed: break;
     }
     const char* const stages[] = {"starting", "choosing", "copying", "finished"};

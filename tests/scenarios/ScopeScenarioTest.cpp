@@ -126,11 +126,80 @@ TEST_F(ScopeScenario, AStandardUsersWizardOffersTheUsersOwnProgramsFolder)
 {
     settings.standardUser = true;
 
-    const Session session = run(GoAgreeContinue + Lines{"ok", "ok"});
+    const Session session = run(Lines{"no"} + GoAgreeContinue + Lines{"ok", "ok"});
 
     EXPECT_THAT(session.transcript, Contains("exit 0"));
     expectInstalledIn(UserPrograms, UserPrograms, UserStartMenu, "HKCU");
 }
+
+// A wizard without elevation and without a scope switch asks whom to install for, before any
+// window; its answers and the prompt's, the start of the transcript, and where the install went.
+struct Question {
+    const char* what;
+    std::string arguments;
+    Lines answers;
+    Lines opening;
+    Where where;
+};
+
+void PrintTo(const Question& question, std::ostream* out)
+{
+    *out << question.what;
+}
+
+class WhomToInstallFor : public ScopeScenario, public ::testing::WithParamInterface<Question> {};
+
+TEST_P(WhomToInstallFor, IsAskedOnceBeforeTheWindows)
+{
+    const Question& question = GetParam();
+    settings.standardUser = true;
+
+    const Session session = runWith(question.arguments, question.answers + GoAgreeContinue + Lines{"ok", "ok"});
+
+    ASSERT_GE(session.transcript.size(), question.opening.size());
+    EXPECT_THAT(Lines(session.transcript.begin(), session.transcript.begin() + question.opening.size()),
+                ElementsAreArray(question.opening));
+    const auto requests =
+        std::count_if(session.transcript.begin(), session.transcript.end(),
+                      [](const std::string& line) { return line.rfind("elevation requested: ", 0) == 0; });
+    const auto asked = std::count_if(question.opening.begin(), question.opening.end(), [](const std::string& line) {
+        return line.rfind("elevation requested: ", 0) == 0;
+    });
+    EXPECT_EQ(requests, asked);
+    EXPECT_EQ(session.transcript.back(), "exit 0");
+    expectInstalledIn(question.where.folder, question.where.onDisk, question.where.programs, question.where.hive);
+}
+
+const std::string WelcomeWindow = "caption Formx Demo Writer  Installation";
+const std::string ForWhom = confirm("Install Demo Writer for all users of this computer? That needs administrator "
+                                    "rights. Choose No to install it only for you.");
+
+INSTANTIATE_TEST_SUITE_P(
+    Scopes, WhomToInstallFor,
+    ::testing::Values(Question{"AllUsers",
+                               "",
+                               {"yes", "elevate yes"},
+                               {ForWhom, "> yes", "elevation requested: /RELAUNCHED /ALLUSERS", "> elevate yes",
+                                WelcomeWindow},
+                               ForAllUsers},
+                      Question{"CurrentUser", "", {"no"}, {ForWhom, "> no", WelcomeWindow}, ForTheUser},
+                      // A refused prompt comes back to the question.
+                      Question{"PromptRefusedThenCurrentUser",
+                               "",
+                               {"yes", "elevate no", "no"},
+                               {ForWhom, "> yes", "elevation requested: /RELAUNCHED /ALLUSERS", "> elevate no", ForWhom,
+                                "> no", WelcomeWindow},
+                               ForTheUser},
+                      // The command line is passed on after our switches.
+                      Question{"AllUsersWithADirectory",
+                               "/D=C:\\Program Files",
+                               {"yes", "elevate yes"},
+                               {ForWhom, "> yes", "elevation requested: /RELAUNCHED /ALLUSERS /D=C:\\Program Files",
+                                "> elevate yes", WelcomeWindow},
+                               ForAllUsers},
+                      // A switch that chooses asks nothing.
+                      Question{"ChosenBySwitch", "/CURRENTUSER", {}, {WelcomeWindow}, ForTheUser}),
+    [](const ::testing::TestParamInfo<Question>& info) { return std::string(info.param.what); });
 
 TEST_F(ScopeScenario, TheLogNamesTheMachinesHiveForAllUsers)
 {

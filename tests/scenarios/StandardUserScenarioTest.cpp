@@ -16,14 +16,17 @@ protected:
 };
 
 // The fault that a machine where everything runs elevated hides: an unelevated install into the
-// system's program files folder is refused there, before anything is written.
+// system's program files folder is refused there, before anything is written, and the log names
+// the ways forward.
 TEST_F(StandardUserScenario, CannotInstallIntoTheSystemsProgramFiles)
 {
     const Session session = runWith("/VERYSILENT /DIR=\"C:\\Program files\" /LOG=C:\\setup.log");
 
     EXPECT_THAT(session.transcript, ElementsAre("exit 4"));
     EXPECT_FALSE(exists(InstallFolder));
-    EXPECT_THAT(logEvents("C:\\setup.log"), Contains("Error: File access denied"));
+    EXPECT_THAT(logEvents("C:\\setup.log"),
+                Contains("Error: Installing into C:\\Program files needs administrator rights: install "
+                         "for all users with /ALLUSERS, or choose another directory with /DIR"));
     EXPECT_THAT(logEvents("C:\\setup.log"), Contains("Result: exit code 4 (error while installing)"));
 }
 

@@ -1,0 +1,53 @@
+#include "app/ScopeQuestion.h"
+
+#include "app/CommandLine.h"
+#include "app/Installer.h"
+#include "config/ConfigList.h"
+#include "config/FileTable.h"
+#include "package/PackageSource.h"
+#include "platform/MachineScopes.h"
+#include "ui/Application.h"
+
+namespace setup {
+namespace {
+
+// The program's name for the question; a package that cannot be read is named by the wizard's
+// own error box a moment later, so the question does without the name then.
+std::string programName(platform::Platform& platform)
+{
+    try {
+        config::ConfigList list;
+        package::openOwnPackage(platform)->loadConfig(list, platform);
+        return list.line(config::lines::ProgramName);
+    } catch (const std::exception&) {
+        return "the program";
+    }
+}
+
+}  // namespace
+
+bool asksWhomToInstallFor(const CommandLine& line, platform::MachineScopes& machine)
+{
+    return line.display == Display::Wizard && line.scope == ScopeSwitch::Unchosen && !line.relaunched &&
+           !machine.isElevated();
+}
+
+std::optional<int> askWhomToInstallFor(ui::Backend& backend, platform::Platform& platform,
+                                       platform::MachineScopes& machine, const std::string& commandLine)
+{
+    ui::Application application(backend, platform);
+    application.setTitle(ApplicationTitle);
+    const std::string question = "Install " + programName(platform) +
+                                 " for all users of this computer? That needs administrator rights. "
+                                 "Choose No to install it only for you.";
+    // Our switches go first, since /D= takes the rest of the line.
+    const std::string elevatedLine =
+        std::string(RelaunchedSwitch) + " /ALLUSERS" + (commandLine.empty() ? "" : " " + commandLine);
+    while (application.confirm(question)) {
+        if (const auto exitCode = machine.runElevated(elevatedLine))
+            return exitCode;
+    }
+    return std::nullopt;
+}
+
+}  // namespace setup
