@@ -54,6 +54,12 @@ scopes_all_users() {
     local default_directory=$2 installed_folder group_folder uninstall_location
     installed_folder=$(prefix_host_path "$default_directory\\$(package_line "$1" 1)")
     group_folder=$(prefix_host_path "$3\\$(package_line "$1" 3)")
+    # Earlier scenarios leave the package installed for the current user in the same folder
+    # (C:\Program files\...); installing over another scope's install is no case of this test.
+    if [ -f "$installed_folder/uninstall.exe" ]; then
+        program_file=uninstall.exe unattended_run "$installed_folder" /S
+        report_check "an earlier install in the folder removed first" uninstall_wait_helper
+    fi
     scopes_install "$1" "$4" /ALLUSERS HKLM || return
     program_file=uninstall.exe unattended_run "$installed_folder" /S
     report_equal "/ALLUSERS: silent uninstall, exit code" "$program_status" 0
