@@ -5,7 +5,7 @@ namespace {
 
 std::string hiveName(platform::RegistryHive hive)
 {
-    return hive == platform::RegistryHive::LocalMachine ? "HKLM\\" : "HKCU\\";
+    return platform::isMachineHive(hive) ? "HKLM\\" : "HKCU\\";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ public:
     std::string userProgramFilesFolder() override { return system_.userProgramFilesFolder(); }
     std::string commonProgramsFolder() override { return system_.commonProgramsFolder(); }
     std::string programFilesFolder() override { return system_.programFilesFolder(); }
+    std::optional<std::string> programFiles64Folder() override { return system_.programFiles64Folder(); }
     void writeRegistryString(platform::RegistryHive hive, const std::string& key, const std::string& valueName,
                              const std::string& text) override;
     void writeRegistryNumber(platform::RegistryHive hive, const std::string& key, const std::string& valueName,

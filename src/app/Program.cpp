@@ -7,6 +7,7 @@
 #include "app/LoggedBackend.h"
 #include "app/LoggedMachineScopes.h"
 #include "app/LoggedPlatform.h"
+#include "app/PackageFacts.h"
 #include "app/RunLog.h"
 #include "app/ScopeChoice.h"
 #include "app/ScopeQuestion.h"
@@ -103,18 +104,22 @@ int runProgram(ui::Backend& backend, platform::Platform& platform, platform::Mac
 {
     const CommandLine line = parseCommandLine(commandLine);
     const bool uninstalling = runsAsUninstaller(platform, line);
+    const PackageFacts facts = uninstalling ? PackageFacts{} : readPackageFacts(platform);
     // The wizard's question comes before the log is made, like any elevated start: that run
     // makes the same log in its turn.
     const auto forAllUsersIfChosen = [&]() -> std::optional<int> {
         if (!asksWhomToInstallFor(line, machine))
             return std::nullopt;
-        return askWhomToInstallFor(backend, platform, machine, commandLine);
+        return askWhomToInstallFor(backend, platform, machine, facts.programName, commandLine);
     };
+    const auto unfit = uninstalling ? std::nullopt : unfitWindows(facts, machine);
     if (!line.anySwitch && !uninstalling) {
+        if (unfit)
+            return refuse(backend, platform, line, *unfit);
         if (const auto exitCode = forAllUsersIfChosen())
             return *exitCode;
         Installer installer(backend, platform);
-        prepare(installer, line, chooseScope(line, platform, machine));
+        prepare(installer, line, chooseScope(line, facts, platform, machine));
         tell(started, installer.application());
         return installer.run().code;
     }
@@ -131,6 +136,8 @@ int runProgram(ui::Backend& backend, platform::Platform& platform, platform::Mac
         application.showInformation(CommandLineHelp);
         return Installed;
     }
+    if (unfit)
+        return refuse(backend, platform, line, *unfit);
 
     // Whoever types it by hand would turn off the guard against starting again and again.
     if (!uninstalling && line.relaunched && line.scope != ScopeSwitch::AllUsers)
@@ -159,7 +166,7 @@ int runProgram(ui::Backend& backend, platform::Platform& platform, platform::Mac
     } else {
         if (const auto exitCode = forAllUsersIfChosen())
             return *exitCode;
-        choice = chooseScope(line, platform, machine);
+        choice = chooseScope(line, facts, platform, machine);
         if (choice.action == ScopeChoice::Action::StartElevated) {
             if (const auto exitCode = startElevated())
                 return *exitCode;

@@ -33,23 +33,28 @@ ScopeChoice forCurrentUser(platform::Platform& platform, platform::MachineScopes
     return choice;
 }
 
-ScopeChoice forAllUsers(platform::MachineScopes& machine)
+ScopeChoice forAllUsers(const PackageFacts& facts, platform::MachineScopes& machine)
 {
     ScopeChoice choice;
-    choice.scope = {machine.commonProgramsFolder(), platform::RegistryHive::LocalMachine, &machine};
-    choice.defaultDirectory = machine.programFilesFolder() + "\\";
+    choice.scope = {machine.commonProgramsFolder(),
+                    facts.x64 ? platform::RegistryHive::LocalMachine64 : platform::RegistryHive::LocalMachine,
+                    &machine};
+    // unfitWindows has refused 64-bit programs where there is no folder for them.
+    const auto x64Folder = facts.x64 ? machine.programFiles64Folder() : std::nullopt;
+    choice.defaultDirectory = x64Folder.value_or(machine.programFilesFolder()) + "\\";
     return choice;
 }
 
 }  // namespace
 
-ScopeChoice chooseScope(const CommandLine& line, platform::Platform& platform, platform::MachineScopes& machine)
+ScopeChoice chooseScope(const CommandLine& line, const PackageFacts& facts, platform::Platform& platform,
+                        platform::MachineScopes& machine)
 {
     const bool elevated = machine.isElevated();
     switch (line.scope) {
     case ScopeSwitch::AllUsers:
         if (elevated)
-            return forAllUsers(machine);
+            return forAllUsers(facts, machine);
         if (line.relaunched)
             return refusal("Installing for all users needs administrator rights, and the installer was started "
                            "again without them; User Account Control may be turned off. Start it with "
@@ -59,6 +64,13 @@ ScopeChoice chooseScope(const CommandLine& line, platform::Platform& platform, p
     case ScopeSwitch::Unchosen: break;
     }
     return elevated ? ScopeChoice{} : forCurrentUser(platform, machine, elevated);
+}
+
+std::optional<std::string> unfitWindows(const PackageFacts& facts, platform::MachineScopes& machine)
+{
+    if (!facts.x64 || machine.programFiles64Folder())
+        return std::nullopt;
+    return facts.programName + " is made for 64-bit Windows and cannot be installed on this 32-bit Windows";
 }
 
 }  // namespace setup

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "app/PackageFacts.h"
 #include "install/InstallScope.h"
 
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -28,11 +30,17 @@ struct ScopeChoice {
     std::string problem;
 };
 
-// The scope of a run started with `line`. An elevated process given no scope switch installs as
-// the installer always has; one without elevation installs for the current user, into the
-// user's own programs folder, which is made when missing. All users needs elevation: a process
-// without it is started again elevated, unless it is that start already (UAC is off), which is
-// refused.
-ScopeChoice chooseScope(const CommandLine& line, platform::Platform& platform, platform::MachineScopes& machine);
+// The scope of a run started with `line` for the package of `facts`. An elevated process given no
+// scope switch installs as the installer always has; one without elevation installs for the
+// current user, into the user's own programs folder, which is made when missing. All users needs
+// elevation: a process without it is started again elevated, unless it is that start already
+// (UAC is off), which is refused. An install of 64-bit programs for all users goes into the
+// program files folder for 64-bit programs, with its entry in the registry's 64-bit view.
+ScopeChoice chooseScope(const CommandLine& line, const PackageFacts& facts, platform::Platform& platform,
+                        platform::MachineScopes& machine);
+
+// Why the package of `facts` cannot be installed on this Windows at all: 64-bit programs on
+// 32-bit Windows. Nothing when it can.
+std::optional<std::string> unfitWindows(const PackageFacts& facts, platform::MachineScopes& machine);
 
 }  // namespace setup

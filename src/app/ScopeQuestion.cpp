@@ -2,29 +2,10 @@
 
 #include "app/CommandLine.h"
 #include "app/Installer.h"
-#include "config/ConfigList.h"
-#include "config/FileTable.h"
-#include "package/PackageSource.h"
 #include "platform/MachineScopes.h"
 #include "ui/Application.h"
 
 namespace setup {
-namespace {
-
-// The program's name for the question; a package that cannot be read is named by the wizard's
-// own error box a moment later, so the question does without the name then.
-std::string programName(platform::Platform& platform)
-{
-    try {
-        config::ConfigList list;
-        package::openOwnPackage(platform)->loadConfig(list, platform);
-        return list.line(config::lines::ProgramName);
-    } catch (const std::exception&) {
-        return "the program";
-    }
-}
-
-}  // namespace
 
 bool asksWhomToInstallFor(const CommandLine& line, platform::MachineScopes& machine)
 {
@@ -33,11 +14,12 @@ bool asksWhomToInstallFor(const CommandLine& line, platform::MachineScopes& mach
 }
 
 std::optional<int> askWhomToInstallFor(ui::Backend& backend, platform::Platform& platform,
-                                       platform::MachineScopes& machine, const std::string& commandLine)
+                                       platform::MachineScopes& machine, const std::string& programName,
+                                       const std::string& commandLine)
 {
     ui::Application application(backend, platform);
     application.setTitle(ApplicationTitle);
-    const std::string question = "Install " + programName(platform) +
+    const std::string question = "Install " + programName +
                                  " for all users of this computer? That needs administrator rights. "
                                  "Choose No to install it only for you.";
     // Our switches go first, since /D= takes the rest of the line.

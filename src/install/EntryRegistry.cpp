@@ -6,19 +6,19 @@
 
 namespace install {
 
-using platform::RegistryHive;
+using platform::isMachineHive;
 
 EntryRegistry::EntryRegistry(platform::Platform& platform, const InstallScope& scope)
-    : platform_(platform), machine_(scope.hive == RegistryHive::LocalMachine ? scope.machine : nullptr)
+    : platform_(platform), hive_(scope.hive), machine_(isMachineHive(scope.hive) ? scope.machine : nullptr)
 {
-    if (scope.hive == RegistryHive::LocalMachine && !machine_)
+    if (isMachineHive(scope.hive) && !machine_)
         throw platform::Error("This system offers no install for all users");
 }
 
 void EntryRegistry::writeString(const std::string& key, const std::string& valueName, const std::string& text)
 {
     if (machine_)
-        machine_->writeRegistryString(RegistryHive::LocalMachine, key, valueName, text);
+        machine_->writeRegistryString(hive_, key, valueName, text);
     else
         platform_.writeUserRegistryString(key, valueName, text);
 }
@@ -26,7 +26,7 @@ void EntryRegistry::writeString(const std::string& key, const std::string& value
 void EntryRegistry::writeNumber(const std::string& key, const std::string& valueName, std::uint32_t number)
 {
     if (machine_)
-        machine_->writeRegistryNumber(RegistryHive::LocalMachine, key, valueName, number);
+        machine_->writeRegistryNumber(hive_, key, valueName, number);
     else
         platform_.writeUserRegistryNumber(key, valueName, number);
 }
@@ -34,21 +34,21 @@ void EntryRegistry::writeNumber(const std::string& key, const std::string& value
 std::optional<std::string> EntryRegistry::readString(const std::string& key, const std::string& valueName)
 {
     if (machine_)
-        return machine_->readRegistryString(RegistryHive::LocalMachine, key, valueName);
+        return machine_->readRegistryString(hive_, key, valueName);
     return platform_.readExistingUserRegistryString(key, valueName);
 }
 
 std::vector<std::string> EntryRegistry::subkeys(const std::string& key)
 {
     if (machine_)
-        return machine_->registrySubkeys(RegistryHive::LocalMachine, key);
+        return machine_->registrySubkeys(hive_, key);
     return platform_.userRegistrySubkeys(key);
 }
 
 void EntryRegistry::removeKey(const std::string& key)
 {
     if (machine_)
-        machine_->removeRegistryKey(RegistryHive::LocalMachine, key);
+        machine_->removeRegistryKey(hive_, key);
     else
         platform_.removeUserRegistryKey(key);
 }

@@ -14,7 +14,7 @@ class Platform;
 namespace install {
 
 // The hive that holds a scope's entries in the list of installed programs: the user's through
-// Platform, as it always was, or the machine's through MachineScopes.
+// Platform, as it always was, or the machine's, in the scope's view, through MachineScopes.
 class EntryRegistry {
 public:
     // Throws Error when the scope's hive is the machine's and nothing is given to write it.
@@ -32,6 +32,7 @@ public:
 
 private:
     platform::Platform& platform_;
+    platform::RegistryHive hive_;
     // Set for the machine's hive only.
     platform::MachineScopes* machine_;
 };

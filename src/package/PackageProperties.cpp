@@ -31,8 +31,8 @@ PropertyLine parsed(const config::ConfigList& list, std::size_t line)
     const auto blank = text.find(' ');
     PropertyLine property;
     property.line = line;
-    property.name = text.substr(PropertyPrefix.size(), blank == std::string::npos ? std::string::npos
-                                                                                  : blank - PropertyPrefix.size());
+    property.name = text.substr(PropertyPrefix.size(),
+                                blank == std::string::npos ? std::string::npos : blank - PropertyPrefix.size());
     if (blank != std::string::npos)
         property.value = text.substr(blank + 1);
     if (std::find(KnownProperties.begin(), KnownProperties.end(), property.name) == KnownProperties.end())

@@ -27,12 +27,17 @@ public:
     // The all-users Programs folder of the Start menu.
     virtual std::string commonProgramsFolder() = 0;
 
-    // The system's program files folder.
+    // The system's program files folder: for a 32-bit program on 64-bit Windows, the one for
+    // 32-bit programs.
     virtual std::string programFilesFolder() = 0;
+
+    // The program files folder for 64-bit programs; nothing on 32-bit Windows.
+    virtual std::optional<std::string> programFiles64Folder() = 0;
 
     // Writes a value of <hive>\<key>, creating the key and those above it if missing; an
     // existing value of that name is replaced. Failures throw IoError with the system's code:
-    // AccessDenied for the machine's hive in a process without elevation.
+    // AccessDenied for the machine's hive in a process without elevation. Each call takes the
+    // machine's hive in the view that `hive` names (see RegistryHive).
     virtual void writeRegistryString(RegistryHive hive, const std::string& key, const std::string& valueName,
                                      const std::string& text) = 0;
     virtual void writeRegistryNumber(RegistryHive hive, const std::string& key, const std::string& valueName,

@@ -5,6 +5,7 @@
 #include "install/EntryRegistry.h"
 #include "install/InstalledEntries.h"
 #include "install/UninstallEntry.h"
+#include "package/PackageProperties.h"
 #include "platform/MachineScopes.h"
 #include "platform/Platform.h"
 
@@ -12,22 +13,24 @@ namespace uninstall {
 
 namespace {
 
-// The scope whose hive lists `folder` for `programName`, with those entries; the user's when
-// neither does.
+// The scope whose hive lists `folder` for the program of `record`, with those entries; the user's
+// when neither does. The machine's entries of 64-bit programs are in the registry's 64-bit view.
 std::pair<install::InstallScope, std::vector<install::InstalledEntry>> listingScope(platform::Platform& platform,
                                                                                     platform::MachineScopes* machine,
-                                                                                    const std::string& programName,
+                                                                                    const config::ConfigList& record,
                                                                                     const std::string& folder)
 {
+    const std::string programName = record.line(config::lines::ProgramName);
     install::InstallScope scope;
     install::EntryRegistry userHive(platform, scope);
     auto entries = install::entriesFor(platform, userHive, programName, folder);
     if (!entries.empty() || !machine)
         return {scope, entries};
-    const install::InstallScope allUsers{machine->commonProgramsFolder(), platform::RegistryHive::LocalMachine,
-                                         machine};
-    install::EntryRegistry machineHive(platform, allUsers);
-    entries = install::entriesFor(platform, machineHive, programName, folder);
+    const auto machineHive =
+        package::isX64Package(record) ? platform::RegistryHive::LocalMachine64 : platform::RegistryHive::LocalMachine;
+    const install::InstallScope allUsers{machine->commonProgramsFolder(), machineHive, machine};
+    install::EntryRegistry machineEntries(platform, allUsers);
+    entries = install::entriesFor(platform, machineEntries, programName, folder);
     return entries.empty() ? std::pair{scope, entries} : std::pair{allUsers, entries};
 }
 
@@ -37,7 +40,7 @@ ProvenInstall proveInstall(platform::Platform& platform, platform::MachineScopes
 {
     const config::ConfigList list = loadRecord(platform, folder);
     const std::string programName = list.line(config::lines::ProgramName);
-    const auto [scope, entries] = listingScope(platform, machine, programName, folder);
+    const auto [scope, entries] = listingScope(platform, machine, list, folder);
     if (entries.empty())
         throw NoRecord("No installation was found in " + folder + ": no installed program " + programName +
                        " is listed with this folder.");

@@ -99,5 +99,23 @@ TEST_F(Utf8Package, WithBytesThatAreNotUtf8IsRefusedNamingTheLine)
     }
 }
 
+class X64Package : public ToolTest {};
+
+// The property stands between the UTF-8 marker and the checksum list, where the installer reads it.
+TEST_F(X64Package, CarriesItsPropertyAfterTheMarkerAndCheckSaysSo)
+{
+    addSource("app.exe", "MZ");
+    ASSERT_EQ(buildPackage({"--name", "Demo", "--folder", "Demo", "--x64"}).status, 0);
+
+    const auto lines = linesOf(readFile(path("out/config.txt")));
+    ASSERT_GE(lines.size(), 13u);
+    EXPECT_EQ(lines[10], "#taviro-utf8");
+    EXPECT_EQ(lines[11], "#taviro-x64");
+    EXPECT_EQ(lines[12], "#taviro-sha256-v1");
+    const ToolResult result = runTool({"check", text("out")});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("windows:   64-bit only (x64)"), std::string::npos) << result.out;
+}
+
 }  // namespace
 }  // namespace mkpackage_test

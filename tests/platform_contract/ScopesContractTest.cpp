@@ -81,4 +81,41 @@ TEST_F(PlatformContract, TheTwoHivesAreKeptApart)
     EXPECT_TRUE(scopes.registrySubkeys(RegistryHive::CurrentUser, TestKey).empty());
 }
 
+// A 64-bit program's own folder is the one for 64-bit programs; a 32-bit program on 64-bit Windows
+// has one for 32-bit programs besides it, and on 32-bit Windows there is none.
+TEST_F(PlatformContract, TheFolderFor64BitProgramsIsFoundByEitherWidth)
+{
+    auto& machine = under().machine();
+    const auto folder64 = machine.programFiles64Folder();
+    if (sizeof(void*) == 8) {
+        EXPECT_EQ(folder64, machine.programFilesFolder());
+        return;
+    }
+    if (!folder64)
+        return;
+    EXPECT_NE(*folder64, machine.programFilesFolder());
+    EXPECT_EQ(folder64->substr(1, 2), ":\\");
+    EXPECT_NE(folder64->back(), '\\');
+    EXPECT_TRUE(platform().directoryExists(*folder64));
+}
+
+// The entries of 64-bit programs are written in the registry's 64-bit view, which a 32-bit program
+// on 64-bit Windows does not see in its own, and where there is one view it is that one.
+TEST_F(PlatformContract, TheMachinesHiveHasA64BitView)
+{
+    auto& scopes = under().machine();
+    const auto folder64 = scopes.programFiles64Folder();
+    const bool twoViews = folder64 && *folder64 != scopes.programFilesFolder();
+    scopes.writeRegistryString(RegistryHive::LocalMachine64, TestKey + "\\Entry", "Where", "64");
+
+    EXPECT_EQ(scopes.readRegistryString(RegistryHive::LocalMachine64, TestKey + "\\Entry", "Where"), "64");
+    EXPECT_EQ(scopes.registrySubkeys(RegistryHive::LocalMachine64, TestKey), std::vector<std::string>{"Entry"});
+    EXPECT_EQ(scopes.readRegistryString(RegistryHive::LocalMachine, TestKey + "\\Entry", "Where"),
+              twoViews ? std::nullopt : std::optional<std::string>("64"));
+
+    scopes.removeRegistryKey(RegistryHive::LocalMachine64, TestKey);
+    EXPECT_EQ(scopes.readRegistryString(RegistryHive::LocalMachine64, TestKey + "\\Entry", "Where"), std::nullopt);
+    EXPECT_NO_THROW(scopes.removeRegistryKey(RegistryHive::LocalMachine64, TestKey));
+}
+
 }  // namespace

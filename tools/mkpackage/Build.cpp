@@ -7,6 +7,7 @@
 #include "Text.h"
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
+#include "package/PackageProperties.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -179,6 +180,8 @@ PackagePlan planPackage(const BuildOptions& options)
         plan.configLines.push_back(file.name);
         plan.configLines.push_back(std::to_string(file.size));
     }
+    if (options.x64)
+        plan.propertyLines.push_back(package::PropertyPrefix + package::X64Property);
     plan.files = std::move(scan.files);
     return plan;
 }

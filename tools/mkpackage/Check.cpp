@@ -10,6 +10,7 @@
 #include "config/FileTable.h"
 #include "config/IntegerLine.h"
 #include "package/ChecksumList.h"
+#include "package/PackageProperties.h"
 #include "package/PackageText.h"
 #include "package/PackedFiles.h"
 
@@ -105,8 +106,10 @@ void printLines(const config::ConfigList& list, unsigned codePage, std::ostream&
         << (package::isUtf8Package(list) ? std::string("UTF-8 (marker after the table)")
                                          : "8-bit, read in code page " + std::to_string(codePage) +
                                                " as a Windows that runs it would (--codepage N for another)")
-        << '\n'
-        << "name:      " << quoted(list.line(config::lines::ProgramName)) << '\n'
+        << '\n';
+    if (package::isX64Package(list))
+        out << "windows:   64-bit only (x64)\n";
+    out << "name:      " << quoted(list.line(config::lines::ProgramName)) << '\n'
         << "folder:    " << quoted(list.line(config::lines::InstallFolder)) << '\n'
         << "group:     " << quoted(list.line(config::lines::Group)) << '\n';
     for (std::size_t line = config::lines::FirstShortcut; line <= config::lines::LastShortcut; ++line)

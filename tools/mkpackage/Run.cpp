@@ -41,6 +41,7 @@ int performBuild(const Arguments& arguments, const Console& console)
     if (const auto setup = arguments.value("--setup"))
         options.setupExe = *setup;
     options.singleFile = arguments.flag("--single-file");
+    options.x64 = arguments.flag("--x64");
     build(options, console.out);
     return 0;
 }
@@ -81,7 +82,7 @@ const std::map<std::string, Subcommand>& subcommands()
     static const std::map<std::string, Subcommand> table{
         {"build",
          {help::Build,
-          {{"--name", "--folder", "--group", "--note", "--setup"}, {"--shortcut"}, {"--single-file"}},
+          {{"--name", "--folder", "--group", "--note", "--setup"}, {"--shortcut"}, {"--single-file", "--x64"}},
           performBuild}},
         {"check", {help::Check, {{"--codepage"}, {}, {}}, performCheck}},
         {"list", {help::List, {{"--codepage"}, {}, {}}, performList}},

@@ -33,12 +33,26 @@ const char* const Usage =
     "  --local-appdata PATH   the user's %LOCALAPPDATA% (default C:\\Users\\u\\AppData\\Local)\n"
     "  --common-programs PATH the all-users Programs folder\n"
     "                         (default C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs)\n"
+    "  --windows 64|wow64|32  the installer on 64-bit Windows as a 64-bit program (default), as a\n"
+    "                         32-bit one (its own program files folder C:\\Program Files (x86), its\n"
+    "                         keys under HKLM\\Software in Software\\WOW6432Node), or on 32-bit Windows\n"
     "SCRIPT: one action a line: click FORM.CONTROL, yes, no, ok, dir PATH, drive L,\n"
     "  close FORM, dump FORM[.CONTROL], elevate yes|no|unelevated (the answer to an elevation\n"
     "  prompt), or after BYTES ACTION (taken while the copy runs, once BYTES bytes of the data\n"
     "  file are copied)\n";
 
 namespace {
+
+platform::sim::SimWindows windowsSetting(const std::string& option, const std::string& value)
+{
+    if (value == "64")
+        return platform::sim::SimWindows::Native64;
+    if (value == "wow64")
+        return platform::sim::SimWindows::Wow64;
+    if (value == "32")
+        return platform::sim::SimWindows::Windows32;
+    throw UsageError(option + " takes 64, wow64 or 32");
+}
 
 // "L=VALUE" with a drive letter L.
 std::pair<char, std::string> driveAssignment(const std::string& option, const std::string& text)
@@ -137,6 +151,8 @@ SimOptions parseOptions(const std::vector<std::string>& arguments)
             options.settings.localAppData = value;
         } else if (option == "--common-programs") {
             options.settings.commonPrograms = value;
+        } else if (option == "--windows") {
+            options.settings.windows = windowsSetting(option, value);
         } else if (option == "--time") {
             options.settings.clock = clockSetting(option, value);
         } else {

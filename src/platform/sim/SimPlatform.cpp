@@ -85,6 +85,7 @@ SimPlatform::SimPlatform(const SimSettings& settings)
       temporaryDirectory_(settings.temporaryDirectory),
       localAppData_(settings.localAppData),
       commonPrograms_(settings.commonPrograms),
+      windows_(settings.windows),
       clock_(settings.clock),
       codePage_(settings.codePage)
 {

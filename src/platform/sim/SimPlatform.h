@@ -65,6 +65,7 @@ public:
     std::string userProgramFilesFolder() override;
     std::string commonProgramsFolder() override;
     std::string programFilesFolder() override;
+    std::optional<std::string> programFiles64Folder() override;
     void writeRegistryString(RegistryHive hive, const std::string& key, const std::string& valueName,
                              const std::string& text) override;
     void writeRegistryNumber(RegistryHive hive, const std::string& key, const std::string& valueName,
@@ -110,6 +111,10 @@ private:
     // The path of `name` in `folder`, after refusing a name that is not one plain name and a
     // host symbolic link anywhere below the drive's root on the way to it.
     std::string unlinkedEntryPath(const std::string& folder, const std::string& name);
+    // Where a key of `hive` is kept: the machine's keys in one hive, those that a 32-bit program
+    // on 64-bit Windows writes in its own view under Software\WOW6432Node.
+    RegistryHive storedHive(RegistryHive hive) const;
+    std::string storedKey(RegistryHive hive, const std::string& key) const;
 
     SimDrives drives_;
     HostLocator locator_;
@@ -122,6 +127,7 @@ private:
     std::string temporaryDirectory_;
     std::string localAppData_;
     std::string commonPrograms_;
+    SimWindows windows_;
     ElevationPrompt elevationPrompt_;
     LocalTime clock_;
     CodePage codePage_;

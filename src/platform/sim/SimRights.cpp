@@ -68,7 +68,7 @@ void SimRights::requireWritable(const WindowsPath& path) const
 
 void SimRights::requireWritable(RegistryHive hive) const
 {
-    if (!elevated_ && hive == RegistryHive::LocalMachine)
+    if (!elevated_ && isMachineHive(hive))
         throw IoError(IoError::AccessDenied);
 }
 

@@ -38,6 +38,19 @@ struct SimRegistryValue {
     RegistryHive hive = RegistryHive::CurrentUser;
 };
 
+// The simulated Windows and the installer's place in it, which decide the program files folders
+// and the view of the machine's registry.
+enum class SimWindows {
+    // 64-bit Windows running a 64-bit installer: one program files folder, one registry view.
+    Native64,
+    // 64-bit Windows running a 32-bit installer: its program files folder is the one for 32-bit
+    // programs, and its keys under the machine's Software go to Software\WOW6432Node, unless it
+    // asks for the 64-bit view.
+    Wow64,
+    // 32-bit Windows: one program files folder, and none for 64-bit programs.
+    Windows32,
+};
+
 struct SimSettings {
     // The drives by letter, either case.
     std::map<char, SimDrive> drives;
@@ -66,6 +79,8 @@ struct SimSettings {
 
     // The all-users Programs folder of the Start menu.
     std::string commonPrograms = "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs";
+
+    SimWindows windows = SimWindows::Native64;
 
     // What the local clock shows, always.
     LocalTime clock{2024, 5, 17, 9, 30, 0, 0};

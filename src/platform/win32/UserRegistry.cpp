@@ -19,22 +19,23 @@ void checkStatus(LSTATUS status)
         throwSystemError(static_cast<DWORD>(status));
 }
 
-// Opens `subkey` of `parent` for reading; an empty key when it does not exist.
-RegistryKey openExisting(HKEY parent, const std::string& subkey)
+// Opens `subkey` of `parent` for `access` in the registry view `view`; an empty key when it does
+// not exist.
+RegistryKey openExisting(HKEY parent, const std::string& subkey, REGSAM view = 0, REGSAM access = KEY_READ)
 {
     RegistryKey key;
-    const LSTATUS status = RegOpenKeyExW(parent, wide(subkey).c_str(), 0, KEY_READ, key.receive());
+    const LSTATUS status = RegOpenKeyExW(parent, wide(subkey).c_str(), 0, access | view, key.receive());
     if (status != ERROR_FILE_NOT_FOUND)
         checkStatus(status);
     return key;
 }
 
-void writeValue(HKEY hive, const std::string& key, const std::string& valueName, DWORD type, const BYTE* data,
-                DWORD size)
+void writeValue(HKEY hive, REGSAM view, const std::string& key, const std::string& valueName, DWORD type,
+                const BYTE* data, DWORD size)
 {
     RegistryKey opened;
-    checkStatus(RegCreateKeyExW(hive, wide(key).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr,
-                                opened.receive(), nullptr));
+    checkStatus(RegCreateKeyExW(hive, wide(key).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE | view,
+                                nullptr, opened.receive(), nullptr));
     checkStatus(RegSetValueExW(opened.get(), wide(valueName).c_str(), 0, type, data, size));
 }
 
@@ -80,9 +81,10 @@ std::optional<std::string> readUserRegistryString(const std::string& key, const 
     return readStringOf(section.get(), valueName);
 }
 
-std::optional<std::string> readExistingRegistryString(HKEY hive, const std::string& key, const std::string& valueName)
+std::optional<std::string> readExistingRegistryString(HKEY hive, const std::string& key, const std::string& valueName,
+                                                      REGSAM view)
 {
-    const RegistryKey section = openExisting(hive, key);
+    const RegistryKey section = openExisting(hive, key, view);
     if (!section)
         return std::nullopt;
     return readStringOf(section.get(), valueName);
@@ -90,10 +92,10 @@ std::optional<std::string> readExistingRegistryString(HKEY hive, const std::stri
 
 // RegEnumKeyEx names one subkey per index until ERROR_NO_MORE_ITEMS; a key's name is at most
 // 255 characters.
-std::vector<std::string> registrySubkeys(HKEY hive, const std::string& key)
+std::vector<std::string> registrySubkeys(HKEY hive, const std::string& key, REGSAM view)
 {
     std::vector<std::string> names;
-    const RegistryKey parent = openExisting(hive, key);
+    const RegistryKey parent = openExisting(hive, key, view);
     if (!parent)
         return names;
     for (DWORD index = 0;; ++index) {
@@ -110,24 +112,32 @@ std::vector<std::string> registrySubkeys(HKEY hive, const std::string& key)
 }
 
 // A REG_SZ value's size counts its closing NUL, which readers may rely on.
-void writeRegistryString(HKEY hive, const std::string& key, const std::string& valueName, const std::string& text)
+void writeRegistryString(HKEY hive, const std::string& key, const std::string& valueName, const std::string& text,
+                         REGSAM view)
 {
     const WideText stored = wide(text);
-    writeValue(hive, key, valueName, REG_SZ, reinterpret_cast<const BYTE*>(stored.c_str()),
+    writeValue(hive, view, key, valueName, REG_SZ, reinterpret_cast<const BYTE*>(stored.c_str()),
                static_cast<DWORD>((stored.length() + 1) * sizeof(wchar_t)));
 }
 
-void writeRegistryNumber(HKEY hive, const std::string& key, const std::string& valueName, std::uint32_t number)
+void writeRegistryNumber(HKEY hive, const std::string& key, const std::string& valueName, std::uint32_t number,
+                         REGSAM view)
 {
     const DWORD value = number;
-    writeValue(hive, key, valueName, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+    writeValue(hive, view, key, valueName, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
 }
 
-// RegDeleteKey removes a key only when it has no subkeys; RegDeleteTree takes the key with
-// everything below it, which the caller asks for only of a key that is wholly its own.
-void removeRegistryKey(HKEY hive, const std::string& key)
+// RegDeleteKeyEx removes a key only when it has no subkeys, and RegDeleteTree knows no registry
+// view, so the key is opened in its view, emptied by RegDeleteTree, then removed. The caller asks
+// this only of a key that is wholly its own.
+void removeRegistryKey(HKEY hive, const std::string& key, REGSAM view)
 {
-    const LSTATUS status = RegDeleteTreeW(hive, wide(key).c_str());
+    const RegistryKey opened =
+        openExisting(hive, key, view, DELETE | KEY_ENUMERATE_SUB_KEYS | KEY_QUERY_VALUE | KEY_SET_VALUE);
+    if (!opened)
+        return;
+    checkStatus(RegDeleteTreeW(opened.get(), nullptr));
+    const LSTATUS status = RegDeleteKeyExW(hive, wide(key).c_str(), view, 0);
     if (status != ERROR_FILE_NOT_FOUND)
         checkStatus(status);
 }

@@ -14,7 +14,12 @@ namespace {
 
 HKEY keyOf(RegistryHive hive)
 {
-    return hive == RegistryHive::LocalMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
+    return isMachineHive(hive) ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
+}
+
+REGSAM viewOf(RegistryHive hive)
+{
+    return hive == RegistryHive::LocalMachine64 ? KEY_WOW64_64KEY : 0;
 }
 
 // The shell's path of a known folder into `path`; the result says whether the system knows the
@@ -58,32 +63,55 @@ std::string Win32MachineScopes::programFilesFolder()
     return requiredKnownFolder(FOLDERID_ProgramFiles);
 }
 
+// A 32-bit program on 64-bit Windows is shown the 32-bit program files folder as its own, and
+// finds the 64-bit one in the environment variable the system sets for it (the shell does not
+// give FOLDERID_ProgramFilesX64 to 32-bit programs). 32-bit Windows has none.
+std::optional<std::string> Win32MachineScopes::programFiles64Folder()
+{
+#ifdef _WIN64
+    return programFilesFolder();
+#else
+    BOOL onWow64 = FALSE;
+    if (!IsWow64Process(GetCurrentProcess(), &onWow64))
+        throwLastError();
+    if (!onWow64)
+        return std::nullopt;
+    wchar_t folder[MAX_PATH];
+    const DWORD length = GetEnvironmentVariableW(L"ProgramW6432", folder, MAX_PATH);
+    if (length == 0)
+        throwLastError();
+    if (length >= MAX_PATH)
+        throwSystemError(ERROR_INSUFFICIENT_BUFFER);
+    return utf8(folder, length);
+#endif
+}
+
 void Win32MachineScopes::writeRegistryString(RegistryHive hive, const std::string& key, const std::string& valueName,
                                              const std::string& text)
 {
-    win32::writeRegistryString(keyOf(hive), key, valueName, text);
+    win32::writeRegistryString(keyOf(hive), key, valueName, text, viewOf(hive));
 }
 
 void Win32MachineScopes::writeRegistryNumber(RegistryHive hive, const std::string& key, const std::string& valueName,
                                              std::uint32_t number)
 {
-    win32::writeRegistryNumber(keyOf(hive), key, valueName, number);
+    win32::writeRegistryNumber(keyOf(hive), key, valueName, number, viewOf(hive));
 }
 
 std::optional<std::string> Win32MachineScopes::readRegistryString(RegistryHive hive, const std::string& key,
                                                                   const std::string& valueName)
 {
-    return readExistingRegistryString(keyOf(hive), key, valueName);
+    return readExistingRegistryString(keyOf(hive), key, valueName, viewOf(hive));
 }
 
 void Win32MachineScopes::removeRegistryKey(RegistryHive hive, const std::string& key)
 {
-    win32::removeRegistryKey(keyOf(hive), key);
+    win32::removeRegistryKey(keyOf(hive), key, viewOf(hive));
 }
 
 std::vector<std::string> Win32MachineScopes::registrySubkeys(RegistryHive hive, const std::string& key)
 {
-    return win32::registrySubkeys(keyOf(hive), key);
+    return win32::registrySubkeys(keyOf(hive), key, viewOf(hive));
 }
 
 }  // namespace platform::win32

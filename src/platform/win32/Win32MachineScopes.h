@@ -19,6 +19,7 @@ public:
     std::string userProgramFilesFolder() override;
     std::string commonProgramsFolder() override;
     std::string programFilesFolder() override;
+    std::optional<std::string> programFiles64Folder() override;
     void writeRegistryString(RegistryHive hive, const std::string& key, const std::string& valueName,
                              const std::string& text) override;
     void writeRegistryNumber(RegistryHive hive, const std::string& key, const std::string& valueName,
