@@ -18,11 +18,12 @@ scopes_on_wow64() {
         i686-w64-mingw32-objdump -f "$package_setup" 2>/dev/null | grep -q 'pei-i386'
 }
 
-# The uninstall key of hive $1 (HKLM or HKCU) as the installer under test sees it.
+# The uninstall key of hive $1 (HKLM or HKCU) as the installer under test sees it; with
+# scopes_x64 set, the machine's entries of 64-bit programs, which are in the registry's 64-bit view.
 scopes_uninstall_keys() {
     if [ "$1" = HKCU ]; then
         printf '%s\n' "HKCU\\$scopes_uninstall_key"
-    elif scopes_on_wow64; then
+    elif [ -z "${scopes_x64:-}" ] && scopes_on_wow64; then
         printf '%s\n' "HKLM\\Software\\WOW6432Node\\${scopes_uninstall_key#Software\\}"
     else
         printf '%s\n' "HKLM\\$scopes_uninstall_key"
@@ -77,7 +78,17 @@ scopes_current_user() {
     uninstall_check_gone
 }
 
-# Both scopes in turn with package $1, made from folder $2.
+# Package $1 as a package of 64-bit programs, in folder $2: its UTF-8 marker followed by the
+# property that says so, as mkpackage build --x64 writes it.
+scopes_make_x64_package() {
+    mkdir -p "$2" && cp "$1/installdat.dat" "$1/setup.exe" "$2/" &&
+        sed 's/^#taviro-utf8\r$/&\n#taviro-x64\r/' "$1/config.txt" >"$2/config.txt" &&
+        grep -q '^#taviro-x64' "$2/config.txt" && wine_give_to_user "$2"
+}
+
+# Both scopes in turn with package $1, made from folder $2; then the same package for all users
+# as one of 64-bit programs, which goes into the program files folder for 64-bit programs with
+# its entry in the registry's 64-bit view, whichever width the installer has.
 scenario_scopes() {
     local program_files='C:\Program Files' common_programs local_appdata
     scopes_on_wow64 && program_files='C:\Program Files (x86)'
@@ -87,4 +98,7 @@ scenario_scopes() {
         { report_not_ok "cannot find the all-users Programs folder and the local application data folder"; return 1; }
     scopes_all_users "$1" "$program_files" "$common_programs" "$2"
     scopes_current_user "$1" "$local_appdata" "$2"
+    local x64_package=$1-x64
+    report_check "a package of 64-bit programs made" scopes_make_x64_package "$1" "$x64_package" || return
+    scopes_x64=1 scopes_all_users "$x64_package" 'C:\Program Files' "$common_programs" "$2"
 }
