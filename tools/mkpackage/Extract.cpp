@@ -4,6 +4,7 @@
 #include "PackageFolder.h"
 #include "Refusal.h"
 #include "Text.h"
+#include "TreeExtraction.h"
 #include "config/IntegerLine.h"
 #include "install/Extraction.h"
 #include "package/PackageCheck.h"
@@ -39,15 +40,19 @@ bool worthAProgressLine(const package::PackedFiles& files)
     }
 }
 
-// The copy itself, with the progress line ended before anything else is printed.
-void cutOut(PackageFolder& package, const package::PackedFiles& files, const ExtractConsole& console)
+// The copy itself, with the progress line ended before anything else is printed. The folders
+// come first, so that the copy only has files to write.
+void cutOut(PackageFolder& package, const config::ConfigList& list, const ExtractConsole& console)
 {
+    const package::PackedFiles files(list);
     const auto data = package.openData();
     package::checkPackageBeforeCopying(files, *data);
+    makeFolders(files, package.platform(), PackageFolder::TargetRoot);
+    const config::ConfigList filesOnly = withoutFolderEntries(list);
     const bool showProgress = worthAProgressLine(files);
     ConsoleProgress progress(console.err, console.errIsTerminal);
     install::SilentProgress silence;
-    install::extractFiles(*data, PackageFolder::TargetRoot, files, package.platform(),
+    install::extractFiles(*data, PackageFolder::TargetRoot, package::PackedFiles(filesOnly), package.platform(),
                           showProgress ? static_cast<install::ProgressView&>(progress) : silence);
     data->close();
 }
@@ -64,7 +69,7 @@ void extract(const fs::path& folder, const fs::path& target, unsigned codePage, 
         count = files.count();
         if (count <= 0)
             throw Refusal("the package holds no files (its file count is " + std::to_string(count) + ").");
-        cutOut(package, files, console);
+        cutOut(package, list, console);
     } catch (const platform::Error& error) {
         // The installer's messages may end in a full stop of their own; this one goes on.
         std::string why = error.what();
