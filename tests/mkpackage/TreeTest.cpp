@@ -54,6 +54,21 @@ TEST_F(Tree, BuildListCheckAndExtractGiveTheSameTree)
     EXPECT_EQ(snapshot(path("installed")), snapshot(path(source)));
 }
 
+// Windows has no links to install: a link inside the tree is packed as a copy of what it names,
+// a folder's link as a folder with the same files.
+TEST_F(Tree, LinksInsideTheTreeArePackedAsWhatTheyName)
+{
+    fs::create_directory_symlink("bin/plugins", path(source) / "extensions");
+    fs::create_symlink("core.dll", path(source) / "bin/current.dll");
+    ASSERT_EQ(buildPackage({"--name", "Tree", "--folder", "Tree"}).status, 0);
+    ASSERT_EQ(runTool({"extract", text("out"), text("installed")}).status, 0);
+
+    const auto installed = snapshot(path("installed"));
+    EXPECT_EQ(installed.at("extensions/imageformats/qjpeg.dll"), patternBytes(300, 4));
+    EXPECT_EQ(installed.at("bin/current.dll"), patternBytes(2048, 3));
+    EXPECT_FALSE(fs::is_symlink(path("installed/extensions")));
+}
+
 // A package made by hand may name anything; extract checks every name before it writes a byte,
 // so that none can put a file beside TARGET, or anywhere else.
 TEST_F(Tree, ExtractRefusesAHostileNameBeforeWritingAnything)
