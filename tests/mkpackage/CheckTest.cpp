@@ -180,6 +180,14 @@ INSTANTIATE_TEST_SUITE_P(
                    lines[5] = "bin\\tools\\C.TXT";
                },
                0, {"2048    1500  'docs\\b.txt'", "The package would install cleanly."}},
+        // The package's own files and the uninstaller lie at the top of the install folder only.
+        Damage{"OwnFileNamesInAFolder",
+               [](const fs::path&, auto& lines) {
+                   lines[10] = "docs\\Config.txt";
+                   lines[12] = "bin\\uninstall.exe";
+                   lines[5] = "";
+               },
+               0, {"The package would install cleanly."}},
         Damage{"FileAndFolderOfOneName", [](const fs::path&, auto& lines) { lines[12] = "A.txt\\c.txt"; }, 1,
                {"problem: 'a.txt' is a file and 'A.txt\\' a folder of the same name to Windows, which cannot hold "
                 "both in one folder."}},
