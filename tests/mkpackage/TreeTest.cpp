@@ -50,6 +50,7 @@ TEST_F(Tree, BuildListCheckAndExtractGiveTheSameTree)
 
     const ToolResult extracted = runTool({"extract", text("out"), text("installed")});
     ASSERT_EQ(extracted.status, 0) << extracted.err;
+    EXPECT_EQ(extracted.out, "mkpackage: extracted 6 files and 1 empty folder into " + text("installed") + ".\n");
     EXPECT_EQ(entries(path("installed")), entries(path(source)));
     EXPECT_EQ(snapshot(path("installed")), snapshot(path(source)));
 }
