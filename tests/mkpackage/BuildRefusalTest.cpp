@@ -1,5 +1,7 @@
 #include "ToolFixture.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -73,14 +75,62 @@ TEST_P(BuildRefusal, NamesTheFileAndTheReasonAndWritesNothing)
 INSTANTIATE_TEST_SUITE_P(
     Causes, BuildRefusal,
     testing::Values(
-        Refused{"FileInSubfolder",
-                [](const fs::path& source) { writeFile(source / "docs/manual.txt", "m"); },
+        Refused{"LinkOutOfTheTree",
+                [](const fs::path& source) {
+                    writeFile(source.parent_path() / "outside.txt", "o");
+                    fs::create_directory(source / "bin");
+                    fs::create_symlink(source.parent_path() / "outside.txt", source / "bin/outside.txt");
+                },
                 GoodOptions,
-                {"'docs'", "does not create subfolders", "Move its files"}},
-        Refused{"EmptySubfolder",
-                [](const fs::path& source) { fs::create_directory(source / "empty"); },
+                {"'bin\\outside.txt'", "leads out of SOURCE_DIR", "Put a copy of what it names in its place"}},
+        Refused{"LinkToAFolderOutOfTheTree",
+                [](const fs::path& source) {
+                    fs::create_directory(source.parent_path() / "elsewhere");
+                    fs::create_directory_symlink(source.parent_path() / "elsewhere", source / "elsewhere");
+                },
                 GoodOptions,
-                {"'empty'", "subfolder"}},
+                {"'elsewhere'", "leads out of SOURCE_DIR"}},
+        Refused{"LinkToAFolderThatHoldsIt",
+                [](const fs::path& source) {
+                    fs::create_directories(source / "docs/api");
+                    fs::create_directory_symlink("../..", source / "docs/api/up");
+                },
+                GoodOptions,
+                {"'docs\\api\\up'", "to a folder that holds it", "never end"}},
+        Refused{"FoldersDifferingInCase",
+                [](const fs::path& source) {
+                    addFile(source, "docs/a.txt");
+                    addFile(source, "Docs/b.txt");
+                },
+                GoodOptions,
+                {"'Docs\\' and 'docs\\' differ only in letter case; Windows would take them as one folder. "
+                 "Rename one."}},
+        Refused{"FileAndFolderOfOneName",
+                [](const fs::path& source) {
+                    addFile(source, "Docs");
+                    addFile(source, "docs/a.txt");
+                },
+                GoodOptions,
+                {"'Docs' is a file and 'docs\\' a folder of the same name to Windows"}},
+        Refused{"DeviceNameAsAFolder",
+                [](const fs::path& source) { addFile(source, "lib/aux/x.dll"); },
+                GoodOptions,
+                {"'lib\\aux\\x.dll'", "Invalid filename", "Rename the file."}},
+        // 28 characters of "C:\Program files\DemoWriter\" and two folders of 120 and their "\".
+        Refused{"FolderTooLongForTheDefaultDirectory",
+                [](const fs::path& source) {
+                    addFile(source, std::string(120, 'a') + "/" + std::string(120, 'b') + "/x.txt");
+                },
+                GoodOptions,
+                {"the path of its folder", "would be 270 characters long", "247", "Shorten the names"}},
+        Refused{"ShortcutToAFolder",
+                [](const fs::path& source) { addFile(source, "bin/app.exe"); },
+                withGoodOptions({"--shortcut", "bin"}),
+                {"--shortcut 'bin'", "names a folder", "such as \"bin/app.exe\""}},
+        Refused{"ShortcutsWithOneLastPart",
+                [](const fs::path& source) { addFile(source, "old/readme.txt"); },
+                withGoodOptions({"--shortcut", "readme.txt", "--shortcut", "old/readme.txt"}),
+                {"the shortcuts to 'readme.txt' and 'old\\readme.txt' would both be saved as 'readme.lnk'"}},
         Refused{"DeviceName",
                 [](const fs::path& source) { addFile(source, "CON.txt"); },
                 GoodOptions,
@@ -112,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"BackslashInName",
                 [](const fs::path& source) { addFile(source, "docs\\a.txt"); },
                 GoodOptions,
-                {"'docs\\a.txt'", "subfolder"}},
+                {"'docs\\a.txt'", "holds \"\\\"", "Rename it."}},
         Refused{"NameInAnEightBitCodePage",
                 [](const fs::path& source) { addFile(source, "caf\xe9.txt"); },
                 GoodOptions,
@@ -205,7 +255,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"BrokenLink",
                 [](const fs::path& source) { fs::create_symlink("/nonexistent/target", source / "dangling"); },
                 GoodOptions,
-                {"'dangling'", "not a regular file"}}),
+                {"'dangling'", "leads nowhere"}},
+        Refused{"Fifo",
+                [](const fs::path& source) { ASSERT_EQ(mkfifo((source / "pipe").c_str(), 0666), 0); },
+                GoodOptions,
+                {"'pipe'", "not a regular file"}}),
     [](const testing::TestParamInfo<Refused>& info) { return info.param.name; });
 
 class BuildOutput : public ToolTest {};

@@ -27,7 +27,8 @@ std::string crlfText(const std::vector<std::string>& lines)
 
 const char* const InstallerRefuses =
     "the installer refuses it with \"Invalid filename\" (no device name such as CON or LPT1, no \".\" or \"..\", no "
-    "name ending in \".\" or a blank, none of : * ? \" < > | / and no control character).";
+    "empty part between \"\\\", no name ending in \".\" or a blank, none of : * ? \" < > | / and no control "
+    "character).";
 
 const char* const StopsAtDirectory = "the installer shows this message when it works out the space the files need, "
                                      "and cannot get past the install-directory window.";
@@ -99,7 +100,8 @@ const std::string InTypicalProgramsFolder =
 std::string tooLong(const std::string& what, std::size_t length, std::size_t limit)
 {
     return what + " would be " + std::to_string(length) + " characters long; Windows takes at most " +
-           std::to_string(limit) + ", so the installer would refuse the package with \"I/O error 206\" before "
+           std::to_string(limit) +
+           ", so the installer would refuse the package with \"I/O error 206\" before "
            "writing anything.";
 }
 
@@ -170,10 +172,61 @@ INSTANTIATE_TEST_SUITE_P(
         // An 8-bit package, read in code page 1252: its byte B9 is the superscript one.
         Damage{"PortWithASuperscriptDigit", [](const fs::path&, auto& lines) { lines[4] = "LPT\xB9"; }, 1,
                {"problem: config.txt line 5 (shortcut): 'LPT\u00B9': " + std::string(InstallerRefuses)}},
-        Damage{"FileInSubfolder", [](const fs::path&, auto& lines) { lines[12] = "docs\\c.txt"; }, 1,
-               {"problem: config.txt line 13 (name of file 3): 'docs\\c.txt': the \"\\\" makes it a file in a "
-                "subfolder; the installer does not create subfolders, so the install would stop with \"Invalid "
-                "filename\"."}},
+        // A table names a tree: "b.txt" and "c.txt" move into folders of their own.
+        Damage{"FilesInFolders",
+               [](const fs::path&, auto& lines) {
+                   lines[10] = "docs\\b.txt";
+                   lines[12] = "bin\\tools\\c.txt";
+                   lines[5] = "bin\\tools\\C.TXT";
+               },
+               0, {"2048    1500  'docs\\b.txt'", "The package would install cleanly."}},
+        // The package's own files and the uninstaller lie at the top of the install folder only.
+        Damage{"OwnFileNamesInAFolder",
+               [](const fs::path&, auto& lines) {
+                   lines[10] = "docs\\Config.txt";
+                   lines[12] = "bin\\uninstall.exe";
+                   lines[5] = "";
+               },
+               0, {"The package would install cleanly."}},
+        Damage{"FileAndFolderOfOneName", [](const fs::path&, auto& lines) { lines[12] = "A.txt\\c.txt"; }, 1,
+               {"problem: 'a.txt' is a file and 'A.txt\\' a folder of the same name to Windows, which cannot hold "
+                "both in one folder."}},
+        Damage{"FolderInTwoCases",
+               [](const fs::path&, auto& lines) {
+                   lines[10] = "Docs\\b.txt";
+                   lines[12] = "docs\\c.txt";
+               },
+               1,
+               {"problem: 'Docs\\' and 'docs\\' differ only in letter case; Windows would take them as one "
+                "folder."}},
+        Damage{"FolderEntryWithASize", [](const fs::path&, auto& lines) { lines[12] = "empty\\"; }, 1,
+               {"problem: config.txt line 14 (size of file 3): the size of the folder entry 'empty\\' is 10; a "
+                "folder has no bytes, and the installer refuses a folder entry of any size but 0."}},
+        Damage{"EmptyPartInAPath", [](const fs::path&, auto& lines) { lines[12] = "docs\\\\c.txt"; }, 1,
+               {"problem: config.txt line 13 (name of file 3): 'docs\\\\c.txt': " + std::string(InstallerRefuses)}},
+        Damage{"DeviceNameAsAFolder", [](const fs::path&, auto& lines) { lines[12] = "a\\CON\\c.txt"; }, 1,
+               {"problem: config.txt line 13 (name of file 3): 'a\\CON\\c.txt': " + std::string(InstallerRefuses)}},
+        Damage{"ShortcutToAFolder",
+               [](const fs::path&, auto& lines) {
+                   lines[12] = "bin\\c.txt";
+                   lines[6] = "Bin";
+               },
+               1,
+               {"problem: config.txt line 7 (shortcut): 'Bin': it names a folder, and a shortcut must name a packed "
+                "file."}},
+        // A folder named but never made: the shortcut's folder holds no entry of the table.
+        Damage{"ShortcutIntoAFolderNeverMade", [](const fs::path&, auto& lines) { lines[6] = "tools\\c.txt"; }, 1,
+               {"problem: config.txt line 7 (shortcut): 'tools\\c.txt': no entry of the file table makes its folder "
+                "'tools\\', so the shortcut would point into a folder that is never made."}},
+        // Both links are named after the target's last part.
+        Damage{"ShortcutsWithOneLastPart",
+               [](const fs::path&, auto& lines) {
+                   lines[12] = "old\\a.txt";
+                   lines[5] = "old\\a.txt";
+               },
+               1,
+               {"problem: the shortcuts to 'a.txt' and 'old\\a.txt' would both be saved as 'a.lnk', the second over "
+                "the first."}},
         Damage{"NamesDifferingInCase", [](const fs::path&, auto& lines) { lines[12] = "A.TXT"; }, 1,
                {"problem: 'a.txt' and 'A.TXT' differ only in letter case; Windows would install them over each "
                 "other."}},
@@ -203,6 +256,11 @@ INSTANTIATE_TEST_SUITE_P(
                [](const fs::path&, auto& lines) { lines[12] = std::string(232, 'c'); }, 1,
                {"problem: config.txt line 13 (name of file 3): '" + std::string(232, 'c') + "': " +
                 InDefaultDirectory + tooLong("the file's path", 260, 259)}},
+        // The folder takes 28 + 220 + 1 = 249 of a folder's 247 characters; the file's 254 would fit.
+        Damage{"FolderTooLongForTheDefaultDirectory",
+               [](const fs::path&, auto& lines) { lines[12] = std::string(220, 'd') + "\\c.txt"; }, 1,
+               {"problem: config.txt line 13 (name of file 3): '" + std::string(220, 'd') + "\\c.txt': " +
+                InDefaultDirectory + tooLong("the path of its folder " + std::string(220, 'd') + "\\", 249, 247)}},
         Damage{"InstallFolderTooLong", [](const fs::path&, auto& lines) { lines[1] = std::string(231, 'f') + "\\"; }, 1,
                {"problem: config.txt line 2 (install folder): '" + std::string(231, 'f') + "\\': " +
                 InDefaultDirectory + tooLong("the install folder's path", 249, 247)}},

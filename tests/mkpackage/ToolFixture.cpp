@@ -53,6 +53,14 @@ std::map<std::string, std::string> snapshot(const fs::path& folder)
     return files;
 }
 
+std::set<std::string> entries(const fs::path& folder)
+{
+    std::set<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        found.insert(fs::relative(entry.path(), folder).string());
+    return found;
+}
+
 std::string patternBytes(std::size_t size, unsigned seed)
 {
     std::mt19937 generator(seed);

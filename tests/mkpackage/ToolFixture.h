@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ void writeFile(const std::filesystem::path& path, const std::string& content);
 
 // Every regular file below `folder`, by path relative to it, with its content.
 std::map<std::string, std::string> snapshot(const std::filesystem::path& folder);
+
+// Every file and folder below `folder`, by path relative to it.
+std::set<std::string> entries(const std::filesystem::path& folder);
 
 // `size` bytes that differ from file to file and from offset to offset, so that a byte copied
 // to the wrong place or file shows.

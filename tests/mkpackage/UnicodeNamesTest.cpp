@@ -25,15 +25,6 @@ void PrintTo(const Script& script, std::ostream* out)
     *out << script.what;
 }
 
-// Every file and folder below `folder`, by path relative to it.
-std::set<std::string> entries(const fs::path& folder)
-{
-    std::set<std::string> found;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        found.insert(fs::relative(entry.path(), folder).string());
-    return found;
-}
-
 // A publisher packs files named in any script; the user's machine gets exactly those names,
 // for the files, the install folder, the group and the shortcuts, and the uninstaller takes
 // exactly them away again.

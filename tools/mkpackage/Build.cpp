@@ -1,9 +1,12 @@
 #include "Build.h"
 
+#include "HostPaths.h"
 #include "PackageRules.h"
+#include "PathLengths.h"
 #include "PackageWriter.h"
 #include "Refusal.h"
 #include "SetupProgram.h"
+#include "TablePath.h"
 #include "Text.h"
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
@@ -11,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 namespace mkpackage {
 
@@ -60,23 +64,6 @@ private:
     std::vector<std::string> reasons_;
 };
 
-// The absolute form of a folder's path, without a trailing separator, which would count as an
-// empty last name.
-fs::path folderPath(const fs::path& folder)
-{
-    const fs::path path = fs::weakly_canonical(folder);
-    return path.has_filename() ? path : path.parent_path();
-}
-
-// Whether `inner` is `outer` or lies somewhere below it.
-bool isWithin(const fs::path& inner, const fs::path& outer)
-{
-    const fs::path innerPath = folderPath(inner);
-    const fs::path outerPath = folderPath(outer);
-    return std::mismatch(outerPath.begin(), outerPath.end(), innerPath.begin(), innerPath.end()).first ==
-           outerPath.end();
-}
-
 std::string withTrailingBackslash(std::string folder)
 {
     if (folder.empty() || folder.back() != '\\')
@@ -84,7 +71,7 @@ std::string withTrailingBackslash(std::string folder)
     return folder;
 }
 
-std::vector<std::string> checkFiles(const std::vector<SourceFile>& files, Refusals& refusals)
+std::vector<std::string> checkFiles(const std::vector<SourceFile>& files, const std::string& folder, Refusals& refusals)
 {
     const std::string rename = "Rename the file.";
     std::vector<std::string> names;
@@ -93,12 +80,14 @@ std::vector<std::string> checkFiles(const std::vector<SourceFile>& files, Refusa
         if (!refusals.checkLine("the file", file.name, rename))
             continue;
         refusals.checkRule("the file", file.name, fileNameProblem(file.name), rename);
+        refusals.checkRule("the file", file.name, fileLengthProblem(folder, file.name),
+                           "Shorten the names of the folders on its way, or its own.");
         if (file.size > LargestFileBytes)
             refusals.add("the file " + quoted(file.name) + ": its " + std::to_string(file.size) +
                          " bytes are more than the 2147483647 that a size line of config.txt can hold. Leave it "
                          "out of the package.");
     }
-    for (const auto& collision : caseCollisions(names))
+    for (const auto& collision : nameCollisions(names))
         refusals.add(collision + ". Rename one.");
     return names;
 }
@@ -110,7 +99,7 @@ void checkShortcuts(const std::vector<std::string>& shortcuts, const std::vector
         refusals.add(std::to_string(shortcuts.size()) + " shortcuts given; the installer makes at most " +
                      std::to_string(ShortcutLines) + ". Leave out " + std::to_string(shortcuts.size() - ShortcutLines) +
                      " of them.");
-    const std::string advice = "Give the name of a file in SOURCE_DIR.";
+    const std::string advice = "Give the path of a file in SOURCE_DIR, such as \"bin/app.exe\".";
     for (const auto& target : shortcuts)
         if (refusals.checkLine("--shortcut", target, advice))
             refusals.checkRule("--shortcut", target, shortcutProblem(target, names), advice);
@@ -134,7 +123,6 @@ PackagePlan planPackage(const BuildOptions& options)
     if (scan.files.empty() && scan.refusals.empty())
         refusals.add("SOURCE_DIR " + quoted(options.sourceDir.string()) +
                      " holds no files; a package needs at least one. Put the files to install into it.");
-    const std::vector<std::string> names = checkFiles(scan.files, refusals);
 
     if (options.name.empty())
         refusals.add("--name is empty; every window of the installer shows it. Give the program's name.");
@@ -144,13 +132,16 @@ PackagePlan planPackage(const BuildOptions& options)
     if (refusals.checkLine("--folder", folder, "Give the folder's name as UTF-8 text."))
         refusals.checkRule("--folder", folder, installFolderProblem(folder),
                            "Give a single folder name, such as \"DemoWriter\".");
+    const std::vector<std::string> names = checkFiles(scan.files, folder, refusals);
 
     const std::string group = options.group.value_or(options.name);
     if (refusals.checkLine("--group", group, "Give the group's name as UTF-8 text."))
         refusals.checkRule("--group", group, groupProblem(group), "Give a single folder name for the group.");
 
     refusals.checkLine("--note", options.note, "Write the note as UTF-8 text.");
-    checkShortcuts(options.shortcuts, names, refusals);
+    std::vector<std::string> shortcuts;
+    std::transform(options.shortcuts.begin(), options.shortcuts.end(), std::back_inserter(shortcuts), storedPath);
+    checkShortcuts(shortcuts, names, refusals);
 
     std::error_code error;
     if (options.setupExe && !fs::is_regular_file(*options.setupExe, error))
@@ -173,7 +164,7 @@ PackagePlan planPackage(const BuildOptions& options)
 
     PackagePlan plan;
     plan.configLines = {options.name, folder, options.note, group};
-    plan.configLines.insert(plan.configLines.end(), options.shortcuts.begin(), options.shortcuts.end());
+    plan.configLines.insert(plan.configLines.end(), shortcuts.begin(), shortcuts.end());
     plan.configLines.resize(config::lines::FileCount);
     plan.configLines.push_back(std::to_string(scan.files.size()));
     for (const auto& file : scan.files) {

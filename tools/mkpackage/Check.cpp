@@ -6,6 +6,7 @@
 #include "PathLengths.h"
 #include "PackageTable.h"
 #include "Refusal.h"
+#include "TablePath.h"
 #include "Text.h"
 #include "config/FileTable.h"
 #include "config/IntegerLine.h"
@@ -129,6 +130,11 @@ void checkFiles(const PackageTable& table, Report& report)
         if (!entry.size)
             report.problem(fileSize(entry.number), config::ConversionError(entry.sizeLine).what() + std::string("; ") +
                                                        StopsAtTheDirectoryWindow + ".");
+        else if (isFolderEntry(entry.name) && *entry.size != 0)
+            report.problem(fileSize(entry.number), "the size of the folder entry " + quoted(entry.name) + " is " +
+                                                       entry.sizeLine +
+                                                       "; a folder has no bytes, and the installer "
+                                                       "refuses a folder entry of any size but 0.");
         else if (*entry.size < 0)
             report.note(fileSize(entry.number), "the size " + std::to_string(*entry.size) +
                                                     " is below zero; the installer makes the file empty.");
@@ -138,7 +144,7 @@ void checkFiles(const PackageTable& table, Report& report)
                        "the count says " + std::to_string(table.count) + " files, but config.txt names only " +
                            std::to_string(table.entries.size()) + ". The missing size lines read as empty: " +
                            config::ConversionError("").what() + "; " + StopsAtTheDirectoryWindow + ".");
-    for (const auto& collision : caseCollisions(names))
+    for (const auto& collision : nameCollisions(names))
         report.problem(collision + ".");
 }
 

@@ -4,6 +4,7 @@
 #include "PackageFolder.h"
 #include "Refusal.h"
 #include "Text.h"
+#include "TreeExtraction.h"
 #include "config/IntegerLine.h"
 #include "install/Extraction.h"
 #include "package/PackageCheck.h"
@@ -39,17 +40,23 @@ bool worthAProgressLine(const package::PackedFiles& files)
     }
 }
 
-// The copy itself, with the progress line ended before anything else is printed.
-void cutOut(PackageFolder& package, const package::PackedFiles& files, const ExtractConsole& console)
+// The copy itself, with the progress line ended before anything else is printed. The folders
+// come first, so that the copy only has files to write. Returns how many files it wrote.
+std::int32_t cutOut(PackageFolder& package, const config::ConfigList& list, const ExtractConsole& console)
 {
+    const package::PackedFiles files(list);
     const auto data = package.openData();
     package::checkPackageBeforeCopying(files, *data);
+    makeFolders(files, package.platform(), PackageFolder::TargetRoot);
+    const config::ConfigList filesOnly = withoutFolderEntries(list);
+    const package::PackedFiles copied(filesOnly);
     const bool showProgress = worthAProgressLine(files);
     ConsoleProgress progress(console.err, console.errIsTerminal);
     install::SilentProgress silence;
-    install::extractFiles(*data, PackageFolder::TargetRoot, files, package.platform(),
+    install::extractFiles(*data, PackageFolder::TargetRoot, copied, package.platform(),
                           showProgress ? static_cast<install::ProgressView&>(progress) : silence);
     data->close();
+    return copied.count();
 }
 
 }  // namespace
@@ -60,11 +67,12 @@ void extract(const fs::path& folder, const fs::path& target, unsigned codePage, 
     const config::ConfigList list = package.loadConfig();
     const package::PackedFiles files(list);
     std::int32_t count = 0;
+    std::int32_t copied = 0;
     try {
         count = files.count();
         if (count <= 0)
             throw Refusal("the package holds no files (its file count is " + std::to_string(count) + ").");
-        cutOut(package, files, console);
+        copied = cutOut(package, list, console);
     } catch (const platform::Error& error) {
         // The installer's messages may end in a full stop of their own; this one goes on.
         std::string why = error.what();
@@ -73,7 +81,10 @@ void extract(const fs::path& folder, const fs::path& target, unsigned codePage, 
         throw Refusal("extraction stopped: " + why + "; files before the failure are in " + quoted(target.string()) +
                       ". Run: mkpackage check " + quoted(folder.string()));
     }
-    console.out << "mkpackage: extracted " << counted(count, "file") << " into " << target.string() << ".\n";
+    const std::int32_t emptyFolders = count - copied;
+    console.out << "mkpackage: extracted " << counted(copied, "file")
+                << (emptyFolders > 0 ? " and " + counted(emptyFolders, "empty folder") : std::string()) << " into "
+                << target.string() << ".\n";
 }
 
 }  // namespace mkpackage

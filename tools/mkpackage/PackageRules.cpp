@@ -1,5 +1,6 @@
 #include "PackageRules.h"
 
+#include "TablePath.h"
 #include "Text.h"
 #include "install/SafeName.h"
 #include "install/UninstallEntry.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace mkpackage {
 
@@ -17,8 +19,8 @@ using install::NameUse;
 
 const char* const RefusedByInstaller =
     "the installer refuses it with \"Invalid filename\" (no device name such as CON or LPT1, no "
-    "\".\" or \"..\", no name ending in \".\" or a blank, none of : * ? \" < > | / and no control "
-    "character)";
+    "\".\" or \"..\", no empty part between \"\\\", no name ending in \".\" or a blank, none of : * ? \" < > | / "
+    "and no control character)";
 
 const char* const OneLevelOnly = "the installer creates only the last folder of it, so the install fails unless the "
                                  "others exist on the user's machine";
@@ -48,18 +50,18 @@ std::optional<std::string> fileNameProblem(const std::string& name)
 {
     if (name.empty())
         return "the name is empty, and the installer refuses it with \"Invalid filename\"";
-    if (!install::isSafeName(name, NameUse::File))
+    if (!install::isSafeName(withoutTrailingBackslash(name), NameUse::File))
         return std::string(RefusedByInstaller);
-    if (holdsBackslash(name))
-        return "the \"\\\" makes it a file in a subfolder; the installer does not create subfolders, so the install "
-               "would stop with \"Invalid filename\"";
-    if (platform::sameNameIgnoringCase(name, "config.txt"))
+    // The package's own files and the uninstaller go straight into the install folder, so only a
+    // name's first part can stand in their way, as a file or as a folder.
+    const std::string top = name.substr(0, name.find('\\'));
+    if (platform::sameNameIgnoringCase(top, "config.txt"))
         return "the installer writes the package's own config.txt into the install folder after the files, over "
                "this one";
-    if (install::isUninstallerName(name))
+    if (install::isUninstallerName(top))
         return "the installer puts its uninstaller into the install folder under this name, after the files, so it "
                "stops there with \"Cannot create file\"";
-    if (platform::sameNameIgnoringCase(name, "installdat.dat") || platform::sameNameIgnoringCase(name, "setup.exe"))
+    if (platform::sameNameIgnoringCase(top, "installdat.dat") || platform::sameNameIgnoringCase(top, "setup.exe"))
         return "it is the name of one of the package's own files; installed into the package's own folder it would "
                "stand in their place, and the installer stops there with \"Cannot create file\" rather than write "
                "over the package";
@@ -92,33 +94,74 @@ std::optional<std::string> groupProblem(const std::string& line)
 
 std::optional<std::string> shortcutProblem(const std::string& target, const std::vector<std::string>& packedNames)
 {
+    std::set<std::string> folders;
+    for (const auto& name : packedNames)
+        for (const auto& folder : foldersOf(name))
+            folders.insert(withoutTrailingBackslash(folder));
+    const auto isMadeFolder = [&folders](const std::string& path) {
+        return std::any_of(folders.begin(), folders.end(),
+                           [&path](const std::string& folder) { return platform::sameNameIgnoringCase(folder, path); });
+    };
+    if (isFolderEntry(target) || isMadeFolder(target))
+        return "it names a folder, and a shortcut must name a packed file";
     if (!install::isSafeName(target, NameUse::Shortcut))
         return std::string(RefusedByInstaller);
     const bool packed = std::any_of(packedNames.begin(), packedNames.end(), [&target](const std::string& name) {
         return platform::sameNameIgnoringCase(name, target);
     });
-    if (!packed)
-        return "it names no packed file, so the shortcut would point at nothing";
-    return std::nullopt;
+    if (packed)
+        return std::nullopt;
+    const auto targetFolders = foldersOf(target);
+    if (!targetFolders.empty() && !isMadeFolder(withoutTrailingBackslash(targetFolders.back())))
+        return "no entry of the file table makes its folder " + quoted(targetFolders.back()) +
+               ", so the shortcut would point into a folder that is never made";
+    return "it names no packed file, so the shortcut would point at nothing";
 }
 
-std::vector<std::string> caseCollisions(const std::vector<std::string>& names)
+std::vector<std::string> nameCollisions(const std::vector<std::string>& names)
 {
-    return collisions(
-        names, [](const std::string& name) { return platform::upperCaseName(name); },
-        [](const std::string& first, const std::string& second) {
-            return quoted(first) + " and " + quoted(second) +
-                   " differ only in letter case; Windows would install them over each other";
-        });
+    struct Seen {
+        std::string spelling;
+        bool folder;
+    };
+    std::map<std::string, Seen> seen;
+    std::set<std::string> reported;
+    std::vector<std::string> clauses;
+    const auto meet = [&](const std::string& path, bool folder) {
+        const auto [found, isNew] = seen.emplace(platform::upperCaseName(path), Seen{path, folder});
+        const Seen& first = found->second;
+        // A folder is met again for every entry inside it; only another spelling of it is news.
+        if (isNew || (first.folder && folder && first.spelling == path) ||
+            !reported.insert(first.spelling + '\n' + path).second)
+            return;
+        if (first.folder != folder)
+            clauses.push_back(quoted(folder ? first.spelling : path) + " is a file and " +
+                              quoted((folder ? path : first.spelling) + "\\") +
+                              " a folder of the same name to Windows, which cannot hold both in one folder");
+        else if (folder)
+            clauses.push_back(quoted(first.spelling + "\\") + " and " + quoted(path + "\\") +
+                              " differ only in letter case; Windows would take them as one folder");
+        else
+            clauses.push_back(quoted(first.spelling) + " and " + quoted(path) +
+                              " differ only in letter case; Windows would install them over each other");
+    };
+    for (const auto& name : names) {
+        for (const auto& folder : foldersOf(name))
+            meet(withoutTrailingBackslash(folder), true);
+        if (!isFolderEntry(name))
+            meet(name, false);
+    }
+    return clauses;
 }
 
 std::vector<std::string> linkNameCollisions(const std::vector<std::string>& targets)
 {
+    const auto linkName = [](const std::string& target) { return install::linkNameFor(lastPart(target)); };
     return collisions(
-        targets, [](const std::string& target) { return platform::upperCaseName(install::linkNameFor(target)); },
-        [](const std::string& first, const std::string& second) {
+        targets, [&linkName](const std::string& target) { return platform::upperCaseName(linkName(target)); },
+        [&linkName](const std::string& first, const std::string& second) {
             return "the shortcuts to " + quoted(first) + " and " + quoted(second) + " would both be saved as " +
-                   quoted(install::linkNameFor(second)) + ", the second over the first";
+                   quoted(linkName(second)) + ", the second over the first";
         });
 }
 

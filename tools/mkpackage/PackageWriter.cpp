@@ -2,6 +2,7 @@
 
 #include "Refusal.h"
 #include "SetupProgram.h"
+#include "TablePath.h"
 #include "Text.h"
 #include "package/ChecksumList.h"
 #include "package/PackageHeader.h"
@@ -36,9 +37,12 @@ std::string configText(const std::vector<std::string>& lines)
 }
 
 // Reads exactly the size that was scanned into `sink`: the size line already says it, so a file
-// that has grown or shrunk since would make a package whose table lies.
+// that has grown or shrunk since would make a package whose table lies. A folder entry has no
+// bytes.
 void readSource(const SourceFile& source, const std::function<void(const char*, std::size_t)>& sink)
 {
+    if (isFolderEntry(source.name))
+        return;
     std::ifstream in(source.path, std::ios::binary);
     std::vector<char> chunk(CopyChunkBytes);
     std::uint64_t left = source.size;

@@ -1,5 +1,6 @@
 #include "PathLengths.h"
 
+#include "TablePath.h"
 #include "install/Shortcuts.h"
 #include "platform/PathLength.h"
 
@@ -43,6 +44,13 @@ std::optional<std::string> installFolderLengthProblem(const std::string& folderL
 
 std::optional<std::string> fileLengthProblem(const std::string& folderLine, const std::string& name)
 {
+    const auto folders = foldersOf(name);
+    if (!folders.empty())
+        if (auto problem = tooLong(InDefaultDirectory, "the path of its folder " + folders.back(),
+                                   DefaultInstallDirectory + folderLine + folders.back(), MaxDirectoryPathLength))
+            return problem;
+    if (isFolderEntry(name))
+        return std::nullopt;
     return tooLong(InDefaultDirectory, "the file's path", DefaultInstallDirectory + folderLine + name, MaxPathLength);
 }
 
@@ -53,8 +61,8 @@ std::optional<std::string> groupLengthProblem(const std::string& group)
 
 std::optional<std::string> shortcutLengthProblem(const std::string& group, const std::string& target)
 {
-    return tooLong(InTypicalProgramsFolder, "the shortcut's path", groupFolder(group) + install::linkNameFor(target),
-                   MaxPathLength);
+    return tooLong(InTypicalProgramsFolder, "the shortcut's path",
+                   groupFolder(group) + install::linkNameFor(lastPart(target)), MaxPathLength);
 }
 
 }  // namespace mkpackage

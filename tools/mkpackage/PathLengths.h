@@ -21,13 +21,14 @@ inline const std::string TypicalProgramsFolder =
 // The install folder made in the default directory.
 std::optional<std::string> installFolderLengthProblem(const std::string& folderLine);
 
-// A packed file installed into the default directory.
+// A packed file or a folder entry installed into the default directory: the deepest folder that
+// the install makes for it, which Windows creates only within the shorter limit, and the file.
 std::optional<std::string> fileLengthProblem(const std::string& folderLine, const std::string& name);
 
 // The group folder made in the typical Programs folder.
 std::optional<std::string> groupLengthProblem(const std::string& group);
 
-// The shortcut to `target`, saved in that group folder.
+// The shortcut to `target`, saved in that group folder under the name of the target's last part.
 std::optional<std::string> shortcutLengthProblem(const std::string& group, const std::string& target);
 
 }  // namespace mkpackage

@@ -7,7 +7,9 @@
 
 namespace mkpackage {
 
-// A file to pack: the name it gets in the package and where its bytes come from.
+// A file to pack: the name it gets in the package and where its bytes come from. An empty
+// folder is packed as a folder entry: its name ends in "\", its path is the folder and its size
+// is 0.
 struct SourceFile {
     std::string name;
     std::filesystem::path path;
@@ -15,14 +17,17 @@ struct SourceFile {
 };
 
 struct SourceScan {
-    // The regular files directly in the folder, in byte order of their names.
+    // The regular files of the whole tree and its empty folders, named by their paths inside it
+    // with "\" between the parts, in byte order of those paths.
     std::vector<SourceFile> files;
 
     // Entries that cannot be packed, each a sentence naming the entry, the reason and the remedy.
     std::vector<std::string> refusals;
 };
 
-// Lists the files of `folder`. Throws Refusal when the folder itself is missing or unreadable.
+// Walks the tree in `folder`. A symbolic link is packed as what it names when that lies inside
+// the tree, and refused when it leads out of it, nowhere, or back into a folder that holds it.
+// Throws Refusal when the folder itself is missing or unreadable.
 SourceScan scanSource(const std::filesystem::path& folder);
 
 }  // namespace mkpackage

@@ -1,0 +1,98 @@
+#include "ToolFixture.h"
+
+#include <filesystem>
+
+namespace mkpackage_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// An application's tree: a program with its library and a plugin three folders down, a manual,
+// an empty folder the program expects, and "bin.txt", which comes before "bin\..." in byte order
+// ("." is 0x2E, "\" 0x5C) though the folder "bin" comes first in its own folder's listing.
+class Tree : public ToolTest {
+protected:
+    void SetUp() override
+    {
+        addSource("bin.txt", patternBytes(10, 1));
+        addSource("bin/app.exe", patternBytes(1500, 2));
+        addSource("bin/core.dll", patternBytes(2048, 3));
+        addSource("bin/plugins/imageformats/qjpeg.dll", patternBytes(300, 4));
+        addSource("docs/manual.txt", patternBytes(700, 5));
+        addSource("readme.txt", patternBytes(100, 6));
+        fs::create_directory(path(source) / "translations");
+    }
+};
+
+TEST_F(Tree, BuildListCheckAndExtractGiveTheSameTree)
+{
+    const ToolResult built =
+        buildPackage({"--name", "Tree", "--folder", "Tree", "--shortcut", "bin/app.exe", "--shortcut", "readme.txt"});
+    ASSERT_EQ(built.status, 0) << built.err;
+
+    const auto lines = linesOf(readFile(path("out/config.txt")));
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.begin() + 22),
+              (std::vector<std::string>{"bin\\app.exe", "readme.txt", "", "7", "bin.txt", "10", "bin\\app.exe", "1500",
+                                        "bin\\core.dll", "2048", "bin\\plugins\\imageformats\\qjpeg.dll", "300",
+                                        "docs\\manual.txt", "700", "readme.txt", "100", "translations\\", "0"}));
+
+    const ToolResult listed = runTool({"list", text("out")});
+    EXPECT_EQ(listed.status, 0) << listed.err;
+    const auto rows = linesOf(listed.out);
+    ASSERT_EQ(rows.size(), 9u) << listed.out;
+    EXPECT_EQ(rows[4].substr(0, 14), " 300    3558  ");
+    EXPECT_EQ(rows[4].substr(80), "'bin\\plugins\\imageformats\\qjpeg.dll'");
+    EXPECT_EQ(rows[7],
+              "   0    4658  e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855  'translations\\'");
+
+    const ToolResult checked = runTool({"check", text("out")});
+    EXPECT_EQ(checked.status, 0) << checked.out;
+
+    const ToolResult extracted = runTool({"extract", text("out"), text("installed")});
+    ASSERT_EQ(extracted.status, 0) << extracted.err;
+    EXPECT_EQ(extracted.out, "mkpackage: extracted 6 files and 1 empty folder into " + text("installed") + ".\n");
+    EXPECT_EQ(entries(path("installed")), entries(path(source)));
+    EXPECT_EQ(snapshot(path("installed")), snapshot(path(source)));
+}
+
+// Windows has no links to install: a link inside the tree is packed as a copy of what it names,
+// a folder's link as a folder with the same files.
+TEST_F(Tree, LinksInsideTheTreeArePackedAsWhatTheyName)
+{
+    fs::create_directory_symlink("bin/plugins", path(source) / "extensions");
+    fs::create_symlink("core.dll", path(source) / "bin/current.dll");
+    ASSERT_EQ(buildPackage({"--name", "Tree", "--folder", "Tree"}).status, 0);
+    ASSERT_EQ(runTool({"extract", text("out"), text("installed")}).status, 0);
+
+    const auto installed = snapshot(path("installed"));
+    EXPECT_EQ(installed.at("extensions/imageformats/qjpeg.dll"), patternBytes(300, 4));
+    EXPECT_EQ(installed.at("bin/current.dll"), patternBytes(2048, 3));
+    EXPECT_FALSE(fs::is_symlink(path("installed/extensions")));
+}
+
+// A package made by hand may name anything; extract checks every name before it writes a byte,
+// so that none can put a file beside TARGET, or anywhere else.
+TEST_F(Tree, ExtractRefusesAHostileNameBeforeWritingAnything)
+{
+    for (const std::string hostile :
+         {"..\\x.txt", "a\\..\\..\\x.txt", "\\x.txt", "C:x.txt", "a\\\\x.txt", "a\\CON\\x"}) {
+        SCOPED_TRACE(hostile);
+        writeFile(path("evil/config.txt"),
+                  "Evil\r\nEvil\\\r\n\r\nEvil\r\n\r\n\r\n\r\n2\r\nsub\\a.txt\r\n1\r\n" + hostile + "\r\n1\r\n");
+        writeFile(path("evil/installdat.dat"), "ab");
+        const auto before = snapshot(path(""));
+
+        const ToolResult result = runTool({"extract", text("evil"), text("target")});
+
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find("config.txt line 11 (name of file 2): the installer refuses the name '" + hostile +
+                                  "' with \"Invalid filename\", and nothing was extracted"),
+                  std::string::npos)
+            << result.err;
+        EXPECT_EQ(entries(path("target")), std::set<std::string>());
+        EXPECT_EQ(snapshot(path("")), before);
+    }
+}
+
+}  // namespace
+}  // namespace mkpackage_test

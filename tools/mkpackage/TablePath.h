@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace mkpackage {
+
+// A name in the file table is a path inside the install folder, its parts separated by "\". A
+// name that ends in "\" is a folder entry: an empty folder that the installer makes, of size 0.
+
+bool isFolderEntry(const std::string& name);
+
+// The name without the "\" that ends a folder entry.
+std::string withoutTrailingBackslash(const std::string& name);
+
+// The part after the last "\" of a file's path: "app.exe" for "bin\app.exe".
+std::string lastPart(const std::string& path);
+
+// The folders that the install makes for the entry `name`, outermost first, each ending in "\":
+// "a\", "a\b\" for "a\b\c.txt" and for "a\b\".
+std::vector<std::string> foldersOf(const std::string& name);
+
+// A path as the package stores it: "/" written as "\", so that a publisher may type either.
+std::string storedPath(std::string path);
+
+}  // namespace mkpackage
