@@ -1,4 +1,5 @@
 #include "package/ChecksumList.h"
+#include "ConfigLines.h"
 #include "config/ConfigList.h"
 
 #include <gtest/gtest.h>
@@ -22,12 +23,7 @@ config::ConfigList package(const Lines& after, const std::string& count, std::si
     Lines lines{"Demo", "Demo\\", "", "Demo", "", "", "", count};
     lines.insert(lines.end(), table.begin(), table.begin() + static_cast<std::ptrdiff_t>(2 * files));
     lines.insert(lines.end(), after.begin(), after.end());
-    std::string text;
-    for (const auto& line : lines)
-        text += line + "\r\n";
-    config::ConfigList list;
-    list.setText(text);
-    return list;
+    return package_test::configListOf(lines);
 }
 
 struct Reading {

@@ -1,6 +1,6 @@
 #include "package/PackageProperties.h"
 
-#include "config/ConfigList.h"
+#include "ConfigLines.h"
 #include "package/ChecksumList.h"
 #include "package/PackageText.h"
 
@@ -20,12 +20,7 @@ config::ConfigList packageWith(const Lines& after)
 {
     Lines lines{"Demo", "Demo\\", "", "Demo", "", "", "", "1", "app.exe", "3"};
     lines.insert(lines.end(), after.begin(), after.end());
-    std::string text;
-    for (const auto& line : lines)
-        text += line + "\r\n";
-    config::ConfigList list;
-    list.setText(text);
-    return list;
+    return package_test::configListOf(lines);
 }
 
 struct PropertyCase {
