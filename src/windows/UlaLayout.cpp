@@ -63,7 +63,9 @@ const ui::FormLayout& ulaformLayout()
                 button("Agree").at(72, 312).sized(91, 25).showing("I &Agree >"),
                 button("Disagree").at(168, 312).sized(89, 25).showing("I &Do Not Agree"),
             })
-            .focusOrder({"Agreement", "Agree", "Disagree"});
+            .focusOrder({"Agreement", "Agree", "Disagree"})
+            .pressedByEnter("Agree")
+            .pressedByEscape("Disagree");
     return layout;
 }
 
