@@ -2,6 +2,7 @@
 
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
+#include "package/PackageProperties.h"
 #include "package/PackageText.h"
 
 #include <algorithm>
@@ -71,9 +72,9 @@ std::optional<ChecksumList> readChecksumList(const ConfigList& list)
     const auto afterTable = lineAfterTable(list);
     if (!afterTable)
         return std::nullopt;
-    // A UTF-8 package's marker comes first, and the list right after it.
+    // A UTF-8 package's marker and properties come first, and the list right after them.
     const bool utf8 = isUtf8Package(list);
-    const std::size_t expectedAt = utf8 ? *afterTable + 1 : *afterTable;
+    const std::size_t expectedAt = *lineAfterProperties(list);
     const std::size_t files = static_cast<std::size_t>(std::max<std::int32_t>(list.integer(lines::FileCount), 0));
     std::size_t marker = expectedAt;
     while (marker < list.count() && !startsWith(list.line(marker), checksums::MarkerFamily))

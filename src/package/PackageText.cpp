@@ -4,6 +4,7 @@
 #include "config/FileTable.h"
 #include "config/IntegerLine.h"
 #include "package/PackageCheck.h"
+#include "package/PackageProperties.h"
 #include "platform/Platform.h"
 #include "platform/Utf8.h"
 
@@ -106,10 +107,12 @@ bool isUtf8Package(const ConfigList& list)
 
 void readPackageText(ConfigList& list, platform::Platform& platform)
 {
-    if (isUtf8Package(list))
+    if (isUtf8Package(list)) {
         requireUtf8(list);
-    else
+        propertyLines(list);
+    } else {
         convertFromCodePage(list, platform);
+    }
 }
 
 }  // namespace package

@@ -47,7 +47,8 @@ bool isUtf8Package(const config::ConfigList& list);
 // Makes the lines of `list`, just loaded from a package's config.txt, read as UTF-8: those of a
 // UTF-8 package as they are, once they are found to be UTF-8; those of an 8-bit package
 // converted from the system's code page. The list goes on saving the package's own bytes.
-// Throws DamagedText.
+// Throws DamagedText, also for a UTF-8 package that asks for a property this installer does not
+// know (see PackageProperties.h).
 void readPackageText(config::ConfigList& list, platform::Platform& platform);
 
 }  // namespace package

@@ -7,10 +7,12 @@
 
 namespace mkpackage {
 
-// A package that passed every check, ready to write: the lines of config.txt, and the files
-// whose bytes make up installdat.dat, in the order of its file table.
+// A package that passed every check, ready to write: the lines of config.txt up to the end of its
+// file table, the property lines that follow the UTF-8 marker, and the files whose bytes make up
+// installdat.dat, in the order of its file table.
 struct PackagePlan {
     std::vector<std::string> configLines;
+    std::vector<std::string> propertyLines;
     std::vector<SourceFile> files;
 };
 

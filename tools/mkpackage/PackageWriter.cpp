@@ -74,11 +74,13 @@ std::vector<platform::Sha256Digest> hashData(const PackagePlan& plan, FolderRepl
     return digests;
 }
 
-// config.txt: the plan's lines, the UTF-8 marker, then the checksum list of `digests`.
+// config.txt: the plan's lines, the UTF-8 marker and the properties, then the checksum list of
+// `digests`.
 std::string configText(const PackagePlan& plan, const std::vector<platform::Sha256Digest>& digests)
 {
     std::vector<std::string> lines = plan.configLines;
     lines.push_back(package::Utf8Marker);
+    lines.insert(lines.end(), plan.propertyLines.begin(), plan.propertyLines.end());
     for (const auto& line : package::checksumLines(digests))
         lines.push_back(line);
     return configText(lines);
