@@ -9,6 +9,7 @@
 #include "package/PackageCheck.h"
 #include "package/PackageSource.h"
 #include "package/PackageText.h"
+#include "package/PublisherTexts.h"
 #include "platform/Platform.h"
 #include "ui/Application.h"
 #include "windows/installto.h"
@@ -30,6 +31,19 @@ config::ConfigList loadPackage(platform::Platform& platform, const package::Pack
         throw platform::Error(CorruptedPackageMessage + std::string("(") + error.what() + ")");
     }
     return list;
+}
+
+// The SHA-256 of the licence that the package carries, checked as the wizard checks it before
+// showing it; nothing for a package without one.
+std::optional<std::string> licenseDigest(const config::ConfigList& list, const package::PackageSource& source,
+                                         platform::Platform& platform)
+{
+    if (!package::readPublisherTexts(list, source, platform).license)
+        return std::nullopt;
+    for (const auto& entry : package::carriedTextEntries(list))
+        if (entry.property == package::LicenseProperty)
+            return entry.sha256;
+    return std::nullopt;
 }
 
 // The error that stopped the run, in the log.
@@ -73,7 +87,7 @@ int runUnattended(ui::Application& application, const CommandLine& line, RunLog&
         // The install-directory window offers only directories that exist.
         if (!platform.directoryExists(directory))
             throw platform::Error("The directory " + directory + " does not exist");
-        host.emplace(application, list, directory, line.display, log);
+        host.emplace(application, list, directory, line.display, log, licenseDigest(list, *source, platform));
         outcome = install::runInstall(platform, list, *source, *host, scope.scope);
     } catch (const std::exception&) {
         outcome = install::InstallOutcome::failed(std::current_exception(), install::RunStage::Starting);
