@@ -128,12 +128,18 @@ std::vector<std::string> PublisherTexts::lines(const std::string& text)
 PublisherTexts readPublisherTexts(const config::ConfigList& list, const PackageSource& source,
                                   platform::Platform& platform)
 {
+    return readPublisherTexts(list, platform, [&] { return source.openData(platform); });
+}
+
+PublisherTexts readPublisherTexts(const config::ConfigList& list, platform::Platform& platform,
+                                  const std::function<std::unique_ptr<platform::File>()>& openData)
+{
     PublisherTexts texts;
     const auto entries = carriedTextEntries(list);
     if (entries.empty())
         return texts;
     const PackedFiles files(list);
-    const auto data = source.openData(platform);
+    const auto data = openData();
     ForwardReader reader(*data);
     // The files' bytes come first; the data file is read forward, never repositioned.
     const bool reached = reader.skipTo(files.totalBytes());

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,5 +62,8 @@ struct PublisherTexts {
 // the program, or the platform's error when the data file cannot be read.
 PublisherTexts readPublisherTexts(const config::ConfigList& list, const PackageSource& source,
                                   platform::Platform& platform);
+// The same, for a data file that `openData` opens (mkpackage's reading of a package).
+PublisherTexts readPublisherTexts(const config::ConfigList& list, platform::Platform& platform,
+                                  const std::function<std::unique_ptr<platform::File>()>& openData);
 
 }  // namespace package

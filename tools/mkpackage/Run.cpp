@@ -40,6 +40,10 @@ int performBuild(const Arguments& arguments, const Console& console)
     options.shortcuts = arguments.values("--shortcut");
     if (const auto setup = arguments.value("--setup"))
         options.setupExe = *setup;
+    if (const auto license = arguments.value("--license"))
+        options.license = *license;
+    if (const auto welcome = arguments.value("--welcome"))
+        options.welcome = *welcome;
     options.singleFile = arguments.flag("--single-file");
     build(options, console.out);
     return 0;
@@ -81,7 +85,9 @@ const std::map<std::string, Subcommand>& subcommands()
     static const std::map<std::string, Subcommand> table{
         {"build",
          {help::Build,
-          {{"--name", "--folder", "--group", "--note", "--setup"}, {"--shortcut"}, {"--single-file"}},
+          {{"--name", "--folder", "--group", "--note", "--setup", "--license", "--welcome"},
+           {"--shortcut"},
+           {"--single-file"}},
           performBuild}},
         {"check", {help::Check, {{"--codepage"}, {}, {}}, performCheck}},
         {"list", {help::List, {{"--codepage"}, {}, {}}, performList}},
