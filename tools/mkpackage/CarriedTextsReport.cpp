@@ -8,7 +8,7 @@
 
 namespace mkpackage {
 
-CarriedTextsSummary printCarriedTexts(const config::ConfigList& list, std::ostream& out)
+CarriedTextsSummary printCarriedTexts(const config::ConfigList& list, std::ostream& out, bool absentToo)
 {
     CarriedTextsSummary summary;
     std::vector<package::CarriedTextEntry> entries;
@@ -23,14 +23,12 @@ CarriedTextsSummary printCarriedTexts(const config::ConfigList& list, std::ostre
         {"welcome:   ", package::WelcomeProperty},
     };
     for (const auto& [label, property] : texts) {
-        out << label;
         const auto entry = std::find_if(entries.begin(), entries.end(),
                                         [&](const package::CarriedTextEntry& e) { return e.property == property; });
-        if (entry == entries.end()) {
-            out << "none: the installer shows its built-in text\n";
-            continue;
-        }
-        out << entry->bytes << " bytes of UTF-8, after the files in installdat.dat\n";
+        if (entry != entries.end())
+            out << label << entry->bytes << " bytes of UTF-8, after the files in installdat.dat\n";
+        else if (absentToo)
+            out << label << "none: the installer shows its built-in text\n";
     }
     for (const auto& entry : entries)
         summary.bytes += entry.bytes;

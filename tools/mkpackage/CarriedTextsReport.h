@@ -20,9 +20,9 @@ struct CarriedTextsSummary {
     std::optional<std::string> damage;
 };
 
-// Prints whether the package carries a licence and a welcome text, and each one's size in bytes
-// of UTF-8, as check and list show them.
-CarriedTextsSummary printCarriedTexts(const config::ConfigList& list, std::ostream& out);
+// Prints the size in bytes of UTF-8 of the licence and the welcome text that the package carries;
+// with `absentToo`, also that one is not carried (check's report says so, list keeps to what is).
+CarriedTextsSummary printCarriedTexts(const config::ConfigList& list, std::ostream& out, bool absentToo);
 
 // The installer's own check of the texts' bytes against their sizes and digests: the reason it
 // would refuse the package, or nothing.

@@ -292,7 +292,7 @@ int check(const std::filesystem::path& folder, unsigned codePage, std::ostream& 
                        std::to_string(codePage) +
                        " has them, and another Windows installs other names. Build the package again with mkpackage "
                        "build, which writes UTF-8.");
-    const CarriedTextsSummary texts = printCarriedTexts(list, out);
+    const CarriedTextsSummary texts = printCarriedTexts(list, out, true);
     if (texts.damage)
         report.problem(*texts.damage);
     checkData(package, table, checksums.has_value(), texts.bytes, report, out);

@@ -30,7 +30,7 @@ int list(const std::filesystem::path& folder, unsigned codePage, std::ostream& o
         return 1;
     }
     printTable(table, checksums, out);
-    if (const auto damage = printCarriedTexts(configuration, out).damage) {
+    if (const auto damage = printCarriedTexts(configuration, out, false).damage) {
         err << "mkpackage: " << *damage << hint << '\n';
         return 1;
     }
