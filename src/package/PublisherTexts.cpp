@@ -11,7 +11,6 @@
 #include "platform/Utf8.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace package {
 
@@ -23,11 +22,18 @@ bool isHexDigest(const std::string& text)
            std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
+// Decimal digits only, few enough that the count cannot overflow.
 std::optional<std::uint64_t> byteCount(const std::string& text)
 {
-    if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (text.empty() || text.size() > 9)
         return std::nullopt;
-    return std::stoull(text);
+    std::uint64_t count = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        count = count * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return count;
 }
 
 // What the user reads for each text.
@@ -36,39 +42,34 @@ std::string textName(const std::string& property)
     return property == LicenseProperty ? "licence text" : "welcome text";
 }
 
-bool isControl(char32_t c)
+std::string codePointName(unsigned codePoint)
 {
-    return (c < 0x20 && c != '\t' && c != '\r' && c != '\n') || (c >= 0x7f && c < 0xa0);
-}
-
-std::string codePointName(char32_t c)
-{
-    char name[16];
-    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
+    const char* const digits = "0123456789ABCDEF";
+    std::string name = "U+";
+    for (int shift = 12; shift >= 0; shift -= 4)
+        name += digits[(codePoint >> shift) & 0xF];
     return name;
 }
 
-// A line break is CR LF and nothing else; the longest line is counted in characters.
-std::optional<std::string> lineProblem(const std::u32string& characters)
+// The control character that starts at `at` in well-formed UTF-8, if one does: C0 but tab and
+// the line ends, DEL, and C1 (U+0080 to U+009F, two bytes each).
+std::optional<unsigned> controlAt(const std::string& text, std::size_t at)
 {
-    std::size_t lineLength = 0;
-    for (std::size_t i = 0; i < characters.size(); ++i) {
-        const char32_t c = characters[i];
-        if (c == '\r' && i + 1 < characters.size() && characters[i + 1] == '\n') {
-            ++i;
-            lineLength = 0;
-            continue;
-        }
-        if (c == '\r' || c == '\n')
-            return "it has a line break other than CR LF";
-        if (++lineLength > LongestTextLine)
-            return "it has a line of more than " + std::to_string(LongestTextLine) + " characters";
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if ((byte < 0x20 && byte != '\t' && byte != '\r' && byte != '\n') || byte == 0x7F)
+        return byte;
+    if (byte == 0xC2 && at + 1 < text.size()) {
+        const auto second = static_cast<unsigned char>(text[at + 1]);
+        if (second >= 0x80 && second <= 0x9F)
+            return second;
     }
     return std::nullopt;
 }
 
 }  // namespace
 
+// Walks the bytes rather than decoding them: the rules concern only ASCII, the C1 controls' two
+// bytes and the count of characters, which is the count of bytes that start one.
 std::optional<std::string> carriedTextProblem(const std::string& text)
 {
     if (text.size() > CarriedTextLimit)
@@ -76,13 +77,24 @@ std::optional<std::string> carriedTextProblem(const std::string& text)
                std::to_string(CarriedTextLimit) + " a package may carry";
     if (const auto malformed = platform::utf8::firstMalformed(text))
         return "it is not valid UTF-8 (byte " + std::to_string(*malformed + 1) + ")";
-    const std::u32string characters = platform::utf8::codePoints(text);
-    for (char32_t c : characters)
-        if (c == 0)
-            return "it holds a NUL character";
-        else if (isControl(c))
-            return "it holds a control character (" + codePointName(c) + ")";
-    return lineProblem(characters);
+    std::size_t lineLength = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char byte = text[at];
+        if (byte == '\0')
+            return std::string("it holds a NUL character");
+        if (const auto control = controlAt(text, at))
+            return "it holds a control character (" + codePointName(*control) + ")";
+        if (byte == '\r' && at + 1 < text.size() && text[at + 1] == '\n') {
+            ++at;
+            lineLength = 0;
+            continue;
+        }
+        if (byte == '\r' || byte == '\n')
+            return std::string("it has a line break other than CR LF");
+        if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80 && ++lineLength > LongestTextLine)
+            return "it has a line of more than " + std::to_string(LongestTextLine) + " characters";
+    }
+    return std::nullopt;
 }
 
 std::string carriedTextLine(const std::string& property, std::uint64_t bytes, const platform::Sha256Digest& digest)
