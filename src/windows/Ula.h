@@ -17,8 +17,7 @@ namespace setup {
 // lines.
 class TULAform : public ui::Form {
 public:
-    TULAform(ui::Application& application, const config::ConfigList& list,
-             std::optional<std::string> license);
+    TULAform(ui::Application& application, const config::ConfigList& list, std::optional<std::string> license);
 
     ui::Label& UserAg = control<ui::Label>("UserAg");
     ui::Memo& Agreement = control<ui::Memo>("Agreement");

@@ -64,26 +64,33 @@ TEST_P(BadTexts, AreRefusedNamingTheFile)
     writeFile(path("out/config.txt"), "an earlier package");
     const auto before = snapshot(path("out"));
 
-    const ToolResult result = buildPackage(
-        {"--name", "Demo Writer", "--folder", "DemoWriter", "--welcome", text("licence.txt")});
+    const ToolResult result =
+        buildPackage({"--name", "Demo Writer", "--folder", "DemoWriter", "--welcome", text("licence.txt")});
 
     EXPECT_EQ(result.status, 1);
-    EXPECT_THAT(result.err, testing::HasSubstr("mkpackage: --welcome '" + text("licence.txt") + "': " +
-                                               GetParam().reason));
+    EXPECT_THAT(result.err,
+                testing::HasSubstr("mkpackage: --welcome '" + text("licence.txt") + "': " + GetParam().reason));
     EXPECT_EQ(snapshot(path("out")), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadTexts,
     testing::Values(BadText{"NotUtf8", "caf\xE9 au lait", "it is not valid UTF-8 (byte 4)"},
-                    BadText{"LoneSurrogateInUtf16", std::string("\xFF\xFE" "a\x00\x00\xDC", 6),
+                    BadText{"LoneSurrogateInUtf16",
+                            std::string("\xFF\xFE"
+                                        "a\x00\x00\xDC",
+                                        6),
                             "it is not valid UTF-16 (a low surrogate without its pair at byte 5)"},
                     BadText{"OddUtf16", std::string("\xFE\xFF\x00", 3), "it is not valid UTF-16"},
                     BadText{"Nul", std::string("a\0b", 3), "it holds a NUL character"},
                     BadText{"Control", "a\x1b[1mb", "it holds a control character (U+001B)"},
-                    BadText{"C1Control", "a\xC2\x85" "b", "it holds a control character (U+0085)"},
+                    BadText{"C1Control",
+                            "a\xC2\x85"
+                            "b",
+                            "it holds a control character (U+0085)"},
                     BadText{"LongLine", std::string(100000, 'x'), "it has a line of more than 10000 characters"},
-                    BadText{"OverTheLimit", std::string(600 * 1024, '\n'), "it takes 1228800 bytes as UTF-8, more than the 1048576"},
+                    BadText{"OverTheLimit", std::string(600 * 1024, '\n'),
+                            "it takes 1228800 bytes as UTF-8, more than the 1048576"},
                     BadText{"FarOverTheLimit", std::string(3 * 1024 * 1024, 'x'), "it is larger than the 1048576"},
                     BadText{"Empty", "", "it is empty"}));
 

@@ -70,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"click Formx.Go", "click ULAform.Agree", "key Tab", "key Tab", "key Enter"},
              "show InstallDirectory",
              Lines{"> key Tab", "> key Tab", "> key Enter", "hide InstallDirectory", "show Gaugeform"} +
-                 DemoCopyProgress + Lines{scenario::info("Demo Writer can be found on your startbar under Demo Writer . "),
-                                          "idle box"}},
+                 DemoCopyProgress +
+                 Lines{scenario::info("Demo Writer can be found on your startbar under Demo Writer . "), "idle box"}},
         Keys{"DirectoryEscIsCancel",
              {"click Formx.Go", "click ULAform.Agree", "key Esc", "no"},
              "show InstallDirectory",
@@ -80,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"click Formx.Go", "click ULAform.Agree", "click InstallDirectory.Continue", "after 1024 key Esc", "yes"},
              "show Gaugeform",
              {"progress Gaugeform.Progress 50", "text Gaugeform.Working highspeed",
-              "progress Gaugeform.ProgressBar 100", "> after 1024 key Esc",
-              confirm(ExitQuestion), "> yes", "exit 0"}}));
+              "progress Gaugeform.ProgressBar 100", "> after 1024 key Esc", confirm(ExitQuestion), "> yes",
+              "exit 0"}}));
 
 TEST_F(ScenarioTest, AnUnknownKeyIsAnError)
 {

@@ -71,8 +71,7 @@ TEST_F(PublisherTextScenario, TheLicenceIsSelectedAndCopiedWithTheKeyboard)
 {
     writePackage(carrying(License));
 
-    const Session session =
-        run({"click Formx.Go", "key Ctrl+C", "key Ctrl+A", "key Ctrl+C", "key Tab", "key Ctrl+C"});
+    const Session session = run({"click Formx.Go", "key Ctrl+C", "key Ctrl+A", "key Ctrl+C", "key Tab", "key Ctrl+C"});
 
     EXPECT_THAT(after(session.transcript, "show ULAform"),
                 ElementsAreArray(Lines{
@@ -122,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DamagedText{"LicenceBytesChanged", [](Package& p) { p.data[3548] = 't'; },
                     "The licence text of Demo Writer is damaged: its bytes in installdat.dat do not match its "
-                    "SHA-256" + ObtainAgain},
+                    "SHA-256" +
+                        ObtainAgain},
         DamagedText{"DataCutShort", [](Package& p) { p.data.resize(3548 + License.size() + 3); },
                     "The welcome text of Demo Writer is damaged: installdat.dat ends before its " +
                         std::to_string(Welcome.size()) + " bytes" + ObtainAgain},
@@ -132,8 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                         p.lines[14] = "#taviro-welcome 6 " + sha256Of(text);
                         p.data.replace(3548 + License.size(), std::string::npos, text);
                     },
-                    "The welcome text of Demo Writer is damaged: it holds a control character (U+0007)" +
-                        ObtainAgain},
+                    "The welcome text of Demo Writer is damaged: it holds a control character (U+0007)" + ObtainAgain},
         DamagedText{"NoDigest", [](Package& p) { p.lines[13] = "#taviro-license 10"; },
                     "config.txt of Demo Writer is damaged: line 14 gives the licence text no size and SHA-256" +
                         ObtainAgain}));

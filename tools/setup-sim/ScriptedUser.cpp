@@ -90,8 +90,8 @@ std::int64_t byteCount(const std::string& text)
 ui::Key keyNamed(const std::string& name)
 {
     static const std::pair<const char*, ui::Key> keys[] = {
-        {"Tab", ui::Key::Tab},         {"Shift+Tab", ui::Key::ShiftTab}, {"Enter", ui::Key::Enter},
-        {"Esc", ui::Key::Escape},      {"Ctrl+A", ui::Key::SelectAll},   {"Ctrl+C", ui::Key::Copy},
+        {"Tab", ui::Key::Tab},    {"Shift+Tab", ui::Key::ShiftTab}, {"Enter", ui::Key::Enter},
+        {"Esc", ui::Key::Escape}, {"Ctrl+A", ui::Key::SelectAll},   {"Ctrl+C", ui::Key::Copy},
     };
     for (const auto& [keyName, key] : keys)
         if (name == keyName)
