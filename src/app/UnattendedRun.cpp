@@ -33,19 +33,6 @@ config::ConfigList loadPackage(platform::Platform& platform, const package::Pack
     return list;
 }
 
-// The SHA-256 of the licence that the package carries, checked as the wizard checks it before
-// showing it; nothing for a package without one.
-std::optional<std::string> licenseDigest(const config::ConfigList& list, const package::PackageSource& source,
-                                         platform::Platform& platform)
-{
-    if (!package::readPublisherTexts(list, source, platform).license)
-        return std::nullopt;
-    for (const auto& entry : package::carriedTextEntries(list))
-        if (entry.property == package::LicenseProperty)
-            return entry.sha256;
-    return std::nullopt;
-}
-
 // The error that stopped the run, in the log.
 void logError(RunLog& log, const std::exception_ptr& stopped)
 {
@@ -79,6 +66,8 @@ int runUnattended(ui::Application& application, const CommandLine& line, RunLog&
         // A single-file setup installs what it carries; a damaged one is a failure to start.
         const auto source = package::openOwnPackage(platform);
         list = loadPackage(platform, *source);
+        // Checked before anything else, as the wizard checks them before its first window.
+        const package::PublisherTexts texts = package::readPublisherTexts(list, *source, platform);
         // Every size is read here, so that a damaged file table stops the run before it starts.
         log.write(packageLine(list));
         if (const auto unrecognised = unrecognisedChecksumListLine(list))
@@ -87,7 +76,8 @@ int runUnattended(ui::Application& application, const CommandLine& line, RunLog&
         // The install-directory window offers only directories that exist.
         if (!platform.directoryExists(directory))
             throw platform::Error("The directory " + directory + " does not exist");
-        host.emplace(application, list, directory, line.display, log, licenseDigest(list, *source, platform));
+        host.emplace(application, list, directory, line.display, log,
+                     texts.license ? std::optional(texts.licenseSha256) : std::nullopt);
         outcome = install::runInstall(platform, list, *source, *host, scope.scope);
     } catch (const std::exception&) {
         outcome = install::InstallOutcome::failed(std::current_exception(), install::RunStage::Starting);

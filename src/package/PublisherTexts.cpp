@@ -169,7 +169,12 @@ PublisherTexts readPublisherTexts(const config::ConfigList& list, platform::Plat
             throw damaged("its bytes in installdat.dat do not match its SHA-256");
         if (const auto problem = carriedTextProblem(text))
             throw damaged(*problem);
-        (entry.property == LicenseProperty ? texts.license : texts.welcome) = text;
+        if (entry.property == LicenseProperty) {
+            texts.license = text;
+            texts.licenseSha256 = entry.sha256;
+        } else {
+            texts.welcome = text;
+        }
     }
     return texts;
 }

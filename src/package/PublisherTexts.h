@@ -52,6 +52,8 @@ std::string carriedTextLine(const std::string& property, std::uint64_t bytes, co
 struct PublisherTexts {
     std::optional<std::string> license;
     std::optional<std::string> welcome;
+    // The licence's SHA-256 as its property line gives it and its bytes match; empty without one.
+    std::string licenseSha256;
 
     // The text's lines, for a window's text box.
     static std::vector<std::string> lines(const std::string& text);
