@@ -39,6 +39,15 @@ void TFormx::FormCreate()
     } catch (const std::exception&) {
         application().showInformation(CorruptedPackageMessage);
     }
+    // Before any other window: a damaged text is a damaged package, and nothing is made.
+    try {
+        Texts = package::readPublisherTexts(Filelist, installer_.package(), platform);
+    } catch (const platform::Error& damaged) {
+        installer_.refusePackage(damaged);
+        return;
+    }
+    if (Texts.welcome)
+        Introductions.setLines(package::PublisherTexts::lines(*Texts.welcome));
     const std::string programName = Filelist.line(config::lines::ProgramName);
     setCaption(programName + "  Installation");
     Programname.setText(programName);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/ConfigList.h"
+#include "package/PublisherTexts.h"
 #include "ui/Form.h"
 #include "ui/Memo.h"
 
@@ -28,6 +29,8 @@ public:
 
     // The configuration list, one entry per line of "config.txt".
     config::ConfigList Filelist;
+    // The publisher's licence and welcome text, when the package carries them.
+    package::PublisherTexts Texts;
 
     void FormCreate();
     void GoClick();

@@ -42,7 +42,9 @@ const ui::FormLayout& formxLayout()
                 button("Go").at(64, 224).sized(75, 25).showing("&Start >"),
                 button("Button1").at(160, 224).sized(75, 25).showing("&Cancel"),
             })
-            .focusOrder({"Go", "Button1", "Introductions"});
+            .focusOrder({"Go", "Button1", "Introductions"})
+            .pressedByEnter("Go")
+            .pressedByEscape("Button1");
     return layout;
 }
 

@@ -36,7 +36,7 @@ RunEnding Installer::run()
         application_.dispatch([this] { installDirectory_->dircombo.setDirectory(*presetDirectory_); });
     gaugeform_ = &application_.createForm(std::make_unique<TGaugeform>(application_, list));
     gaugeform_->OnLeave = [this] { leave(); };
-    ulaform_ = &application_.createForm(std::make_unique<TULAform>(application_, list));
+    ulaform_ = &application_.createForm(std::make_unique<TULAform>(application_, list, formx_->Texts.license));
     application_.run();
     // A run that went on for all users elsewhere ends as that one did, switches or none.
     const bool keepsOutcome = usesExitCodes_ || outcome_.ending == install::InstallOutcome::Ending::HandedOver;

@@ -11,8 +11,13 @@
 namespace setup {
 
 SilentHost::SilentHost(ui::Application& application, const config::ConfigList& list, const std::string& directory,
-                       Display display, RunLog& log)
-    : application_(application), list_(list), directory_(directory), display_(display), log_(log)
+                       Display display, RunLog& log, std::optional<std::string> licenseSha256)
+    : application_(application),
+      list_(list),
+      directory_(directory),
+      display_(display),
+      log_(log),
+      licenseSha256_(std::move(licenseSha256))
 {
 }
 
@@ -23,7 +28,11 @@ std::optional<int> SilentHost::offerAllUsers(const std::string& directory)
 
 install::Answer SilentHost::agree()
 {
-    log_.write("Agreement: accepted by running silently");
+    // An administrator can tell from the digest which of the publisher's texts was accepted.
+    if (licenseSha256_)
+        log_.write("Agreement: the publisher's licence, SHA-256 " + *licenseSha256_ + ", accepted by running silently");
+    else
+        log_.write("Agreement: accepted by running silently");
     return install::Answer::GoOn;
 }
 

@@ -18,8 +18,10 @@ namespace setup {
 // command line's, messages go to the log, and the progress window shows only when asked for.
 class SilentHost : public install::RunHost {
 public:
+    // `licenseSha256`: the digest of the publisher's licence that the package carries, which
+    // the log names as the text accepted; nothing for the built-in agreement.
     SilentHost(ui::Application& application, const config::ConfigList& list, const std::string& directory,
-               Display display, RunLog& log);
+               Display display, RunLog& log, std::optional<std::string> licenseSha256);
 
     install::Answer agree() override;
     std::optional<install::InstallTarget> chooseDirectory() override;
@@ -34,6 +36,7 @@ private:
     const std::string directory_;
     const Display display_;
     RunLog& log_;
+    const std::optional<std::string> licenseSha256_;
     install::SilentProgress noProgress_;
 };
 

@@ -9,6 +9,7 @@
 #include "package/PackageCheck.h"
 #include "package/PackageSource.h"
 #include "package/PackageText.h"
+#include "package/PublisherTexts.h"
 #include "platform/Platform.h"
 #include "ui/Application.h"
 #include "windows/installto.h"
@@ -65,6 +66,8 @@ int runUnattended(ui::Application& application, const CommandLine& line, RunLog&
         // A single-file setup installs what it carries; a damaged one is a failure to start.
         const auto source = package::openOwnPackage(platform);
         list = loadPackage(platform, *source);
+        // Checked before anything else, as the wizard checks them before its first window.
+        const package::PublisherTexts texts = package::readPublisherTexts(list, *source, platform);
         // Every size is read here, so that a damaged file table stops the run before it starts.
         log.write(packageLine(list));
         if (const auto unrecognised = unrecognisedChecksumListLine(list))
@@ -73,7 +76,8 @@ int runUnattended(ui::Application& application, const CommandLine& line, RunLog&
         // The install-directory window offers only directories that exist.
         if (!platform.directoryExists(directory))
             throw platform::Error("The directory " + directory + " does not exist");
-        host.emplace(application, list, directory, line.display, log);
+        host.emplace(application, list, directory, line.display, log,
+                     texts.license ? std::optional(texts.licenseSha256) : std::nullopt);
         outcome = install::runInstall(platform, list, *source, *host, scope.scope);
     } catch (const std::exception&) {
         outcome = install::InstallOutcome::failed(std::current_exception(), install::RunStage::Starting);

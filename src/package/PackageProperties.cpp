@@ -3,6 +3,7 @@
 #include "config/FileTable.h"
 #include "package/ChecksumList.h"
 #include "package/PackageText.h"
+#include "package/PublisherTexts.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +13,7 @@ namespace package {
 namespace {
 
 // Every property this installer acts on.
-const std::array<std::string, 1> KnownProperties{X64Property};
+const std::array<std::string, 3> KnownProperties{X64Property, LicenseProperty, WelcomeProperty};
 
 bool startsWith(const std::string& text, const std::string& prefix)
 {

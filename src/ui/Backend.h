@@ -16,7 +16,7 @@ enum class BoxKind { Information, Confirmation, Error };
 enum class BoxAnswer { Ok, Yes, No };
 
 // What changed in a control, so that its peer can mirror just that.
-enum class Change { Text, Position, Enabled, Lines, Directory, Drive };
+enum class Change { Text, Position, Enabled, Lines, Directory, Drive, Selection };
 
 // The windowing system's side of one control.
 class ControlPeer {
@@ -32,6 +32,10 @@ public:
 
     // Moves the keyboard focus to the control.
     virtual void focus() = 0;
+
+    // Puts the text selected in the control on the clipboard. Only text boxes hold a selection,
+    // so for every other control there is nothing to copy.
+    virtual void copySelection() {}
 };
 
 // The windowing system's side of one window.

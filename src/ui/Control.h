@@ -33,6 +33,10 @@ public:
     // True when a user could reach the control now: it and its window are visible and enabled.
     bool acceptsInput() const;
 
+    // True for a control that takes Enter itself (a list opens its entry), rather than
+    // letting it press the window's default button.
+    virtual bool takesEnter() const { return false; }
+
     // The text that this control shows, for tests and transcripts; empty for shapes.
     virtual std::string displayText() const { return {}; }
 

@@ -43,6 +43,8 @@ public:
     std::vector<DirectoryEntry> entries() const;
 
     std::string displayText() const override { return directory_; }
+    // Enter opens the highlighted entry, as a double click does.
+    bool takesEnter() const override { return true; }
 
     // Binds the label that shows the directory; called once the window's controls exist.
     void setLabel(Label& label);

@@ -23,6 +23,8 @@ public:
     void follow(char letter);
 
     std::string displayText() const override { return std::string(1, drive_); }
+    // Enter takes the drive highlighted in the open list.
+    bool takesEnter() const override { return true; }
 
     std::function<void()> OnChange;
 

@@ -2,6 +2,7 @@
 
 #include "ui/Backend.h"
 #include "ui/Control.h"
+#include "ui/Keys.h"
 #include "ui/Layout.h"
 
 #include <functional>
@@ -70,6 +71,11 @@ public:
     // Moves the keyboard focus; a control that gains it runs its OnEnter handler.
     void focus(Control& control);
 
+    // A key that the window answers itself (see Key), pressed while it has the keyboard focus.
+    // False when the key is left to the focused control, as Enter in a list is, or means
+    // nothing here; the window system then hands it on as it would without us.
+    bool pressKey(Key key);
+
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
     Control* findControl(const std::string& name) const;
 
@@ -99,6 +105,11 @@ protected:
 private:
     void bindEvent(const std::string& control, Event event, std::function<void()> handler);
     std::unique_ptr<Control> makeControl(const ControlLayout& row);
+    // Tab and Shift+Tab: the next or previous control of the focus order that takes input,
+    // around the end.
+    bool moveFocus(bool forward);
+    // Presses the layout's button of that name; false when the window has none.
+    bool pressButton(const std::string& name);
 
     Application& application_;
     const FormLayout& layout_;

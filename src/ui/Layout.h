@@ -92,6 +92,8 @@ struct FormLayout {
     Font font;
     std::vector<ControlLayout> controls;
     std::vector<std::string> tabOrder;  // control names in keyboard focus order
+    std::string enterButton;            // pressed by Enter when the focus is on no button
+    std::string escapeButton;           // pressed by Esc: the window's way out
 
     FormLayout&& titled(std::string text) &&
     {
@@ -132,6 +134,16 @@ struct FormLayout {
     FormLayout&& focusOrder(std::vector<std::string> names) &&
     {
         tabOrder = std::move(names);
+        return std::move(*this);
+    }
+    FormLayout&& pressedByEnter(std::string button) &&
+    {
+        enterButton = std::move(button);
+        return std::move(*this);
+    }
+    FormLayout&& pressedByEscape(std::string button) &&
+    {
+        escapeButton = std::move(button);
         return std::move(*this);
     }
 };

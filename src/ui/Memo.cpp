@@ -34,7 +34,29 @@ void Memo::setLine(std::size_t index, const std::string& text)
         return;
     else
         lines_[index] = text;
+    allSelected_ = false;
     changed(Change::Lines);
+}
+
+void Memo::setLines(std::vector<std::string> lines)
+{
+    if (lines_ == lines)
+        return;
+    lines_ = std::move(lines);
+    allSelected_ = false;
+    changed(Change::Lines);
+}
+
+void Memo::selectAll()
+{
+    allSelected_ = true;
+    changed(Change::Selection);
+}
+
+void Memo::copySelection()
+{
+    if (peer())
+        peer()->copySelection();
 }
 
 std::string Memo::joined(const std::string& separator) const

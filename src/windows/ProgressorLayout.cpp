@@ -34,7 +34,8 @@ const ui::FormLayout& gaugeformLayout()
                 groupBox("Filepro").inside("Panel1").at(16, 64).sized(457, 41).showing("File Progress"),
                 progressBar("ProgressBar").inside("Filepro").at(16, 16).sized(433, 16),
             })
-            .focusOrder({"Cancel"});
+            .focusOrder({"Cancel"})
+            .pressedByEscape("Cancel");
     return layout;
 }
 

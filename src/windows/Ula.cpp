@@ -3,6 +3,7 @@
 #include "windows/ConfirmExit.h"
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
+#include "package/PublisherTexts.h"
 
 namespace setup {
 
@@ -18,14 +19,21 @@ const char* const RefusalQuestion = "If you do not agree then the installation w
 
 }  // namespace
 
-TULAform::TULAform(ui::Application& application, const config::ConfigList& list)
-    : Form(application, ulaformLayout()), list_(list)
+TULAform::TULAform(ui::Application& application, const config::ConfigList& list, std::optional<std::string> license)
+    : Form(application, ulaformLayout()), list_(list), license_(std::move(license))
 {
     bind(bindings);
 }
 
 void TULAform::FormCreate()
 {
+    if (license_) {
+        std::vector<std::string> lines{Agreement.lines().at(0), list_.line(config::lines::ProgramName)};
+        const auto licenseLines = package::PublisherTexts::lines(*license_);
+        lines.insert(lines.end(), licenseLines.begin(), licenseLines.end());
+        Agreement.setLines(std::move(lines));
+        return;
+    }
     Agreement.setLine(1, list_.line(config::lines::ProgramName));
 }
 

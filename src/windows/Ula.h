@@ -3,16 +3,21 @@
 #include "ui/Form.h"
 #include "ui/Memo.h"
 
+#include <optional>
+#include <string>
+
 namespace config {
 class ConfigList;
 }
 
 namespace setup {
 
-// The agreement window: the end-user agreement, agreed to or left.
+// The agreement window: the end-user agreement, agreed to or left. The publisher's licence,
+// when the package carries one, takes the place of the built-in terms under the two heading
+// lines.
 class TULAform : public ui::Form {
 public:
-    TULAform(ui::Application& application, const config::ConfigList& list);
+    TULAform(ui::Application& application, const config::ConfigList& list, std::optional<std::string> license);
 
     ui::Label& UserAg = control<ui::Label>("UserAg");
     ui::Memo& Agreement = control<ui::Memo>("Agreement");
@@ -25,6 +30,7 @@ public:
 
 private:
     const config::ConfigList& list_;
+    std::optional<std::string> license_;
 };
 
 const ui::FormLayout& ulaformLayout();

@@ -58,12 +58,14 @@ const ui::FormLayout& ulaformLayout()
                     .at(16, 48)
                     .sized(305, 241)
                     .showing(AgreementText)
-                    .styled(style::VerticalScrollBar | style::ReadOnly)
+                    .styled(style::VerticalScrollBar | style::WordWrap | style::ReadOnly)
                     .onBackground(Color::Silver),
                 button("Agree").at(72, 312).sized(91, 25).showing("I &Agree >"),
                 button("Disagree").at(168, 312).sized(89, 25).showing("I &Do Not Agree"),
             })
-            .focusOrder({"Agreement", "Agree", "Disagree"});
+            .focusOrder({"Agreement", "Agree", "Disagree"})
+            .pressedByEnter("Agree")
+            .pressedByEscape("Disagree");
     return layout;
 }
 

@@ -31,7 +31,9 @@ const ui::FormLayout& installDirectoryLayout()
                 button("Continue").at(96, 328).sized(75, 25).showing("&Continue >"),
                 button("Cancel").at(184, 328).sized(75, 25).showing("Cancel"),
             })
-            .focusOrder({"dircombo", "Drivecombo", "Continue", "Cancel"});
+            .focusOrder({"dircombo", "Drivecombo", "Continue", "Cancel"})
+            .pressedByEnter("Continue")
+            .pressedByEscape("Cancel");
     return layout;
 }
 

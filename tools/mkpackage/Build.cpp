@@ -4,6 +4,7 @@
 #include "PackageRules.h"
 #include "PathLengths.h"
 #include "PackageWriter.h"
+#include "PublisherTextFile.h"
 #include "Refusal.h"
 #include "SetupProgram.h"
 #include "TablePath.h"
@@ -11,6 +12,8 @@
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
 #include "package/PackageProperties.h"
+#include "package/PublisherTexts.h"
+#include "platform/sim/OpenSslSha256.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -107,6 +110,29 @@ void checkShortcuts(const std::vector<std::string>& shortcuts, const std::vector
         refusals.add(collision + ". Leave one of them out.");
 }
 
+// The texts' property lines and bytes, licence first.
+void planCarriedTexts(const BuildOptions& options, PackagePlan& plan, Refusals& refusals)
+{
+    const std::pair<const std::optional<fs::path>&, const std::string&> texts[] = {
+        {options.license, package::LicenseProperty},
+        {options.welcome, package::WelcomeProperty},
+    };
+    for (const auto& [file, property] : texts) {
+        if (!file)
+            continue;
+        try {
+            std::string text = readPublisherText(*file, "--" + property);
+            platform::sim::OpenSslSha256 hash;
+            hash.update(text.data(), text.size());
+            plan.propertyLines.push_back(package::carriedTextLine(property, text.size(), hash.finish()));
+            plan.carriedTexts.push_back(std::move(text));
+        } catch (const Refusal& refusal) {
+            for (const auto& reason : refusal.reasons())
+                refusals.add(reason);
+        }
+    }
+}
+
 }  // namespace
 
 PackagePlan planPackage(const BuildOptions& options)
@@ -160,9 +186,10 @@ PackagePlan planPackage(const BuildOptions& options)
             for (const auto& reason : refusal.reasons())
                 refusals.add(reason);
         }
+    PackagePlan plan;
+    planCarriedTexts(options, plan, refusals);
     refusals.throwIfAny();
 
-    PackagePlan plan;
     plan.configLines = {options.name, folder, options.note, group};
     plan.configLines.insert(plan.configLines.end(), shortcuts.begin(), shortcuts.end());
     plan.configLines.resize(config::lines::FileCount);

@@ -19,6 +19,9 @@ struct BuildOptions {
     std::optional<std::string> group;  // the name when not given
     std::vector<std::string> shortcuts;
     std::optional<std::filesystem::path> setupExe;
+    // The publisher's licence, shown in the agreement window, and welcome text.
+    std::optional<std::filesystem::path> license;
+    std::optional<std::filesystem::path> welcome;
     // One program, OUT_DIR/setup.exe, that carries the package after setupExe's own image.
     bool singleFile = false;
     // The files are programs for 64-bit Windows.

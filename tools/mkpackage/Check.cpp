@@ -1,5 +1,6 @@
 #include "Check.h"
 
+#include "CarriedTextsReport.h"
 #include "DataDigests.h"
 #include "PackageFolder.h"
 #include "PackageRules.h"
@@ -202,8 +203,9 @@ void checkDigests(PackageFolder& package, const PackageTable& table, const packa
         out << "checksum list: the files in installdat.dat match it.\n";
 }
 
-void checkData(PackageFolder& package, const std::optional<PackageTable>& table, bool hasChecksums, Report& report,
-               std::ostream& out)
+// `textBytes`: what the carried texts take after the files.
+void checkData(PackageFolder& package, const std::optional<PackageTable>& table, bool hasChecksums,
+               std::uint64_t textBytes, Report& report, std::ostream& out)
 {
     const auto length = package.dataLength();
     if (!length) {
@@ -216,12 +218,13 @@ void checkData(PackageFolder& package, const std::optional<PackageTable>& table,
         out << ".\n";
         return;
     }
-    const auto expected = *table->dataBytes;
+    const auto expected = *table->dataBytes + textBytes;
+    const std::string sizes = textBytes > 0 ? "the sizes and the carried texts add up to" : "the sizes add up to";
     if (*length == expected) {
-        out << ", as the sizes add up to.\n";
+        out << ", as " << sizes << ".\n";
         return;
     }
-    out << "; the sizes add up to " << expected << ".\n";
+    out << "; " << sizes << " " << expected << ".\n";
     if (*length > expected) {
         report.note("installdat.dat has " + counted(static_cast<long long>(*length - expected), "byte") +
                     " after the last file; the installer ignores them.");
@@ -298,7 +301,13 @@ int check(const std::filesystem::path& folder, unsigned codePage, std::ostream& 
                        std::to_string(codePage) +
                        " has them, and another Windows installs other names. Build the package again with mkpackage "
                        "build, which writes UTF-8.");
-    checkData(package, table, checksums.has_value(), report, out);
+    const CarriedTextsSummary texts = printCarriedTexts(list, out, true);
+    if (texts.damage)
+        report.problem(*texts.damage);
+    checkData(package, table, checksums.has_value(), texts.bytes, report, out);
+    if (!texts.damage && texts.bytes > 0 && package.dataLength())
+        if (const auto damage = carriedTextsDamage(package, list))
+            report.problem(*damage);
     if (checksums && table && table->dataBytes && package.dataLength())
         checkDigests(package, *table, *checksums, report, out);
     checkSetupBeside(package, report);

@@ -1,5 +1,6 @@
 #include "List.h"
 
+#include "CarriedTextsReport.h"
 #include "PackageFolder.h"
 #include "PackageTable.h"
 #include "Text.h"
@@ -29,6 +30,10 @@ int list(const std::filesystem::path& folder, unsigned codePage, std::ostream& o
         return 1;
     }
     printTable(table, checksums, out);
+    if (const auto damage = printCarriedTexts(configuration, out, false).damage) {
+        err << "mkpackage: " << *damage << hint << '\n';
+        return 1;
+    }
     if (!table.dataBytes || table.missingEntries > 0) {
         err << "mkpackage: the file table is incomplete." << hint << '\n';
         return 1;

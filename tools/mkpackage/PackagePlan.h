@@ -9,11 +9,13 @@ namespace mkpackage {
 
 // A package that passed every check, ready to write: the lines of config.txt up to the end of its
 // file table, the property lines that follow the UTF-8 marker, and the files whose bytes make up
-// installdat.dat, in the order of its file table.
+// installdat.dat, in the order of its file table, followed there by the carried texts' bytes.
 struct PackagePlan {
     std::vector<std::string> configLines;
     std::vector<std::string> propertyLines;
     std::vector<SourceFile> files;
+    // The publisher's licence and welcome text, in the order of their property lines.
+    std::vector<std::string> carriedTexts;
 };
 
 }  // namespace mkpackage

@@ -78,6 +78,13 @@ std::vector<platform::Sha256Digest> hashData(const PackagePlan& plan, FolderRepl
     return digests;
 }
 
+// The licence and welcome text go after the files, so that the files' offsets are as without them.
+void appendCarriedTexts(const PackagePlan& plan, FolderReplacement::NewFile& out)
+{
+    for (const auto& text : plan.carriedTexts)
+        out.write(text.data(), text.size());
+}
+
 // config.txt: the plan's lines, the UTF-8 marker and the properties, then the checksum list of
 // `digests`.
 std::string configText(const PackagePlan& plan, const std::vector<platform::Sha256Digest>& digests)
@@ -174,7 +181,9 @@ WriteReport writePackage(const PackagePlan& plan, const fs::path& outDir, const 
             writer.remove(name, why);
     // config.txt goes in last: the installer reads it first, then installdat.dat. It ends in the
     // SHA-256 of each file's bytes as they were packed.
-    const auto digests = hashData(plan, &replacement.stage("installdat.dat"));
+    FolderReplacement::NewFile& data = replacement.stage("installdat.dat");
+    const auto digests = hashData(plan, &data);
+    appendCarriedTexts(plan, data);
     const std::string config = configText(plan, digests);
     replacement.stage("config.txt").write(config.data(), config.size());
     return writer.commit();
@@ -192,6 +201,8 @@ WriteReport writeSingleFileSetup(const PackagePlan& plan, const fs::path& outDir
     header.configLength = static_cast<std::uint32_t>(config.size());
     for (const auto& file : plan.files)
         header.dataLength += file.size;
+    for (const auto& text : plan.carriedTexts)
+        header.dataLength += text.size();
 
     FolderReplacement::NewFile& program = writer.replacement().stage("setup.exe");
     appendFile(setupSource(setupExe), program);
@@ -203,6 +214,7 @@ WriteReport writeSingleFileSetup(const PackagePlan& plan, const fs::path& outDir
         if (copied[i] != digests[i])
             throw Refusal(changedWhilePacked(plan.files[i]));
     }
+    appendCarriedTexts(plan, program);
     return writer.commit();
 }
 

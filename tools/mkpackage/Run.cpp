@@ -40,6 +40,10 @@ int performBuild(const Arguments& arguments, const Console& console)
     options.shortcuts = arguments.values("--shortcut");
     if (const auto setup = arguments.value("--setup"))
         options.setupExe = *setup;
+    if (const auto license = arguments.value("--license"))
+        options.license = *license;
+    if (const auto welcome = arguments.value("--welcome"))
+        options.welcome = *welcome;
     options.singleFile = arguments.flag("--single-file");
     options.x64 = arguments.flag("--x64");
     build(options, console.out);
@@ -82,7 +86,9 @@ const std::map<std::string, Subcommand>& subcommands()
     static const std::map<std::string, Subcommand> table{
         {"build",
          {help::Build,
-          {{"--name", "--folder", "--group", "--note", "--setup"}, {"--shortcut"}, {"--single-file", "--x64"}},
+          {{"--name", "--folder", "--group", "--note", "--setup", "--license", "--welcome"},
+           {"--shortcut"},
+           {"--single-file", "--x64"}},
           performBuild}},
         {"check", {help::Check, {{"--codepage"}, {}, {}}, performCheck}},
         {"list", {help::List, {{"--codepage"}, {}, {}}, performList}},

@@ -87,6 +87,18 @@ std::int64_t byteCount(const std::string& text)
     return std::stoll(text);
 }
 
+ui::Key keyNamed(const std::string& name)
+{
+    static const std::pair<const char*, ui::Key> keys[] = {
+        {"Tab", ui::Key::Tab},    {"Shift+Tab", ui::Key::ShiftTab}, {"Enter", ui::Key::Enter},
+        {"Esc", ui::Key::Escape}, {"Ctrl+A", ui::Key::SelectAll},   {"Ctrl+C", ui::Key::Copy},
+    };
+    for (const auto& [keyName, key] : keys)
+        if (name == keyName)
+            return key;
+    throw ScriptError{"unknown key: " + name};
+}
+
 bool dumps(const ui::Control& control)
 {
     return control.kind() != ui::ControlKind::Bevel && control.kind() != ui::ControlKind::Panel;
@@ -132,13 +144,13 @@ void ScriptedUser::act(ui::Application& application, ui::Form& waitingIn)
         if (splitAction(*action).first == "after")
             throw ScriptError{"nothing is being copied"};
         if (!dump(application, *action)) {
-            perform(application, *action);
+            perform(application, waitingIn, *action);
             return;
         }
     }
 }
 
-void ScriptedUser::actWhileBusy(ui::Application& application, ui::Form&, std::int64_t progress)
+void ScriptedUser::actWhileBusy(ui::Application& application, ui::Form& busy, std::int64_t progress)
 {
     // Called for every kilobyte copied: the common case, no "after" ahead, must stay cheap.
     while (const auto& upcoming = upcomingAction()) {
@@ -149,7 +161,7 @@ void ScriptedUser::actWhileBusy(ui::Application& application, ui::Form&, std::in
             return;
         nextAction();
         if (!dump(application, action))
-            perform(application, action);
+            perform(application, busy, action);
     }
 }
 
@@ -208,10 +220,14 @@ bool ScriptedUser::dump(ui::Application& application, const std::string& action)
     return true;
 }
 
-void ScriptedUser::perform(ui::Application& application, const std::string& action)
+void ScriptedUser::perform(ui::Application& application, ui::Form& focused, const std::string& action)
 {
     const auto [verb, argument] = splitAction(action);
-    if (verb == "click") {
+    if (verb == "key") {
+        // As on Windows, a key that the window does not answer goes to the focused control,
+        // which takes no other key here.
+        focused.pressKey(keyNamed(argument));
+    } else if (verb == "click") {
         reachableControl<ui::Button>(application, argument).click();
     } else if (verb == "yes" || verb == "no" || verb == "ok") {
         throw ScriptError{"no message box is open"};

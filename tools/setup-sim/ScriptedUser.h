@@ -22,6 +22,8 @@ struct ScriptError {
 //   click FORM.CONTROL | yes | no | ok | dir PATH | drive L | close FORM | dump FORM[.CONTROL]
 //   after BYTES ACTION   ACTION while the copy runs, once BYTES bytes of the data file are copied
 //   elevate yes | elevate no | elevate unelevated   the answer to an elevation prompt
+//   key NAME             a key pressed in the window that has the focus: Tab, Shift+Tab, Enter,
+//                        Esc, Ctrl+A, Ctrl+C
 // Blank lines and lines starting with "#" are skipped. Each action taken is echoed as "> ACTION".
 class ScriptedUser : public ui::headless::User {
 public:
@@ -45,7 +47,8 @@ private:
     const std::optional<std::string>& upcomingAction();
     // Prints the texts of a window or a control; false when the action is not a dump.
     bool dump(ui::Application& application, const std::string& action);
-    void perform(ui::Application& application, const std::string& action);
+    // Carries out `action` while `focused` is the window that has the keyboard focus.
+    void perform(ui::Application& application, ui::Form& focused, const std::string& action);
 
     std::istream& script_;
     std::ostream& transcript_;

@@ -31,6 +31,7 @@ public:
 //   caption FORM TEXT                the program sets a window's caption
 //   text FORM.CONTROL TEXT           the program sets a label's or button's caption
 //   progress FORM.CONTROL N          a progress bar's position changes
+//   clipboard TEXT                   a text box's selection is copied (its lines joined by "\n")
 //   box info|confirm|error [CAPTION] TEXT   a message box opens
 class HeadlessBackend : public Backend {
 public:

@@ -2,6 +2,7 @@
 
 #include "ui/Control.h"
 #include "ui/Form.h"
+#include "ui/Memo.h"
 #include "ui/ProgressBar.h"
 #include "ui/headless/HeadlessBackend.h"
 
@@ -52,6 +53,15 @@ void HeadlessControlPeer::changed(Change what)
         backend_.transcript() << "text " << qualifiedName() << ' ' << control_.displayText() << '\n';
     else if (what == Change::Position)
         backend_.transcript() << "progress " << qualifiedName() << ' ' << control_.displayText() << '\n';
+}
+
+// Only a selection of the whole text can be made without a mouse; nothing selected, nothing
+// copied.
+void HeadlessControlPeer::copySelection()
+{
+    const auto* memo = dynamic_cast<const Memo*>(&control_);
+    if (memo && memo->allSelected())
+        backend_.transcript() << "clipboard " << memo->displayText() << '\n';
 }
 
 void HeadlessControlPeer::paint()

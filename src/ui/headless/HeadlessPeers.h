@@ -31,6 +31,7 @@ public:
     void changed(Change what) override;
     void paint() override;
     void focus() override {}
+    void copySelection() override;
 
 private:
     std::string qualifiedName() const;

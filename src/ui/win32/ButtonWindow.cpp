@@ -19,9 +19,4 @@ void ButtonWindow::notified(WORD code)
     }
 }
 
-void ButtonWindow::enterPressed()
-{
-    button_.click();
-}
-
 }  // namespace ui::win32

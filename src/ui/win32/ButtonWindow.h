@@ -12,7 +12,6 @@ public:
     ButtonWindow(const Site& site, Button& button);
 
     void notified(WORD code) override;
-    void enterPressed() override;
 
 private:
     Button& button_;

@@ -34,7 +34,8 @@ public:
 
     // A notification that the window sent its container (WM_COMMAND's code).
     virtual void notified(WORD) {}
-    // Enter was pressed while the window had the keyboard focus.
+    // Enter was pressed while the window had the keyboard focus and its control takes Enter
+    // itself (Control::takesEnter); the window's own Enter is Form::pressKey's.
     virtual void enterPressed() {}
     // Draws one item of an owner-drawn window; false when the window draws its own.
     virtual bool drawItem(const DRAWITEMSTRUCT&) { return false; }

@@ -38,6 +38,8 @@ void MemoWindow::changed(Change what)
 {
     if (what == Change::Lines)
         SetWindowTextW(handle(), platform::win32::wide(editText(memo_)).c_str());
+    else if (what == Change::Selection)
+        SendMessageW(handle(), EM_SETSEL, 0, -1);
     else
         ChildWindow::changed(what);
 }
@@ -46,6 +48,11 @@ void MemoWindow::notified(WORD code)
 {
     if (code == EN_SETFOCUS)
         takeFocus();
+}
+
+void MemoWindow::copySelection()
+{
+    SendMessageW(handle(), WM_COPY, 0, 0);
 }
 
 }  // namespace ui::win32

@@ -12,6 +12,8 @@ public:
 
     void changed(Change what) override;
     void notified(WORD code) override;
+    // The edit box's own selection, which the mouse may have made, goes to the clipboard.
+    void copySelection() override;
 
 private:
     Memo& memo_;

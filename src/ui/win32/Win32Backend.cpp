@@ -2,6 +2,8 @@
 
 #include "platform/win32/WideText.h"
 #include "ui/Application.h"
+#include "ui/Form.h"
+#include "ui/win32/DialogKeys.h"
 #include "ui/win32/FormWindow.h"
 
 #include <algorithm>
@@ -70,8 +72,14 @@ void Win32Backend::deliver(MSG& message)
 {
     if (message.hwnd) {
         const HWND root = GetAncestor(message.hwnd, GA_ROOT);
-        if (windowOf(root) && IsDialogMessageW(root, &message))
-            return;
+        if (FormWindow* window = windowOf(root)) {
+            // The window answers the dialog keys itself, the same way on every backend; those it
+            // leaves (Enter in a list) go on to the system's dialog keys.
+            if (const auto key = dialogKey(message); key && window->form().pressKey(*key))
+                return;
+            if (IsDialogMessageW(root, &message))
+                return;
+        }
     }
     TranslateMessage(&message);
     DispatchMessageW(&message);

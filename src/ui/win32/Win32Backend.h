@@ -25,7 +25,9 @@ public:
 
     std::unique_ptr<FormPeer> createForm(Form& form) override;
     // Takes one message from the queue and hands it to its window; the keyboard's dialog keys
-    // (Tab, Enter, accelerators) are handled for whichever of our windows it is meant for.
+    // (Tab, Enter, Esc, Ctrl+A and Ctrl+C in a text box) go to the portable window
+    // (Form::pressKey), and the system's dialog keys (accelerators, arrows) handle the rest for
+    // whichever of our windows it is meant for.
     // WM_QUIT, which nothing of ours posts, terminates the application.
     void waitForInput(Application& application, Form& waitingIn) override;
     // Takes every waiting message, but at most once per PumpInterval: a message is then never

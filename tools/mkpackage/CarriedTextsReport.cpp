@@ -1,0 +1,48 @@
+#include "CarriedTextsReport.h"
+
+#include "PackageFolder.h"
+#include "package/PackageText.h"
+#include "package/PublisherTexts.h"
+
+#include <algorithm>
+
+namespace mkpackage {
+
+CarriedTextsSummary printCarriedTexts(const config::ConfigList& list, std::ostream& out, bool absentToo)
+{
+    CarriedTextsSummary summary;
+    std::vector<package::CarriedTextEntry> entries;
+    try {
+        entries = package::carriedTextEntries(list);
+    } catch (const package::DamagedText& damage) {
+        summary.damage = damage.what();
+        return summary;
+    }
+    const std::pair<const char*, const std::string&> texts[] = {
+        {"licence:   ", package::LicenseProperty},
+        {"welcome:   ", package::WelcomeProperty},
+    };
+    for (const auto& [label, property] : texts) {
+        const auto entry = std::find_if(entries.begin(), entries.end(),
+                                        [&](const package::CarriedTextEntry& e) { return e.property == property; });
+        if (entry != entries.end())
+            out << label << entry->bytes << " bytes of UTF-8, after the files in installdat.dat\n";
+        else if (absentToo)
+            out << label << "none: the installer shows its built-in text\n";
+    }
+    for (const auto& entry : entries)
+        summary.bytes += entry.bytes;
+    return summary;
+}
+
+std::optional<std::string> carriedTextsDamage(PackageFolder& package, const config::ConfigList& list)
+{
+    try {
+        package::readPublisherTexts(list, package.platform(), [&] { return package.openData(); });
+    } catch (const std::exception& damage) {
+        return std::string(damage.what());
+    }
+    return std::nullopt;
+}
+
+}  // namespace mkpackage
