@@ -12,7 +12,7 @@
 # uninstall-spellings, long-copy, damaged-file, high-dpi, planted-dlls, single-file (the package as
 # one signed program), names (a package whose names are in many scripts), profile (a user whose
 # profile folder has a Cyrillic name), code-pages (an 8-bit and a UTF-8 package installed on
-# Western, Russian and Japanese machines; default: all). --package installs the package in DIR, made from the files
+# Western, Russian and Japanese machines), trees (a package whose files lie in folders; default: all). --package installs the package in DIR, made from the files
 # in SOURCE, instead of the test's own. --keep DIR keeps the Wine prefix, with what was installed
 # into it, in DIR.
 #
@@ -24,7 +24,8 @@ set -u -o pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../wine-env.sh"
-for part in layout report x11 program prefix package steps scenarios unattended uninstall signing names codepages scopes; do
+for part in layout report x11 program prefix package steps scenarios unattended uninstall signing names codepages scopes \
+    trees; do
     . "$here/$part.sh"
 done
 
@@ -52,13 +53,13 @@ done
 [ ${#scenarios[@]} -gt 0 ] ||
     scenarios=(cancel-on-welcome missing-data questions whole-install unattended-verysilent unattended-silent
         unattended-error uninstall uninstall-links uninstall-spellings long-copy damaged-file high-dpi planted-dlls
-        single-file names profile code-pages scopes)
+        single-file names profile code-pages scopes trees)
 for name in "${scenarios[@]}"; do
     case $name in
         cancel-on-welcome | missing-data | questions | whole-install | long-copy | damaged-file) ;;
         unattended-verysilent | unattended-silent | unattended-error | uninstall | high-dpi | planted-dlls) ;;
         uninstall-links | uninstall-spellings) ;;
-        single-file | names | profile | code-pages | scopes) ;;
+        single-file | names | profile | code-pages | scopes | trees) ;;
         *) echo "$0: no scenario $name" >&2; usage ;;
     esac
 done
@@ -210,6 +211,13 @@ for name in "${scenarios[@]}"; do
             ;;
         profile) names_in_profile_prefix scenario_profile "$packages/full" "$sources" ;;
         code-pages) scenario_code_pages "$packages" ;;
+        trees)
+            if trees_make_package "$wine_work/trees-sources" "$packages/trees"; then
+                scenario_trees "$packages/trees" "$wine_work/trees-sources"
+            else
+                report_not_ok "cannot make the package of a tree"
+            fi
+            ;;
     esac
     # A scenario that stopped early may leave the installer running.
     if program_running; then
