@@ -23,17 +23,13 @@ struct Known {
     bool isFolderEntry;
 };
 
-std::string lineNumber(std::size_t index)
-{
-    return std::to_string(index + 1);
-}
-
 UnsoundTable fileAndFolder(Known one, Known other)
 {
     if (other.line < one.line)
         std::swap(one, other);
-    return UnsoundTable("line " + lineNumber(one.line) + " names '" + one.name + "' and line " +
-                        lineNumber(other.line) + " '" + other.name + "', which make one name a file and a folder");
+    return UnsoundTable("line " + config::lines::shown(one.line) + " names '" + one.name + "' and line " +
+                        config::lines::shown(other.line) + " '" + other.name +
+                        "', which make one name a file and a folder");
 }
 
 // The table's paths so far, by the name Windows compares them by.
@@ -63,8 +59,8 @@ public:
             throw fileAndFolder(earlier, entry);
         // A folder entry for a folder that a file needed before it only says it again.
         if (isFile || earlier.isFolderEntry)
-            throw UnsoundTable("lines " + lineNumber(earlier.line) + " and " + lineNumber(line) + " name '" +
-                               earlier.name + "' and '" + name + "', which Windows takes for one name");
+            throw UnsoundTable("lines " + config::lines::shown(earlier.line) + " and " + config::lines::shown(line) +
+                               " name '" + earlier.name + "' and '" + name + "', which Windows takes for one name");
         earlier.isFolderEntry = true;
     }
 
@@ -82,13 +78,13 @@ void checkFileTable(const package::PackedFiles& files)
         const std::size_t line = config::lines::fileName(file);
         const std::string name = files.name(file);
         if (!isSafeName(pathOfEntry(name), NameUse::File))
-            throw UnsoundTable("line " + lineNumber(line) + " names '" + name +
+            throw UnsoundTable("line " + config::lines::shown(line) + " names '" + name +
                                "', which is no path inside the install folder");
         if (package::isFolderEntry(name)) {
             const std::int64_t size = files.size(file);
             if (size != 0)
-                throw UnsoundTable("line " + lineNumber(line + 1) + " gives the folder '" + name + "' the size " +
-                                   std::to_string(size) + ", where a folder takes 0");
+                throw UnsoundTable("line " + config::lines::shown(line + 1) + " gives the folder '" + name +
+                                   "' the size " + std::to_string(size) + ", where a folder takes 0");
         }
         known.needFolders(line, name);
         known.add(line, name);

@@ -18,11 +18,6 @@ std::string folderOf(const std::string& target)
     return target.substr(0, target.rfind('\\') + 1);
 }
 
-std::string lineNumber(std::size_t index)
-{
-    return std::to_string(index + 1);
-}
-
 }  // namespace
 
 std::string linkNameFor(const std::string& target)
@@ -45,8 +40,9 @@ void requireDistinctShortcuts(const config::ConfigList& list)
                 platform::sameNameIgnoringCase(linkNameFor(target), linkNameFor(other)))
                 throw platform::Error(package::damagedConfigMessage(
                     list.line(config::lines::ProgramName),
-                    "lines " + lineNumber(earlier) + " and " + lineNumber(line) + " name the shortcuts '" + other +
-                        "' and '" + target + "', which would both be " + linkNameFor(target)));
+                    "lines " + config::lines::shown(earlier) + " and " + config::lines::shown(line) +
+                        " name the shortcuts '" + other + "' and '" + target + "', which would both be " +
+                        linkNameFor(target)));
         }
     }
 }

@@ -31,8 +31,7 @@ protected:
 // copy takes input at its last block, 5,368,708,096 bytes in.
 TEST_F(LargeFile, MovesBothBarsThroughToTheEnd)
 {
-    const Session session = run(GoAgreeContinue +
-                                Lines{"after 5368708096 click Gaugeform.Cancel", "no", "ok", "ok"});
+    const Session session = run(GoAgreeContinue + Lines{"after 5368708096 click Gaugeform.Cancel", "no", "ok", "ok"});
 
     Lines fileBar;
     for (const std::string& line : session.transcript)
@@ -44,7 +43,8 @@ TEST_F(LargeFile, MovesBothBarsThroughToTheEnd)
     EXPECT_THAT(fileBar, ElementsAreArray(everyPercent));
     EXPECT_THAT(between(session.transcript, "progress Gaugeform.ProgressBar 99", "progress Gaugeform.ProgressBar 100"),
                 ElementsAre("progress Gaugeform.ProgressBar 99", "> after 5368708096 click Gaugeform.Cancel",
-                            "box confirm [Confirm] The installation is incomplete . Are you sure you wish to exit ?", "> no"));
+                            "box confirm [Confirm] The installation is incomplete . Are you sure you wish to exit ?",
+                            "> no"));
     EXPECT_EQ(std::filesystem::file_size(hostPath(InstallFolder + "disk.img")), FiveGibibytes);
     EXPECT_EQ(session.transcript.back(), "exit 0");
 }
