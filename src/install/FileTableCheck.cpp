@@ -7,72 +7,75 @@
 #include "platform/UnicodeCase.h"
 
 #include <cstdint>
-#include <unordered_map>
+#include <map>
 #include <utility>
 
 namespace install {
 
 namespace {
 
-// A path that the table has made known: the line of the entry that named or needed it, and
-// what that entry takes it for.
+// A path that the table has made known: the file whose entry named or needed it, and what that
+// entry takes it for.
 struct Known {
-    std::size_t line;
-    std::string name;
+    std::int64_t file;
     bool isFile;
     bool isFolderEntry;
 };
 
-UnsoundTable fileAndFolder(Known one, Known other)
+// Two entries that cannot both be, the earlier named first, and `why`.
+UnsoundTable clash(const package::PackedFiles& files, std::int64_t one, std::int64_t other, const char* why)
 {
-    if (other.line < one.line)
+    if (other < one)
         std::swap(one, other);
-    return UnsoundTable("line " + config::lines::shown(one.line) + " names '" + one.name + "' and line " +
-                        config::lines::shown(other.line) + " '" + other.name +
-                        "', which make one name a file and a folder");
+    return UnsoundTable("line " + config::lines::shown(config::lines::fileName(one)) + " names '" + files.name(one) +
+                        "' and line " + config::lines::shown(config::lines::fileName(other)) + " '" +
+                        files.name(other) + "', which " + why);
 }
+
+const char* const FileAndFolder = "make one name a file and a folder";
 
 // The table's paths so far, by the name Windows compares them by.
 class KnownPaths {
 public:
-    // Notes the folders that the entry on `line` needs.
-    void needFolders(std::size_t line, const std::string& name)
+    explicit KnownPaths(const package::PackedFiles& files) : files_(files) {}
+
+    // Notes the folders that the entry of `file`, named `name`, needs.
+    void needFolders(std::int64_t file, const std::string& name)
     {
         for (const std::string& folder : enclosingFolders(pathOfEntry(name))) {
-            const Known need{line, name, false, false};
-            const auto [known, added] = paths_.emplace(platform::upperCaseName(folder), need);
+            const auto [known, added] = paths_.emplace(platform::upperCaseName(folder), Known{file, false, false});
             if (!added && known->second.isFile)
-                throw fileAndFolder(known->second, need);
+                throw clash(files_, known->second.file, file, FileAndFolder);
         }
     }
 
     // Notes the entry itself: a file, or a folder entry.
-    void add(std::size_t line, const std::string& name)
+    void add(std::int64_t file, const std::string& name)
     {
         const bool isFile = !package::isFolderEntry(name);
-        const Known entry{line, name, isFile, !isFile};
-        const auto [known, added] = paths_.emplace(platform::upperCaseName(pathOfEntry(name)), entry);
+        const auto [known, added] =
+            paths_.emplace(platform::upperCaseName(pathOfEntry(name)), Known{file, isFile, !isFile});
         if (added)
             return;
         Known& earlier = known->second;
         if (earlier.isFile != isFile)
-            throw fileAndFolder(earlier, entry);
+            throw clash(files_, earlier.file, file, FileAndFolder);
         // A folder entry for a folder that a file needed before it only says it again.
         if (isFile || earlier.isFolderEntry)
-            throw UnsoundTable("lines " + config::lines::shown(earlier.line) + " and " + config::lines::shown(line) +
-                               " name '" + earlier.name + "' and '" + name + "', which Windows takes for one name");
+            throw clash(files_, earlier.file, file, "Windows takes for one name");
         earlier.isFolderEntry = true;
     }
 
 private:
-    std::unordered_map<std::string, Known> paths_;
+    const package::PackedFiles& files_;
+    std::map<std::string, Known> paths_;
 };
 
 }  // namespace
 
 void checkFileTable(const package::PackedFiles& files)
 {
-    KnownPaths known;
+    KnownPaths known(files);
     const std::int32_t count = files.count();
     for (std::int64_t file = 1; file <= count; ++file) {
         const std::size_t line = config::lines::fileName(file);
@@ -86,8 +89,8 @@ void checkFileTable(const package::PackedFiles& files)
                 throw UnsoundTable("line " + config::lines::shown(line + 1) + " gives the folder '" + name +
                                    "' the size " + std::to_string(size) + ", where a folder takes 0");
         }
-        known.needFolders(line, name);
-        known.add(line, name);
+        known.needFolders(file, name);
+        known.add(file, name);
     }
 }
 

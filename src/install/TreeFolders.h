@@ -1,7 +1,7 @@
 #pragma once
 
 #include <string>
-#include <unordered_set>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -36,7 +36,7 @@ private:
     platform::Platform& platform_;
     const std::string installPath_;
     // The folders known to be there, by the name Windows compares them by.
-    std::unordered_set<std::string> present_;
+    std::set<std::string> present_;
     std::vector<std::string> made_;
 };
 

@@ -45,10 +45,6 @@ void addFolder(std::vector<std::string>& folders, const std::string& folder)
     folders.push_back(folder);
 }
 
-std::size_t depth(const std::string& folder)
-{
-    return static_cast<std::size_t>(std::count(folder.begin(), folder.end(), '\\'));
-}
 
 // A message joined to another keeps one full stop between them.
 std::string withFullStop(const std::string& text)
@@ -155,9 +151,8 @@ std::vector<std::string> madeFolders(platform::Platform& platform, const Uninsta
                                 "it names the folder '" + folder + "', which the package neither names nor needs",
                                 install::FolderRecordName);
     }
-    // Each folder was made after the one it lies in; the deepest go first.
-    std::stable_sort(made.begin(), made.end(),
-                     [](const std::string& left, const std::string& right) { return depth(left) > depth(right); });
+    // Each folder was made after the one it lies in, so the reverse order takes each before it.
+    std::reverse(made.begin(), made.end());
     return made;
 }
 

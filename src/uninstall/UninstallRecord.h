@@ -52,7 +52,8 @@ config::ConfigList loadRecord(platform::Platform& platform, const std::string& f
 // the folder record, or an install-folder line that does not name `installPath` itself.
 UninstallRecord checkRecord(const config::ConfigList& list, const std::string& installPath);
 
-// The folders that the install of `record` made, as its folder record names them, deepest first.
+// The folders that the install of `record` made, as its folder record names them, each before
+// the folder it lies in (deepest first along every branch).
 // Throws NoRecord, the record damaged, when it cannot be read or names a folder that the table
 // neither names nor needs.
 std::vector<std::string> madeFolders(platform::Platform& platform, const UninstallRecord& record);
