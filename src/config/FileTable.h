@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace config {
 
@@ -22,6 +23,12 @@ constexpr std::size_t fileName(std::int64_t file)
 constexpr std::size_t fileSize(std::int64_t file)
 {
     return fileName(file) + 1;
+}
+
+// Line `index` as messages number it for people, counted from 1 as editors count.
+inline std::string shown(std::size_t index)
+{
+    return std::to_string(index + 1);
 }
 }  // namespace lines
 

@@ -6,8 +6,15 @@ namespace config {
 
 namespace {
 
-constexpr std::uint32_t LargestMagnitude = 2147483647;
-constexpr std::size_t MaxHexDigits = 8;
+// The limits of one width of integer: the largest magnitude of a decimal, the digits of a
+// hexadecimal pattern.
+struct Width {
+    std::uint64_t largestMagnitude;
+    std::size_t hexDigits;
+};
+
+constexpr Width Bits32{2147483647, 8};
+constexpr Width Bits64{9223372036854775807, 16};
 
 bool isDecimalDigit(char c)
 {
@@ -29,31 +36,32 @@ int hexDigitValue(char c)
     return -1;
 }
 
-// The digits after "$" are a bit pattern, so "$FFFFFFFF" is -1.
-std::int32_t parseHex(const std::string& text, std::size_t first)
+// The digits after "$" are a bit pattern of the width, so "$FFFFFFFF" is -1 in 32 bits.
+std::int64_t parseHex(const std::string& text, std::size_t first, Width width)
 {
     const std::size_t digits = text.size() - first;
-    if (digits == 0 || digits > MaxHexDigits) {
+    if (digits == 0 || digits > width.hexDigits) {
         throw ConversionError(text);
     }
-    std::uint32_t pattern = 0;
+    std::uint64_t pattern = 0;
     for (std::size_t i = first; i < text.size(); ++i) {
         const int value = hexDigitValue(text[i]);
         if (value < 0) {
             throw ConversionError(text);
         }
-        pattern = (pattern << 4) | static_cast<std::uint32_t>(value);
+        pattern = (pattern << 4) | static_cast<std::uint64_t>(value);
     }
-    // Spelled out because converting an out-of-range unsigned value is not portable before C++20.
-    const std::int64_t wrapped = pattern > LargestMagnitude
-                                     ? static_cast<std::int64_t>(pattern) - (std::int64_t{1} << 32)
-                                     : static_cast<std::int64_t>(pattern);
-    return static_cast<std::int32_t>(wrapped);
+    if (pattern <= width.largestMagnitude)
+        return static_cast<std::int64_t>(pattern);
+    // Spelled out because converting an out-of-range unsigned value is not portable before C++20:
+    // the pattern less 2^bits, counted from the most negative value up.
+    const std::uint64_t aboveLargest = pattern - width.largestMagnitude - 1;
+    return -static_cast<std::int64_t>(width.largestMagnitude) - 1 + static_cast<std::int64_t>(aboveLargest);
 }
 
-// The magnitude is checked after every digit and held in 64 bits, so one more digit cannot wrap
-// it past the check, whatever the length of the input; the same limit applies to both signs.
-std::int32_t parseDecimal(const std::string& text, std::size_t first)
+// The magnitude is checked before every digit, so one more digit cannot wrap it past the check,
+// whatever the length of the input; the same limit applies to both signs.
+std::int64_t parseDecimal(const std::string& text, std::size_t first, Width width)
 {
     const bool negative = text[first] == '-';
     if (negative || text[first] == '+') {
@@ -67,13 +75,26 @@ std::int32_t parseDecimal(const std::string& text, std::size_t first)
         if (!isDecimalDigit(text[i])) {
             throw ConversionError(text);
         }
-        magnitude = magnitude * 10 + static_cast<std::uint64_t>(text[i] - '0');
-        if (magnitude > LargestMagnitude) {
+        const auto digit = static_cast<std::uint64_t>(text[i] - '0');
+        if (magnitude > (width.largestMagnitude - digit) / 10) {
             throw ConversionError(text);
         }
+        magnitude = magnitude * 10 + digit;
     }
-    const auto value = static_cast<std::int32_t>(magnitude);
+    const auto value = static_cast<std::int64_t>(magnitude);
     return negative ? -value : value;
+}
+
+std::int64_t parse(const std::string& text, Width width)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        throw ConversionError(text);
+    }
+    if (text[first] == '$') {
+        return parseHex(text, first + 1, width);
+    }
+    return parseDecimal(text, first, width);
 }
 
 }  // namespace
@@ -85,14 +106,12 @@ ConversionError::ConversionError(const std::string& text)
 
 std::int32_t parseInteger(const std::string& text)
 {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        throw ConversionError(text);
-    }
-    if (text[first] == '$') {
-        return parseHex(text, first + 1);
-    }
-    return parseDecimal(text, first);
+    return static_cast<std::int32_t>(parse(text, Bits32));
+}
+
+std::int64_t parseLargeInteger(const std::string& text)
+{
+    return parse(text, Bits64);
 }
 
 }  // namespace config

@@ -18,4 +18,8 @@ public:
 // 32-bit pattern. Nothing may follow. Throws ConversionError.
 std::int32_t parseInteger(const std::string& text);
 
+// The same syntax in 64 bits: decimals up to 9,223,372,036,854,775,807 either way, and "$" with
+// one to sixteen hexadecimal digits taken as a 64-bit pattern. Throws ConversionError.
+std::int64_t parseLargeInteger(const std::string& text);
+
 }  // namespace config

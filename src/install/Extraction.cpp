@@ -2,10 +2,13 @@
 
 #include "install/BufferedReader.h"
 #include "install/BufferedWriter.h"
+#include "install/FileTableCheck.h"
+#include "install/FolderRecord.h"
 #include "install/LongPath.h"
 #include "install/OwnFiles.h"
 #include "install/ProgressView.h"
 #include "install/SafeName.h"
+#include "install/TreeFolders.h"
 #include "install/UninstallEntry.h"
 #include "install/UserLeft.h"
 #include "package/PackageCheck.h"
@@ -30,21 +33,30 @@ int percent(std::int64_t step, std::int64_t steps)
 
 class FileCopy {
 public:
-    FileCopy(BufferedReader& data, const OwnFiles& ownFiles, const package::PackedFiles& files, ProgressView& view)
-        : data_(data), ownFiles_(ownFiles), files_(files), view_(view), checksums_(files.checksums())
+    FileCopy(BufferedReader& data, const OwnFiles& ownFiles, const package::PackedFiles& files, ProgressView& view,
+             TreeFolders& folders)
+        : data_(data), ownFiles_(ownFiles), files_(files), view_(view), checksums_(files.checksums()), folders_(folders)
     {
     }
 
     void copy(std::int64_t file, platform::Platform& platform, const std::string& installPath)
     {
-        const std::string name = files_.name(file);
+        const std::string entry = files_.name(file);
+        const std::string name = pathOfEntry(entry);
         requireSafeName(name, NameUse::File);
         // Before the file is made, so that a user who leaves here leaves nothing half-written.
         keepAlive();
+        if (package::isFolderEntry(entry)) {
+            folders_.makeFolder(name);
+            showOverall(file);
+            return;
+        }
         const std::string path = installPath + name;
-        // The uninstaller goes there once the files are in; a packed file may not take its place.
-        if (isUninstallerName(name))
+        // The uninstaller and the folder record go there once the files are in; a packed file
+        // may not take their place.
+        if (isUninstallerName(name) || isFolderRecordName(name))
             throw platform::Error("Cannot create file " + path);
+        folders_.makeFoldersFor(name);
         // Hashed on this thread as the bytes are written: a second thread, measured on the
         // 1 GiB benchmark on a busy machine, made the install slower, not faster.
         const auto hash = checksums_ ? platform.createSha256() : nullptr;
@@ -120,6 +132,7 @@ private:
     const package::PackedFiles& files_;
     ProgressView& view_;
     const std::optional<package::ChecksumList>& checksums_;
+    TreeFolders& folders_;
     BufferedWriter destination_;
     std::int64_t copied_ = 0;
 };
@@ -138,15 +151,19 @@ private:
 
 }  // namespace
 
-void extractFiles(platform::File& data, const std::string& installPath, const package::PackedFiles& files,
-                  platform::Platform& platform, ProgressView& view, const std::optional<platform::FileIdentity>& log)
+std::vector<std::string> extractFiles(platform::File& data, const std::string& installPath,
+                                      const package::PackedFiles& files, platform::Platform& platform,
+                                      ProgressView& view, const std::optional<platform::FileIdentity>& log)
 {
+    requireSoundFileTable(files);
     const OwnFiles ownFiles(platform, data, log);
     BufferedReader reader(data);
-    FileCopy copy(reader, ownFiles, files, view);
+    TreeFolders folders(platform, installPath);
+    FileCopy copy(reader, ownFiles, files, view, folders);
     const CopyInProgress running(view);
     for (std::int64_t file = 1; file <= files.count(); ++file)
         copy.copy(file, platform, installPath);
+    return folders.made();
 }
 
 }  // namespace install

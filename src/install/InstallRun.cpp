@@ -3,6 +3,8 @@
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
 #include "install/Extraction.h"
+#include "install/FileTableCheck.h"
+#include "install/FolderRecord.h"
 #include "install/InstallPath.h"
 #include "install/LogPlace.h"
 #include "install/LongPath.h"
@@ -19,6 +21,8 @@
 #include "platform/Platform.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace install {
 
@@ -62,6 +66,8 @@ Ending install(platform::Platform& platform, const config::ConfigList& list, con
             return Ending::LeftBeforeCopy;
         installPath = resolveInstallPath(platform, host, target->drive, target->directory,
                                          list.line(config::lines::InstallFolder));
+        requireSoundFileTable(files);
+        requireDistinctShortcuts(list);
         requirePathsFit(platform, list, files, installPath, scope);
         std::optional<int> handedOver;
         made = madeInstallFolder(platform, host, scope, target->directory, installPath, handedOver);
@@ -77,13 +83,15 @@ Ending install(platform::Platform& platform, const config::ConfigList& list, con
 
     stage = RunStage::Copying;
     ProgressView& progress = host.showProgress();
+    std::vector<std::string> madeFolders;
     if (files.count() > 0)
-        extractFiles(*data, installPath, files, platform, progress, log);
+        madeFolders = extractFiles(*data, installPath, files, platform, progress, log);
     data->close();
 
     createShortcuts(platform, list, installPath, scope);
     const std::string record = installPath + "config.txt";
     namingLongPath(record, [&] { list.save(platform, record); });
+    saveFolderRecord(platform, installPath, madeFolders);
     registerUninstaller(platform, list, files, installPath, source, scope);
 
     const std::string programName = list.line(config::lines::ProgramName);

@@ -1,5 +1,6 @@
 #include "install/LogPlace.h"
 
+#include "install/FolderRecord.h"
 #include "install/UninstallEntry.h"
 #include "package/PackedFiles.h"
 
@@ -11,7 +12,8 @@ namespace {
 
 std::vector<std::string> destinations(const package::PackedFiles& files, const std::string& installPath)
 {
-    std::vector<std::string> paths{installPath + "config.txt", installPath + UninstallerName};
+    std::vector<std::string> paths{installPath + "config.txt", installPath + UninstallerName,
+                                   installPath + FolderRecordName};
     const std::int32_t count = files.count();
     for (std::int64_t file = 1; file <= count; ++file)
         paths.push_back(installPath + files.name(file));

@@ -3,6 +3,8 @@
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
 #include "install/CreateLink.h"
+#include "install/FileTableCheck.h"
+#include "install/FolderRecord.h"
 #include "install/LongPath.h"
 #include "install/Shortcuts.h"
 #include "install/UninstallEntry.h"
@@ -58,10 +60,23 @@ void requirePathsFit(platform::Platform& platform, const config::ConfigList& lis
 {
     requireNewFolderWithin(platform, installPath);
     const std::int32_t count = files.count();
-    for (std::int64_t file = 1; file <= count; ++file)
-        requireWithin(platform::MaxPathLength, installPath + files.name(file));
+    bool anyFolder = false;
+    for (std::int64_t file = 1; file <= count; ++file) {
+        const std::string name = files.name(file);
+        const std::string path = pathOfEntry(name);
+        std::vector<std::string> folders = enclosingFolders(path);
+        if (package::isFolderEntry(name))
+            folders.push_back(path);
+        else
+            requireWithin(platform::MaxPathLength, installPath + path);
+        for (const std::string& folder : folders)
+            requireWithin(platform::MaxDirectoryPathLength, installPath + folder);
+        anyFolder = anyFolder || !folders.empty();
+    }
     requireShortcutsFit(platform, list, scope);
     requireWithin(platform::MaxPathLength, installPath + "config.txt");
+    if (anyFolder)
+        requireWithin(platform::MaxPathLength, installPath + FolderRecordName);
     if (platform.programFile() && hasOwnFolder(list))
         requireWithin(platform::MaxPathLength, installPath + UninstallerName);
 }

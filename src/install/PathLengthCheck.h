@@ -19,8 +19,9 @@ namespace install {
 // Returns when every path that the install run would make under `installPath` fits Windows'
 // limits (see platform/PathLength.h); otherwise throws the IoError 206 that the run would meet,
 // naming the first such path in the run's own order: the install folder when it is missing, each
-// packed file, the group folder when it is missing and each shortcut, the saved list and the
-// uninstaller, with the shortcuts in the scope's Programs folder. So a package that cannot be installed under the
+// packed file and the folders it lies in (a folder entry's folder), the group folder when it is
+// missing and each shortcut, the saved list, the folder record when the table has folders, and
+// the uninstaller, with the shortcuts in the scope's Programs folder. So a package that cannot be installed under the
 // chosen directory is refused before anything is written, rather than stopping with half of its files in place.
 void requirePathsFit(platform::Platform& platform, const config::ConfigList& list, const package::PackedFiles& files,
                      const std::string& installPath, const InstallScope& scope);

@@ -4,15 +4,47 @@
 #include "config/FileTable.h"
 #include "install/CreateLink.h"
 #include "install/SafeName.h"
+#include "package/PackageCheck.h"
+#include "platform/Error.h"
+#include "platform/UnicodeCase.h"
 
 namespace install {
 
+namespace {
+
+// The folder of a target inside the install folder, ending in "\\"; empty at the top level.
+std::string folderOf(const std::string& target)
+{
+    return target.substr(0, target.rfind('\\') + 1);
+}
+
+}  // namespace
+
 std::string linkNameFor(const std::string& target)
 {
-    const auto dot = target.rfind('.');
-    if (dot == std::string::npos || target.find_first_of("\\:", dot) != std::string::npos)
-        return target + ".lnk";
-    return target.substr(0, dot) + ".lnk";
+    const std::string name = target.substr(folderOf(target).size());
+    const auto dot = name.rfind('.');
+    if (dot == std::string::npos || name.find(':', dot) != std::string::npos)
+        return name + ".lnk";
+    return name.substr(0, dot) + ".lnk";
+}
+
+void requireDistinctShortcuts(const config::ConfigList& list)
+{
+    for (std::size_t line = config::lines::FirstShortcut; line <= config::lines::LastShortcut; ++line) {
+        const std::string target = list.line(line);
+        for (std::size_t earlier = config::lines::FirstShortcut; earlier < line && !target.empty(); ++earlier) {
+            const std::string other = list.line(earlier);
+            const bool inFolders = !folderOf(target).empty() || !folderOf(other).empty();
+            if (inFolders && !platform::sameNameIgnoringCase(target, other) &&
+                platform::sameNameIgnoringCase(linkNameFor(target), linkNameFor(other)))
+                throw platform::Error(package::damagedConfigMessage(
+                    list.line(config::lines::ProgramName),
+                    "lines " + config::lines::shown(earlier) + " and " + config::lines::shown(line) +
+                        " name the shortcuts '" + other + "' and '" + target + "', which would both be " +
+                        linkNameFor(target)));
+        }
+    }
 }
 
 void createShortcuts(platform::Platform& platform, const config::ConfigList& list, const std::string& installPath,
@@ -23,7 +55,8 @@ void createShortcuts(platform::Platform& platform, const config::ConfigList& lis
         if (target.empty())
             continue;
         requireSafeName(target, NameUse::Shortcut);
-        createLink(platform, list.line(config::lines::Group), installPath + target, "", installPath,
+        // A program in a folder expects to start in its own folder.
+        createLink(platform, list.line(config::lines::Group), installPath + target, "", installPath + folderOf(target),
                    linkNameFor(target), scope);
     }
 }

@@ -2,7 +2,9 @@
 
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
+#include "config/IntegerLine.h"
 #include "package/PackageCheck.h"
+#include "package/PackageText.h"
 
 #include <algorithm>
 
@@ -18,9 +20,12 @@ std::string PackedFiles::name(std::int64_t file) const
     return list_.line(config::lines::fileName(file));
 }
 
-std::int32_t PackedFiles::size(std::int64_t file) const
+std::int64_t PackedFiles::size(std::int64_t file) const
 {
-    return list_.integer(config::lines::fileSize(file));
+    if (!utf8_)
+        utf8_ = isUtf8Package(list_);
+    const std::size_t line = config::lines::fileSize(file);
+    return *utf8_ ? config::parseLargeInteger(list_.line(line)) : list_.integer(line);
 }
 
 std::uint64_t PackedFiles::offset(std::int64_t file) const
@@ -48,9 +53,14 @@ std::string PackedFiles::programName() const
     return list_.line(config::lines::ProgramName);
 }
 
-std::uint64_t bytesTaken(std::int32_t size)
+std::uint64_t bytesTaken(std::int64_t size)
 {
-    return static_cast<std::uint64_t>(std::max<std::int32_t>(size, 0));
+    return static_cast<std::uint64_t>(std::max<std::int64_t>(size, 0));
+}
+
+bool isFolderEntry(const std::string& name)
+{
+    return !name.empty() && name.back() == '\\';
 }
 
 }  // namespace package

@@ -26,7 +26,8 @@ public:
     std::int32_t count() const;
     // File `file`, counted from 1.
     std::string name(std::int64_t file) const;
-    std::int32_t size(std::int64_t file) const;
+    // In a UTF-8 package a size may take 64 bits; an 8-bit one keeps the 32-bit integer syntax.
+    std::int64_t size(std::int64_t file) const;
     // Where file `file` starts in installdat.dat: after the bytes of the files before it.
     std::uint64_t offset(std::int64_t file) const;
     // The bytes all files take in installdat.dat.
@@ -45,9 +46,14 @@ private:
     // offsets_[i] is where file i + 1 starts, for the files whose size has been read so far.
     mutable std::vector<std::uint64_t> offsets_{0};
     mutable std::optional<std::optional<ChecksumList>> checksums_;
+    mutable std::optional<bool> utf8_;
 };
 
 // The bytes a file of `size` takes in installdat.dat: a size of 0 or less takes none.
-std::uint64_t bytesTaken(std::int32_t size);
+std::uint64_t bytesTaken(std::int64_t size);
+
+// Whether a table entry's name is a folder entry: an empty folder to make, named with a final
+// "\", which takes no bytes.
+bool isFolderEntry(const std::string& name);
 
 }  // namespace package

@@ -2,14 +2,18 @@
 
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
+#include "install/FileTableCheck.h"
+#include "install/FolderRecord.h"
 #include "install/SafeName.h"
 #include "install/Shortcuts.h"
 #include "install/UninstallEntry.h"
 #include "package/PackageCheck.h"
 #include "package/PackageText.h"
+#include "package/PackedFiles.h"
 #include "platform/AsciiCase.h"
-#include "platform/EntryPath.h"
 #include "platform/UnicodeCase.h"
+
+#include <algorithm>
 
 namespace uninstall {
 
@@ -23,23 +27,24 @@ void requireSafe(const std::string& name, NameUse use, const std::string& what)
         throw NoRecord("it names " + what + " '" + name + "', which could lead outside its folder");
 }
 
-// The installer makes no folder inside the install folder, so every name of a file there is
-// one plain name.
-void requirePlain(const std::string& name, NameUse use, const std::string& what)
-{
-    requireSafe(name, use, what);
-    if (!platform::isPlainName(name))
-        throw NoRecord("it names " + what + " '" + name + "', which is not a file of the install folder itself");
-}
-
-// No packed file is the record itself or the uninstaller: the install wrote those after the
-// packed files, and they go last.
+// No packed file is the record itself, the folder record or the uninstaller: the install wrote
+// those after the packed files, and they go last.
 void requirePackedFile(const std::string& name)
 {
-    requirePlain(name, NameUse::File, "the file");
-    if (install::isUninstallerName(name) || platform::sameNameIgnoringCase(name, RecordName))
+    if (install::isUninstallerName(name) || install::isFolderRecordName(name) ||
+        platform::sameNameIgnoringCase(name, RecordName))
         throw NoRecord("it names the file '" + name + "', which no install leaves as a packed file");
 }
+
+// Adds `folder` to `folders` unless Windows takes it for one there already.
+void addFolder(std::vector<std::string>& folders, const std::string& folder)
+{
+    for (const std::string& known : folders)
+        if (platform::sameNameIgnoringCase(known, folder))
+            return;
+    folders.push_back(folder);
+}
+
 
 // A message joined to another keeps one full stop between them.
 std::string withFullStop(const std::string& text)
@@ -47,9 +52,10 @@ std::string withFullStop(const std::string& text)
     return !text.empty() && text.back() == '.' ? text : text + ".";
 }
 
-NoRecord damagedRecord(const std::string& installPath, const std::string& why)
+NoRecord damagedRecord(const std::string& installPath, const std::string& why,
+                       const std::string& recordName = RecordName)
 {
-    return NoRecord("The record of the installation, " + installPath + RecordName + ", is damaged: " +
+    return NoRecord("The record of the installation, " + installPath + recordName + ", is damaged: " +
                     withFullStop(why) + " Nothing was removed.");
 }
 
@@ -73,16 +79,27 @@ UninstallRecord checkedRecord(const config::ConfigList& list, const std::string&
     record.installPath = installPath;
     requireOwnFolder(list, installPath);
 
-    const std::int32_t count = list.integer(config::lines::FileCount);
+    const package::PackedFiles files(list);
+    const std::int32_t count = files.count();
     if (count < 0)
         throw NoRecord("its file count " + std::to_string(count) + " is negative");
     for (std::int32_t file = 1; file <= count; ++file) {
-        const std::string name = list.line(config::lines::fileName(file));
-        requirePackedFile(name);
-        list.integer(config::lines::fileSize(file));
-        record.files.push_back(name);
+        const std::string name = files.name(file);
+        const std::string path = install::pathOfEntry(name);
+        requireSafe(path, NameUse::File, "the file");
+        files.size(file);
+        for (const std::string& folder : install::enclosingFolders(path))
+            addFolder(record.folders, folder);
+        if (package::isFolderEntry(name)) {
+            addFolder(record.folders, path);
+        } else {
+            requirePackedFile(path);
+            record.files.push_back(path);
+        }
     }
-    package::packageChecksums(list);
+    // The same rules for the whole table as at install time: what passed then passes now.
+    install::checkFileTable(files);
+    files.checksums();
 
     record.group = list.line(config::lines::Group);
     requireSafe(record.group, NameUse::Group, "the group");
@@ -90,7 +107,7 @@ UninstallRecord checkedRecord(const config::ConfigList& list, const std::string&
         const std::string target = list.line(line);
         if (target.empty())
             continue;
-        requirePlain(target, NameUse::Shortcut, "the shortcut target");
+        requireSafe(target, NameUse::Shortcut, "the shortcut target");
         record.shortcuts.push_back(install::linkNameFor(target));
     }
     return record;
@@ -115,6 +132,28 @@ config::ConfigList loadRecord(platform::Platform& platform, const std::string& f
         throw damagedRecord(folder, damage.reason());
     }
     return list;
+}
+
+std::vector<std::string> madeFolders(platform::Platform& platform, const UninstallRecord& record)
+{
+    std::vector<std::string> made;
+    try {
+        made = install::readFolderRecord(platform, record.installPath);
+    } catch (const std::exception& error) {
+        throw damagedRecord(record.installPath, error.what(), install::FolderRecordName);
+    }
+    for (const std::string& folder : made) {
+        const auto known = [&](const std::string& tableFolder) {
+            return platform::sameNameIgnoringCase(tableFolder, folder);
+        };
+        if (std::none_of(record.folders.begin(), record.folders.end(), known))
+            throw damagedRecord(record.installPath,
+                                "it names the folder '" + folder + "', which the package neither names nor needs",
+                                install::FolderRecordName);
+    }
+    // Each folder was made after the one it lies in, so the reverse order takes each before it.
+    std::reverse(made.begin(), made.end());
+    return made;
 }
 
 UninstallRecord checkRecord(const config::ConfigList& list, const std::string& installPath)

@@ -27,8 +27,10 @@ struct UninstallRecord {
     std::string programName;
     // The install folder, ending in "\".
     std::string installPath;
-    // Names of the packed files in the install folder, in table order.
+    // Paths of the packed files inside the install folder, in table order (folder entries left out).
     std::vector<std::string> files;
+    // Every folder inside the install folder that the table names or needs, each once.
+    std::vector<std::string> folders;
     // The Start-menu group's name (may be empty) and the shortcuts' file names in it.
     std::string group;
     std::vector<std::string> shortcuts;
@@ -45,9 +47,15 @@ config::ConfigList loadRecord(platform::Platform& platform, const std::string& f
 
 // Checks `list` as the record of the install in `installPath` (ending in "\"). Throws NoRecord
 // "The record of the installation ... is damaged: WHY. Nothing was removed." for a table that
-// does not parse, a name that could leave its folder or is not a plain file name in it, a
-// packed file named as the record or the uninstaller, or an install-folder line that does not
-// name `installPath` itself.
+// does not parse or that the installer would refuse (see install::checkFileTable), a shortcut
+// target that could leave its folder, a packed file named as the record, the uninstaller or
+// the folder record, or an install-folder line that does not name `installPath` itself.
 UninstallRecord checkRecord(const config::ConfigList& list, const std::string& installPath);
+
+// The folders that the install of `record` made, as its folder record names them, each before
+// the folder it lies in (deepest first along every branch).
+// Throws NoRecord, the record damaged, when it cannot be read or names a folder that the table
+// neither names nor needs.
+std::vector<std::string> madeFolders(platform::Platform& platform, const UninstallRecord& record);
 
 }  // namespace uninstall

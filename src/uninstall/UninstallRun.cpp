@@ -2,12 +2,18 @@
 
 #include "install/CreateLink.h"
 #include "install/EntryRegistry.h"
+#include "install/FolderRecord.h"
 #include "install/UninstallEntry.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
+#include "platform/UnicodeCase.h"
 #include "uninstall/ProvenInstall.h"
 #include "uninstall/Removals.h"
 #include "uninstall/UninstallHost.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace uninstall {
 
@@ -16,6 +22,35 @@ namespace {
 std::string folderOf(const std::string& path)
 {
     return path.substr(0, path.rfind('\\') + 1);
+}
+
+// The folders of `made` (paths inside `installPath`) that are still there and hold something
+// the install did not make: those the user is told were kept. A folder that stays only for the
+// kept folders inside it is not named again.
+std::vector<std::string> keptFolders(platform::Platform& platform, const std::string& installPath,
+                                     const std::vector<std::string>& made)
+{
+    std::vector<std::string> remaining;
+    for (const std::string& folder : made)
+        if (platform.directoryExists(installPath + folder))
+            remaining.push_back(folder);
+    std::vector<std::string> kept;
+    for (const std::string& folder : remaining) {
+        const auto madeHere = [&](const std::string& entry) {
+            return std::any_of(remaining.begin(), remaining.end(), [&](const std::string& other) {
+                return platform::sameNameIgnoringCase(other, folder + "\\" + entry);
+            });
+        };
+        const auto entries = platform.directoryEntries(installPath + folder);
+        if (!std::all_of(entries.begin(), entries.end(), madeHere))
+            kept.push_back(installPath + folder + "\\");
+    }
+    return kept;
+}
+
+std::string keptMessage(const std::string& folder)
+{
+    return "\nThe folder " + folder + " was kept because it holds other files . ";
 }
 
 // The uninstaller's file goes once the program has ended, through a copy of it in the
@@ -48,6 +83,7 @@ UninstallOutcome runUninstall(platform::Platform& platform, platform::MachineSco
     const ProvenInstall proven = proveInstall(platform, machine, folderOf(*program));
     const UninstallRecord& record = proven.record;
     const std::string& installPath = record.installPath;
+    const std::vector<std::string> made = madeFolders(platform, record);
 
     if (!host.confirm("Are you sure you wish to remove " + record.programName + " and all of its components ?"))
         return UninstallOutcome::Cancelled;
@@ -61,8 +97,11 @@ UninstallOutcome runUninstall(platform::Platform& platform, platform::MachineSco
         host.inform(removals.incompleteMessage(record.programName));
         return true;
     };
-    for (const std::string& name : record.files)
-        removals.removeFileIn(installPath, name);
+    for (const std::string& path : record.files)
+        removals.removeFileIn(installPath + folderOf(path), path.substr(folderOf(path).size()));
+    // Only folders that this install made go, deepest first, and only when nothing is left in them.
+    for (const std::string& folder : made)
+        removals.removeFolderIfEmpty(installPath + folder + "\\");
     const std::string groupFolder = install::groupFolder(platform, record.group, proven.scope);
     for (const std::string& link : record.shortcuts)
         removals.removeFileIn(groupFolder, link);
@@ -94,6 +133,7 @@ UninstallOutcome runUninstall(platform::Platform& platform, platform::MachineSco
     if (stopsHere())
         return UninstallOutcome::Incomplete;
     removals.removeFileIn(installPath, RecordName);
+    removals.removeFileIn(installPath, install::FolderRecordName);
     if (!runningAsUninstaller)
         removals.removeFileIn(installPath, install::UninstallerName);
 
@@ -108,8 +148,10 @@ UninstallOutcome runUninstall(platform::Platform& platform, platform::MachineSco
         return UninstallOutcome::Incomplete;
 
     std::string done = record.programName + " has been successfully removed ! ";
+    for (const std::string& folder : keptFolders(platform, installPath, made))
+        done += keptMessage(folder);
     if (!folderGoes)
-        done += "\nThe folder " + installPath + " was kept because it holds other files . ";
+        done += keptMessage(installPath);
     host.inform(done);
     return UninstallOutcome::Removed;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -65,5 +66,41 @@ INSTANTIATE_TEST_SUITE_P(Hexadecimal, IntegerRejected,
 INSTANTIATE_TEST_SUITE_P(OutOfRange, IntegerRejected,
                          testing::Values("2147483648", "-2147483648", "+2147483648", "4294967297",
                                          "99999999999999999999999"));
+
+// The 64-bit form that the size lines of UTF-8 packages take: the same syntax, wider limits.
+struct LargeCase {
+    std::string text;
+    std::optional<std::int64_t> value;  // nothing: refused
+};
+
+std::ostream& operator<<(std::ostream& out, const LargeCase& c)
+{
+    return out << "'" << c.text << "'";
+}
+
+class LargeInteger : public testing::TestWithParam<LargeCase> {};
+
+TEST_P(LargeInteger, ParsesToItsValueOrIsRefused)
+{
+    const LargeCase& c = GetParam();
+    if (c.value) {
+        EXPECT_EQ(config::parseLargeInteger(c.text), *c.value);
+    } else {
+        EXPECT_THROW(config::parseLargeInteger(c.text), config::ConversionError);
+    }
+}
+
+constexpr std::int64_t LargestLarge = std::numeric_limits<std::int64_t>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, LargeInteger,
+    testing::Values(LargeCase{"5368709120", 5368709120}, LargeCase{"2147483648", 2147483648},
+                    LargeCase{" 9223372036854775807", LargestLarge}, LargeCase{"-9223372036854775807", -LargestLarge},
+                    LargeCase{"9223372036854775808", std::nullopt}, LargeCase{"18446744073709551626", std::nullopt},
+                    LargeCase{"99999999999999999999999", std::nullopt}, LargeCase{"$140000000", 5368709120},
+                    LargeCase{"$7FFFFFFFFFFFFFFF", LargestLarge}, LargeCase{"$FFFFFFFFFFFFFFFF", -1},
+                    LargeCase{"$8000000000000000", std::numeric_limits<std::int64_t>::min()},
+                    LargeCase{"$FFFFFFFF", 4294967295}, LargeCase{"$10000000000000000", std::nullopt},
+                    LargeCase{"5 GiB", std::nullopt}, LargeCase{"", std::nullopt}));
 
 }  // namespace

@@ -13,7 +13,8 @@
 # one signed program), names (a package whose names are in many scripts), profile (a user whose
 # profile folder has a Cyrillic name), code-pages (an 8-bit and a UTF-8 package installed on
 # Western, Russian and Japanese machines), scopes, license (a licence of several pages and a
-# welcome text, every window driven by its keys); default: all. --package installs the package in DIR, made from the files
+# welcome text, every window driven by its keys), trees (a package whose files lie in folders);
+# default: all. --package installs the package in DIR, made from the files
 # in SOURCE, instead of the test's own. --keep DIR keeps the Wine prefix, with what was installed
 # into it, in DIR.
 #
@@ -26,7 +27,7 @@ set -u -o pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../wine-env.sh"
 for part in layout report x11 program prefix package steps scenarios unattended uninstall signing names codepages scopes \
-    license; do
+    license trees; do
     . "$here/$part.sh"
 done
 
@@ -54,13 +55,13 @@ done
 [ ${#scenarios[@]} -gt 0 ] ||
     scenarios=(cancel-on-welcome missing-data questions whole-install unattended-verysilent unattended-silent
         unattended-error uninstall uninstall-links uninstall-spellings long-copy damaged-file high-dpi planted-dlls
-        single-file names profile code-pages scopes license)
+        single-file names profile code-pages scopes license trees)
 for name in "${scenarios[@]}"; do
     case $name in
         cancel-on-welcome | missing-data | questions | whole-install | long-copy | damaged-file) ;;
         unattended-verysilent | unattended-silent | unattended-error | uninstall | high-dpi | planted-dlls) ;;
         uninstall-links | uninstall-spellings) ;;
-        single-file | names | profile | code-pages | scopes | license) ;;
+        single-file | names | profile | code-pages | scopes | license | trees) ;;
         *) echo "$0: no scenario $name" >&2; usage ;;
     esac
 done
@@ -217,6 +218,13 @@ for name in "${scenarios[@]}"; do
                 scenario_license "$packages/license"
             else
                 report_not_ok "cannot make the package with a licence"
+            fi
+            ;;
+        trees)
+            if trees_make_package "$wine_work/trees-sources" "$packages/trees"; then
+                scenario_trees "$packages/trees" "$wine_work/trees-sources"
+            else
+                report_not_ok "cannot make the package of a tree"
             fi
             ;;
     esac

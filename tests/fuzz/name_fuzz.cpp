@@ -1,11 +1,14 @@
 // Differential test of the installer's name check against the simulated Windows: every name that
-// the check lets the installer append to a folder must, as the sim resolves the path, name an
-// entry inside that folder, spelled as written, that Windows would not send to a device.
+// the check lets the installer append to a folder, a path of folders and a file or a table's
+// folder entry ending in "\", must, as the sim resolves the path, name an entry inside that
+// folder, exactly the folder and the name as written, that Windows would not send to a device.
+#include "install/FileTableCheck.h"
 #include "install/SafeName.h"
 #include "platform/Error.h"
 #include "platform/sim/CurrentDirectories.h"
 #include "platform/sim/DeviceNames.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -46,6 +49,9 @@ void requireInsideFolder(std::string name, NameUse use)
     }
     if (resolved.text() != path)
         finding(name, "that resolves to another path");
+    if (resolved.drive != Folder.drive || resolved.names.size() <= Folder.names.size() ||
+        !std::equal(Folder.names.begin(), Folder.names.end(), resolved.names.begin()))
+        finding(name, "that resolves outside the folder");
     for (std::size_t i = Folder.names.size(); i < resolved.names.size(); ++i)
         if (platform::sim::deviceNamed(resolved.names[i]) != Device::None)
             finding(name, "that holds a device name");
@@ -59,5 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const NameUse use : {NameUse::File, NameUse::Shortcut, NameUse::InstallFolder, NameUse::Group})
         if (install::isSafeName(name, use))
             requireInsideFolder(name, use);
+    // A table entry is checked as the path it makes: a folder entry without its final "\".
+    const std::string entry = install::pathOfEntry(name);
+    if (install::isSafeName(entry, NameUse::File))
+        requireInsideFolder(entry, NameUse::File);
     return 0;
 }

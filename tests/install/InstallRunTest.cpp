@@ -256,8 +256,15 @@ INSTANTIATE_TEST_SUITE_P(
                               false},
                       Refusal{"data file short", [](InstallRunTest& t) { t.data.pop_back(); }, UpToProgress,
                               "Read beyond end of file", "copying", true, true},
-                      Refusal{"file name escapes", [](InstallRunTest& t) { t.lines[10] = "..\\b.txt"; }, UpToProgress,
-                              "Invalid filename", "copying", true, true},
+                      // The whole table is checked before the install folder is made.
+                      Refusal{"file name escapes",
+                              [](InstallRunTest& t) { t.lines[10] = "..\\b.txt"; },
+                              {"agree", "choose"},
+                              "config.txt of Demo is damaged: line 11 names '..\\b.txt', which is no path inside the "
+                              "install folder. Please obtain the package again.",
+                              "choosing",
+                              false,
+                              false},
                       Refusal{"shortcut group escapes", [](InstallRunTest& t) { t.lines[3] = "..\\Up"; }, UpToProgress,
                               "Invalid filename", "copying", true, true}),
     CaseName());

@@ -19,7 +19,8 @@ TEST_P(LinkNameTest, ReplacesTheExtensionOrAppends)
 INSTANTIATE_TEST_SUITE_P(Targets, LinkNameTest,
                          ::testing::Values(Case{"demo.exe", "demo.lnk"}, Case{"readme", "readme.lnk"},
                                            Case{"archive.tar.gz", "archive.tar.lnk"},
-                                           Case{"bin\\tool.exe", "bin\\tool.lnk"}, Case{"v1.2\\tool", "v1.2\\tool.lnk"},
+                                           Case{"bin\\tool.exe", "tool.lnk"}, Case{"v1.2\\tool", "tool.lnk"},
+                                           Case{"a\\b\\c.d\\e.f", "e.lnk"},
                                            Case{".profile", ".lnk"}, Case{"name.", "name.lnk"}));
 
 }  // namespace

@@ -192,13 +192,6 @@ INSTANTIATE_TEST_SUITE_P(
                 noChange,
                 {"--name", std::string(4097, 'n'), "--folder", "DemoWriter"},
                 {"--name", "4097 bytes of UTF-8"}},
-        Refused{"FileOverTwoGigabytes",
-                [](const fs::path& source) {
-                    writeFile(source / "huge.bin", "");
-                    fs::resize_file(source / "huge.bin", 2147483648u);
-                },
-                GoodOptions,
-                {"'huge.bin'", "2147483648 bytes", "2147483647"}},
         Refused{"NamesDifferingInCase",
                 [](const fs::path& source) {
                     addFile(source, "readme.TXT");

@@ -117,5 +117,22 @@ TEST_F(X64Package, CarriesItsPropertyAfterTheMarkerAndCheckSaysSo)
     EXPECT_NE(result.out.find("windows:   64-bit only (x64)"), std::string::npos) << result.out;
 }
 
+class LargeFilePackage : public ToolTest {};
+
+// A file over 4 GiB, as a UTF-8 package's 64-bit size line names it; its data is a hole on the host.
+TEST_F(LargeFilePackage, ListsAFileOfFiveGigabytes)
+{
+    const std::uint64_t size = 5368709121u;
+    writeFile(path("pkg/config.txt"),
+              "Demo\r\nDemo\\\r\n\r\nDemo\r\n\r\n\r\n\r\n1\r\ndisk.img\r\n5368709121\r\n#taviro-utf8\r\n");
+    writeFile(path("pkg/installdat.dat"), "");
+    std::filesystem::resize_file(path("pkg/installdat.dat"), size);
+
+    const ToolResult result = runTool({"list", text("pkg")});
+
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("5368709121       0  'disk.img'"), std::string::npos) << result.out;
+}
+
 }  // namespace
 }  // namespace mkpackage_test

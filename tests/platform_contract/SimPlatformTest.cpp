@@ -66,6 +66,29 @@ TEST_F(SimPlatformTest, FindsNamesWithoutRegardToCaseAndKeepsTheCaseAsked)
     EXPECT_EQ(ioErrorCode([&] { sim.createDirectory("C:\\DATA"); }), 183);
 }
 
+// Zeros written at a file's end are kept as a hole on the host: they read back as written, and a
+// file of gigabytes of zeros takes no disk.
+TEST_F(SimPlatformTest, ZerosAtTheEndOfAFileReadBackAndTakeNoDisk)
+{
+    SimPlatform sim(settings_);
+    const std::string zeros(1 << 20, '\0');
+
+    const auto file = sim.createFile("C:\\Data\\sparse.bin");
+    file->write("ab", 2);
+    for (int megabyte = 0; megabyte < 64; ++megabyte)
+        file->write(zeros.data(), zeros.size());
+    file->write("cd", 2);
+    file->write(zeros.data(), 3);
+    EXPECT_EQ(file->size(), 2 + 64 * zeros.size() + 2 + 3);
+    file->close();
+
+    const std::string bytes = hostContents(hostC() / "Data" / "sparse.bin");
+    EXPECT_EQ(bytes, "ab" + std::string(64 * zeros.size(), '\0') + "cd" + std::string(3, '\0'));
+    struct stat status {};
+    ASSERT_EQ(stat((hostC() / "Data" / "sparse.bin").c_str(), &status), 0);
+    EXPECT_LT(static_cast<std::uint64_t>(status.st_blocks) * 512, zeros.size());
+}
+
 TEST_F(SimPlatformTest, CreateReusesTheExistingNameInAnotherCase)
 {
     SimPlatform sim(settings_);

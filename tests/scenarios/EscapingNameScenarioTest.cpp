@@ -34,6 +34,23 @@ Package packageUsing(Use use, const std::string& name)
     return package;
 }
 
+// `name` of an 8-bit package as the installer reads it on code page 1252, for the cases here,
+// whose bytes above 127 are letters that code page shares with Latin-1.
+std::string asRead(const std::string& name)
+{
+    std::string text;
+    for (const char byte : name) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code < 0x80) {
+            text += byte;
+        } else {
+            text += static_cast<char>(0xC0 | (code >> 6));
+            text += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    return text;
+}
+
 class NameScenario : public ScenarioTest, public ::testing::WithParamInterface<std::tuple<Use, std::string>> {
 protected:
     Use use() const { return std::get<0>(GetParam()); }
@@ -68,8 +85,14 @@ TEST_P(EscapingName, IsRefusedAsAnInvalidFilenameAndNothingLandsOutsideTheInstal
     const std::set<std::string> outside =
         addedOutside(GoAgreeContinue + Lines{"ok"}, {"C:\\Program files\\DemoWriter"});
 
-    const Lines refusal{error("Invalid filename."), "> ok", "idle Formx"};
-    const Lines progressWindow = use() == Use::InstallFolderName ? Lines{} : Lines{"show Gaugeform"};
+    // The file table is checked whole before anything is written, naming the line.
+    const std::string message =
+        use() == Use::FileName ? "config.txt of Demo Writer is damaged: line 9 names '" + asRead(name()) +
+                                     "', which is no path inside the install folder. Please obtain the package again."
+                               : "Invalid filename.";
+    const Lines refusal{error(message), "> ok", "idle Formx"};
+    const bool copyBegins = use() == Use::ShortcutName || use() == Use::GroupName;
+    const Lines progressWindow = copyBegins ? Lines{"show Gaugeform"} : Lines{};
     EXPECT_THAT(after(session.transcript, "> click InstallDirectory.Continue"),
                 ElementsAreArray(Lines{"hide InstallDirectory"} + progressWindow + refusal));
     EXPECT_THAT(outside, ::testing::IsEmpty());
@@ -112,13 +135,11 @@ TEST_F(ScenarioTest, AFileThatWindowsWouldSendToADeviceIsRefusedAndNothingIsWrit
 
     const Session session = run(GoAgreeContinue + Lines{"ok"});
 
-    EXPECT_THAT(after(session.transcript, "show Gaugeform"),
-                ElementsAreArray(Lines{error("Invalid filename."), "> ok", "idle Formx"}));
-    std::set<std::string> added;
-    for (const std::string& entry : allEntries())
-        if (!before.count(entry))
-            added.insert(entry);
-    EXPECT_THAT(added, ElementsAreArray({"C:\\Program files\\DemoWriter"}));
+    EXPECT_THAT(after(session.transcript, "hide InstallDirectory"),
+                ElementsAreArray(Lines{error("config.txt of Demo Writer is damaged: line 9 names 'NUL .txt', which is "
+                                             "no path inside the install folder. Please obtain the package again."),
+                                       "> ok", "idle Formx"}));
+    EXPECT_EQ(allEntries(), before);
 }
 
 }  // namespace

@@ -170,23 +170,20 @@ TEST_F(InstallRunScenario, InstallsFromAReadOnlyDataFile)
     EXPECT_EQ(readFile(InstallFolder + "readme.txt"), package.data.substr(1500, 2048));
 }
 
-TEST_F(InstallRunScenario, AFileInAMissingSubfolderIsAnInvalidFilename)
+// The folder a file needs is made just before the file; an install once stopped here with
+// "Invalid filename".
+TEST_F(InstallRunScenario, AFileInAMissingSubfolderIsInstalledInTheFolderItMakes)
 {
     Package package = demoPackage();
     package.line(10) = "docs\\readme.txt";
     writePackage(package);
 
-    const Session session = run(GoAgreeContinue + Lines{"ok"});
+    const Session session = run(GoAgreeContinue + Lines{"ok", "ok"});
 
-    EXPECT_THAT(after(session.transcript, "show Gaugeform"), ElementsAreArray(Lines{
-                                                                 "progress Gaugeform.Progress 50",
-                                                                 "text Gaugeform.Working highspeed",
-                                                                 "progress Gaugeform.ProgressBar 100",
-                                                                 error("Invalid filename."),
-                                                                 "> ok",
-                                                                 "idle Formx",
-                                                             }));
-    EXPECT_THAT(installedEntries(), UnorderedElementsAre("demo.exe"));
+    EXPECT_THAT(after(session.transcript, "show Formx"),
+                ElementsAreArray(ReachingTheProgressWindow + DemoCopyProgress + closingBoxes()));
+    EXPECT_EQ(readFile(InstallFolder + "docs\\readme.txt"), package.data.substr(1500, 2048));
+    EXPECT_EQ(readFile(InstallFolder + "uninstall-folders.txt"), "docs\r\n");
 }
 
 TEST_F(InstallRunScenario, AFileInAnExistingSubfolderIsInstalledThere)

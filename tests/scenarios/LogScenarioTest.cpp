@@ -49,6 +49,7 @@ TEST_F(LogScenario, ALogAmongTheInstallsFilesIsRefusedBeforeAnythingIsWritten)
         {InstallFolder + "readme.txt", InstallFolder + "readme.txt"},
         {InstallFolder + "uninstall.exe", InstallFolder + "uninstall.exe"},
         {InstallFolder + "config.txt", InstallFolder + "config.txt"},
+        {InstallFolder + "Uninstall-Folders.txt", InstallFolder + "uninstall-folders.txt"},
         {"c:\\PROGRAM FILES\\demowriter\\README.TXT", InstallFolder + "readme.txt"},
     };
     for (const auto& c : cases) {

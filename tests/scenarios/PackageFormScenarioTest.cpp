@@ -9,6 +9,7 @@ namespace {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using ::testing::StartsWith;
 
 // The demo package with its install folder named in an 8-bit code page, as an earlier mkpackage
 // could not write it but a publisher could by hand: "café\" in code page 1252.
@@ -168,7 +169,8 @@ TEST_F(ScenarioTest, ConvertedNamesThatWindowsRefusesAreInvalid)
         writePackage(makePackage({{"readme.txt", 10}, {name, 10}}));
         const Session session = runWith("/VERYSILENT /LOG=C:\\" + log + ".log");
         EXPECT_THAT(session.transcript, ElementsAre("exit 4"));
-        EXPECT_THAT(logEvents("C:\\" + log + ".log"), Contains("Error: Invalid filename"));
+        EXPECT_THAT(logEvents("C:\\" + log + ".log"),
+                    Contains(StartsWith("Error: config.txt of Demo Writer is damaged: line 11 names '")));
     }
 }
 

@@ -145,28 +145,43 @@ TEST_F(ShortcutScenario, WithoutShortcutLinesTheProgramsValueIsNeverRead)
 
 // A shortcut's name keeps the target's folders; the group has no such folder, so the save
 // fails, and the failure is reported rather than a missing shortcut passed over.
-TEST_F(ShortcutScenario, AShortcutInASubfolderCannotBeSavedAndStopsTheRun)
+// A shortcut to a file in a folder lies in the group folder itself, named after the file, and
+// starts in the file's own folder; it was once saved into a missing folder of the group and
+// stopped the run.
+TEST_F(ShortcutScenario, AShortcutIntoAFolderIsNamedAfterItsFileAndStartsInThatFolder)
 {
-    Package package = demoPackage();
-    package.line(5) = "bin\\tool.exe";
+    Package package = makePackage({{"bin\\tools\\tool.exe", 10}});
+    package.line(4) = "bin\\tools\\tool.exe";
+    writePackage(package);
+
+    const std::set<std::string> added = addedBy(GoAgreeContinue + Lines{"ok", "ok"});
+
+    EXPECT_EQ(session.transcript.back(), "exit 0");
+    EXPECT_EQ(readFile("C:\\Programs\\Demo Writer\\tool.lnk"),
+              "target=" + InstallFolder + "bin\\tools\\tool.exe\narguments=\nworkdir=" + InstallFolder +
+                  "bin\\tools\\\n");
+    EXPECT_THAT((std::set<std::string>{"C:\\Programs\\Demo Writer", "C:\\Programs\\Demo Writer\\tool.lnk"}),
+                IsSubsetOf(added));
+}
+
+// Shortcuts to files of one name in two folders would be one shortcut file: the package is
+// refused, naming both lines, before anything is written. Top-level targets whose shortcut
+// names meet keep their old way, the later shortcut replacing the earlier.
+TEST_F(ShortcutScenario, ShortcutsToFilesOfOneNameInTwoFoldersAreRefusedBeforeAnythingIsWritten)
+{
+    Package package = makePackage({{"bin\\app.exe", 10}, {"tools\\App.com", 10}});
+    package.line(4) = "bin\\app.exe";
+    package.line(6) = "tools\\App.com";
     writePackage(package);
 
     const std::set<std::string> added = addedBy(GoAgreeContinue + Lines{"ok"});
 
-    EXPECT_THAT(after(session.transcript, "show Gaugeform"),
-                ElementsAreArray(DemoCopyProgress + Lines{
-                                                        error("Invalid filename."),
-                                                        "> ok",
-                                                        "idle Formx",
-                                                    }));
-    EXPECT_EQ(readFile("C:\\Programs\\Demo Writer\\demo.lnk"), shortcutTo("demo.exe"));
-    EXPECT_EQ(added, (std::set<std::string>{
-                         "C:\\Program files\\DemoWriter",
-                         "C:\\Program files\\DemoWriter\\demo.exe",
-                         "C:\\Program files\\DemoWriter\\readme.txt",
-                         "C:\\Programs\\Demo Writer",
-                         "C:\\Programs\\Demo Writer\\demo.lnk",
-                     }));
+    EXPECT_THAT(after(session.transcript, "hide InstallDirectory"),
+                ElementsAre(error("config.txt of Demo Writer is damaged: lines 5 and 7 name the shortcuts 'bin\\app.exe' "
+                                  "and 'tools\\App.com', which would both be App.lnk. Please obtain the package "
+                                  "again."),
+                            "> ok", "idle Formx"));
+    EXPECT_THAT(added, IsEmpty());
 }
 
 // The run keeps the first 255 characters of the value, but on Windows nothing can be saved below

@@ -189,7 +189,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "Error: Config.txt is corrupted . Please use a good copy of this package (File not found)"},
         Failure{"directory missing", "/VERYSILENT /DIR=C:\\Nowhere", Breakage::Nothing, 1,
                 "Error: The directory C:\\Nowhere does not exist"},
-        Failure{"file name leaving the folder", "/VERYSILENT", Breakage::EscapingName, 4, "Error: Invalid filename"},
+        Failure{"file name leaving the folder", "/VERYSILENT", Breakage::EscapingName, 4,
+                "Error: config.txt of Demo Writer is damaged: line 11 names '..\\evil.txt', which is no path inside "
+                "the install folder. Please obtain the package again."},
         Failure{"short data file", "/VERYSILENT", Breakage::ShortDataFile, 4, "Error: Read beyond end of file"},
         Failure{"disk full", "/VERYSILENT", Breakage::DiskFull, 4, "Error: Disk full"}));
 

@@ -34,7 +34,9 @@ protected:
     }
 };
 
-TEST_F(UninstallProof, ARecordNameThroughALinkedFolderIsADamagedRecord)
+// A file in a folder is a record's name like any other, but the folder that holds it is no
+// way out: a link planted in its place is refused, and nothing behind it is removed.
+TEST_F(UninstallProof, ARecordNameThroughALinkedFolderRemovesNothingBehindTheLink)
 {
     install();
     plantLink(InstallFolder + "sub", "C:\\Outside");
@@ -45,11 +47,8 @@ TEST_F(UninstallProof, ARecordNameThroughALinkedFolderIsADamagedRecord)
 
     const Session session = uninstall("/S /LOG=C:\\uninstall.log");
 
-    EXPECT_THAT(session.transcript, ElementsAre("exit 1"));
-    EXPECT_THAT(logEvents("C:\\uninstall.log"),
-                Contains("Error: The record of the installation, " + InstallFolder +
-                         "config.txt, is damaged: it names the file 'sub\\victim.txt', which is not a file of the "
-                         "install folder itself. Nothing was removed."));
+    EXPECT_THAT(session.transcript, ElementsAre("exit 4"));
+    EXPECT_THAT(logEvents("C:\\uninstall.log"), Contains(InstallFolder + "sub\\victim.txt (File access denied)"));
     expectOutsideUntouched();
     EXPECT_THAT(registryLines(), ElementsAreArray(Lines{ProgramsLine} + DemoEntryLines));
 }

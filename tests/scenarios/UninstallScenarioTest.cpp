@@ -200,8 +200,11 @@ TEST_F(UninstallScenario, ATamperedRecordRemovesNothing)
     } tampering[] = {
         {8, "..\\..\\victim.txt"}, {8, "C:\\victim.txt"}, {10, "\\victim.txt"}, {8, "..\\.."}, {3, "..\\.."},
         {4, "..\\..\\x.exe"},      {1, "..\\"},           {1, "Elsewhere\\"},   {7, "3"},      {7, "two"},
-        // Names that the installer never leaves: a file in a subfolder, the uninstaller, the record.
-        {8, "sub\\demo.exe"},     {4, "sub\\demo.exe"},  {8, "Uninstall.exe"}, {10, "CONFIG.TXT"},
+        // Names that the installer never leaves: the uninstaller, the record, the folder record.
+        {8, "Uninstall.exe"}, {10, "CONFIG.TXT"}, {8, "Uninstall-Folders.txt"},
+        // Tables that the installer refuses: one path twice, a file where a folder is needed, a
+        // folder entry with a size.
+        {8, "README.TXT"}, {8, "readme.txt\\x"}, {10, "docs\\"}, {4, "sub\\..\\..\\x.exe"},
     };
     install();
     const std::string saved = readFile(InstallFolder + "config.txt");

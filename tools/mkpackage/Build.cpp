@@ -25,7 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::uint64_t LargestFileBytes = 2147483647;
 constexpr std::size_t ShortcutLines = config::lines::LastShortcut - config::lines::FirstShortcut + 1;
 
 // Collects every reason to refuse, so that one run names all there is to fix.
@@ -85,10 +84,6 @@ std::vector<std::string> checkFiles(const std::vector<SourceFile>& files, const 
         refusals.checkRule("the file", file.name, fileNameProblem(file.name), rename);
         refusals.checkRule("the file", file.name, fileLengthProblem(folder, file.name),
                            "Shorten the names of the folders on its way, or its own.");
-        if (file.size > LargestFileBytes)
-            refusals.add("the file " + quoted(file.name) + ": its " + std::to_string(file.size) +
-                         " bytes are more than the 2147483647 that a size line of config.txt can hold. Leave it "
-                         "out of the package.");
     }
     for (const auto& collision : nameCollisions(names))
         refusals.add(collision + ". Rename one.");

@@ -57,8 +57,9 @@ const char* const Build = "usage: mkpackage build SOURCE_DIR OUT_DIR --name NAME
                           "that holds the link, when a name or a text is one the installer refuses or is not\n"
                           "well-formed UTF-8, when two names in one folder are one name to Windows, which ignores\n"
                           "letter case in every script, or a file and a folder have one name, when a path would be\n"
-                          "too long under the default install directory, when a file has more than 2147483647\n"
-                          "bytes, or when a shortcut names no packed file; it says which and why.\n";
+                          "too long under the default install directory, or when a shortcut names no packed\n"
+                          "file; it says which and why. Files of any size are packed: a UTF-8 package's size\n"
+                          "lines take 64-bit integers.\n";
 
 const char* const Check = "usage: mkpackage check [--codepage N] DIR\n"
                           "Reads the package in DIR (a folder or a single-file setup.exe) as the installer would,\n"

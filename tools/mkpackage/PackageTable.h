@@ -20,7 +20,7 @@ struct TableEntry {
     std::int64_t number = 0;  // counted from 1, as the installer counts files
     std::string name;
     std::string sizeLine;
-    std::optional<std::int32_t> size;     // nothing when the size line is not an integer
+    std::optional<std::int64_t> size;     // nothing when the size line is not an integer
     std::optional<std::uint64_t> offset;  // where the file starts in installdat.dat; nothing after an unknown size
 };
 

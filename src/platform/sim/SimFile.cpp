@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -42,9 +43,27 @@ std::size_t SimFile::read(char* buffer, std::size_t size)
     return done;
 }
 
+bool SimFile::skippedZeros(const char* data, std::size_t size)
+{
+    if (size == 0 || std::any_of(data, data + size, [](char byte) { return byte != 0; }))
+        return false;
+    struct stat status {};
+    const off_t offset = lseek(descriptor_, 0, SEEK_CUR);
+    if (offset < 0 || fstat(descriptor_, &status) != 0 || offset < status.st_size)
+        return false;
+    const off_t end = offset + static_cast<off_t>(size);
+    if (ftruncate(descriptor_, end) != 0 || lseek(descriptor_, end, SEEK_SET) != end)
+        throwHostError();
+    return true;
+}
+
 std::size_t SimFile::write(const char* data, std::size_t size)
 {
     const std::size_t allowed = allowance_->grant(size);
+    if (skippedZeros(data, allowed)) {
+        allowance_->spend(allowed);
+        return allowed;
+    }
     std::size_t done = 0;
     while (done < allowed) {
         const ssize_t count = ::write(descriptor_, data + done, allowed - done);

@@ -24,6 +24,11 @@ public:
     FileIdentity identity() override;
 
 private:
+    // Passes over `size` zero bytes at the end of the file without storing them, leaving a hole
+    // on the host that reads back as zeros, so a file of gigabytes of zeros costs no disk; false,
+    // having done nothing, when they are not zeros or not at the end.
+    bool skippedZeros(const char* data, std::size_t size);
+
     int descriptor_;
     std::shared_ptr<WriteAllowance> allowance_;
 };

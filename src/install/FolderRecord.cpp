@@ -1,0 +1,44 @@
+#include "install/FolderRecord.h"
+
+#include "config/ConfigList.h"
+#include "install/LongPath.h"
+#include "platform/Platform.h"
+#include "platform/UnicodeCase.h"
+
+namespace install {
+
+bool isFolderRecordName(const std::string& name)
+{
+    return platform::sameNameIgnoringCase(name, FolderRecordName);
+}
+
+void saveFolderRecord(platform::Platform& platform, const std::string& installPath,
+                      const std::vector<std::string>& folders)
+{
+    if (folders.empty())
+        return;
+    std::string text;
+    for (const std::string& folder : folders)
+        text += folder + "\r\n";
+    config::ConfigList record;
+    record.setText(text);
+    const std::string path = installPath + FolderRecordName;
+    namingLongPath(path, [&] { record.save(platform, path); });
+}
+
+std::vector<std::string> readFolderRecord(platform::Platform& platform, const std::string& installPath)
+{
+    const std::string path = installPath + FolderRecordName;
+    if (!platform.attributes(path))
+        return {};
+    config::ConfigList record;
+    record.load(platform, path);
+    std::vector<std::string> folders;
+    for (std::size_t line = 0; line < record.count(); ++line) {
+        if (!record.line(line).empty())
+            folders.push_back(record.line(line));
+    }
+    return folders;
+}
+
+}  // namespace install

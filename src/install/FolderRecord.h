@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+class Platform;
+}
+
+namespace install {
+
+// The file beside the saved configuration that names the folders the install made inside the
+// install folder, one a line, each after the folder it lies in. It is written only when the
+// install made any, so an install without folders leaves what it always left.
+inline const std::string FolderRecordName = "uninstall-folders.txt";
+
+// Whether a packed file's name is the folder record's, in any letter case.
+bool isFolderRecordName(const std::string& name);
+
+// Saves `folders` (paths inside the install folder) as the folder record of `installPath`
+// (ending in "\"); nothing when there are none. Throws platform::Error.
+void saveFolderRecord(platform::Platform& platform, const std::string& installPath,
+                      const std::vector<std::string>& folders);
+
+// The folders that the record of `installPath` names, in its order; none when there is no
+// record, as for an install that made no folder. Throws platform::Error when it cannot be read.
+std::vector<std::string> readFolderRecord(platform::Platform& platform, const std::string& installPath);
+
+}  // namespace install

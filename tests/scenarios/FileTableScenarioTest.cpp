@@ -1,0 +1,72 @@
+#include "CaseName.h"
+#include "ScenarioTest.h"
+
+namespace scenario {
+namespace {
+
+using ::testing::ElementsAre;
+
+struct BadTable {
+    const char* what;
+    std::vector<PackedFile> files;
+    // Why the package is refused, naming its lines.
+    std::string reason;
+};
+
+class BadFileTable : public ScenarioTest, public ::testing::WithParamInterface<BadTable> {};
+
+// Each table is refused whole once the directory is chosen: no folder, no file, no shortcut.
+TEST_P(BadFileTable, IsRefusedBeforeAnythingIsWrittenNamingTheLine)
+{
+    Package package = makePackage(GetParam().files);
+    package.line(4) = "demo.exe";
+    writePackage(package);
+    const std::set<std::string> before = allEntries();
+
+    const Session session = run(GoAgreeContinue + Lines{"ok"});
+
+    EXPECT_THAT(after(session.transcript, "hide InstallDirectory"),
+                ElementsAre(error("config.txt of Demo Writer is damaged: " + GetParam().reason +
+                                  ". Please obtain the package again."),
+                            "> ok", "idle Formx"));
+    EXPECT_EQ(allEntries(), before);
+}
+
+std::string outside(const std::string& name)
+{
+    return "line 9 names '" + name + "', which is no path inside the install folder";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Issue, BadFileTable,
+    ::testing::Values(
+        BadTable{"parent", {{"a\\..\\..\\x", 10}}, outside("a\\..\\..\\x")},
+        BadTable{"empty part", {{"a\\\\b", 10}}, outside("a\\\\b")}, BadTable{"rooted", {{"\\a", 10}}, outside("\\a")},
+        BadTable{"drive", {{"C:a", 10}}, outside("C:a")},
+        BadTable{"device part", {{"a\\CON\\b", 10}}, outside("a\\CON\\b")},
+        BadTable{"dot part", {{"a.\\b", 10}}, outside("a.\\b")},
+        BadTable{"blank part", {{"a \\b", 10}}, outside("a \\b")},
+        BadTable{"bad folder entry",
+                 {{"ok.txt", 1}, {"a\\..\\", 0}},
+                 "line 11 names 'a\\..\\', which is no path inside the install folder"},
+        BadTable{
+            "folder with a size", {{"a\\", 5}}, "line 10 gives the folder 'a\\' the size 5, where a folder takes 0"},
+        BadTable{"one path in two cases",
+                 {{"Docs\\read.txt", 1}, {"x.txt", 1}, {"DOCS\\READ.TXT", 1}},
+                 "line 9 names 'Docs\\read.txt' and line 13 'DOCS\\READ.TXT', which Windows takes for one name"},
+        BadTable{"one folder entry twice",
+                 {{"a\\", 0}, {"A\\", 0}},
+                 "line 9 names 'a\\' and line 11 'A\\', which Windows takes for one name"},
+        BadTable{"file then folder",
+                 {{"a", 1}, {"a\\b", 1}},
+                 "line 9 names 'a' and line 11 'a\\b', which make one name a file and a folder"},
+        BadTable{"folder then file",
+                 {{"a\\b\\c", 1}, {"A\\B", 1}},
+                 "line 9 names 'a\\b\\c' and line 11 'A\\B', which make one name a file and a folder"},
+        BadTable{"folder entry and file",
+                 {{"a\\", 0}, {"a", 1}},
+                 "line 9 names 'a\\' and line 11 'a', which make one name a file and a folder"}),
+    CaseName());
+
+}  // namespace
+}  // namespace scenario
