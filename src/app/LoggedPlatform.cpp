@@ -17,6 +17,7 @@ public:
     std::size_t read(char* buffer, std::size_t size) override { return file_->read(buffer, size); }
     platform::FileIdentity identity() override { return file_->identity(); }
     std::uint64_t size() override { return file_->size(); }
+    std::uint64_t skip(std::uint64_t bytes) override { return file_->skip(bytes); }
 
     std::size_t write(const char* data, std::size_t size) override
     {

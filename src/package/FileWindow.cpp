@@ -19,6 +19,13 @@ std::size_t FileWindow::read(char* buffer, std::size_t size)
     return got;
 }
 
+std::uint64_t FileWindow::skip(std::uint64_t bytes)
+{
+    const std::uint64_t moved = file_->skip(std::min(bytes, left_));
+    left_ -= moved;
+    return moved;
+}
+
 std::size_t FileWindow::write(const char*, std::size_t)
 {
     throw platform::IoError(platform::IoError::AccessDenied);

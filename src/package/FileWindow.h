@@ -19,6 +19,7 @@ public:
     std::size_t write(const char* data, std::size_t size) override;
     void close() override;
     std::uint64_t size() override { return length_; }
+    std::uint64_t skip(std::uint64_t bytes) override;
     // The file that holds the window: what must not be written over while it is read.
     platform::FileIdentity identity() override { return file_->identity(); }
 

@@ -9,8 +9,8 @@ class File;
 
 namespace package {
 
-// Reads a file strictly forward and knows where it stands, so that parts of a file found by
-// their offsets can be reached without the file being repositioned.
+// Reads a file forward and knows where it stands, so that parts of a file found by their offsets
+// are reached in order, the bytes between them skipped unread.
 class ForwardReader {
 public:
     explicit ForwardReader(platform::File& file) : file_(file) {}
@@ -18,8 +18,9 @@ public:
     // The next `count` bytes; fewer only where the file ends.
     std::string read(std::size_t count);
 
-    // Reads and discards up to `offset`; returns false when the file ends first. An offset
-    // behind the current position is a caller's mistake and throws std::logic_error.
+    // Moves on to `offset` without reading what lies before it; returns false when the file ends
+    // first. An offset behind the current position is a caller's mistake and throws
+    // std::logic_error.
     bool skipTo(std::uint64_t offset);
 
     std::uint64_t position() const { return position_; }

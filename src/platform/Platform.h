@@ -35,6 +35,11 @@ public:
     // The file's length in bytes as it stands now. Throws IoError.
     virtual std::uint64_t size() = 0;
 
+    // Moves the reading `bytes` forward without reading them, so that a part found by its offset
+    // far into a large file is reached at once; returns how far it moved, less only where the
+    // file ends. Throws IoError.
+    virtual std::uint64_t skip(std::uint64_t bytes) = 0;
+
     // Closes the file; a failure throws. A file destroyed without close() is closed unchecked.
     virtual void close() = 0;
 

@@ -42,6 +42,13 @@ public:
 
     std::uint64_t size() override { return content_.size(); }
 
+    std::uint64_t skip(std::uint64_t bytes) override
+    {
+        const auto moved = static_cast<std::size_t>(std::min<std::uint64_t>(bytes, content_.size() - position_));
+        position_ += moved;
+        return moved;
+    }
+
     void close() override
     {
         if (owner_.failClose) {

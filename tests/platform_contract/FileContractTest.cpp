@@ -33,6 +33,23 @@ TEST_F(PlatformContract, OpeningWhatIsNotThereFailsWithTheSystemsCode)
     }
 }
 
+TEST_F(PlatformContract, SkippingMovesTheReadingWithinTheFile)
+{
+    under().writeFile(inScratch("data.bin"), "0123456789");
+    const auto file = platform().openForReading(inScratch("data.bin"));
+    char buffer[2];
+
+    EXPECT_EQ(file->read(buffer, 2), 2u);
+    EXPECT_EQ(file->skip(5), 5u);
+    EXPECT_EQ(file->read(buffer, 2), 2u);
+    EXPECT_EQ(std::string(buffer, 2), "78");
+    // Past the end it moves as far as the file goes, and no further.
+    EXPECT_EQ(file->skip(100), 1u);
+    EXPECT_EQ(file->read(buffer, 2), 0u);
+    EXPECT_EQ(file->skip(1), 0u);
+    file->close();
+}
+
 TEST_F(PlatformContract, ReadOnlyFileCannotBeCreatedButOpensForReading)
 {
     under().writeFile(inScratch("locked.txt"), "kept");

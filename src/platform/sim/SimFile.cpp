@@ -83,6 +83,19 @@ std::size_t SimFile::write(const char* data, std::size_t size)
     return done;
 }
 
+std::uint64_t SimFile::skip(std::uint64_t bytes)
+{
+    const off_t position = lseek(descriptor_, 0, SEEK_CUR);
+    if (position < 0)
+        throwHostError();
+    const std::uint64_t length = size();
+    const auto at = static_cast<std::uint64_t>(position);
+    const std::uint64_t moved = at < length ? std::min(bytes, length - at) : 0;
+    if (lseek(descriptor_, static_cast<off_t>(at + moved), SEEK_SET) < 0)
+        throwHostError();
+    return moved;
+}
+
 std::uint64_t SimFile::size()
 {
     struct stat status {};

@@ -20,6 +20,7 @@ public:
     std::size_t read(char* buffer, std::size_t size) override;
     std::size_t write(const char* data, std::size_t size) override;
     std::uint64_t size() override;
+    std::uint64_t skip(std::uint64_t bytes) override;
     void close() override;
     FileIdentity identity() override;
 

@@ -68,6 +68,24 @@ public:
         return static_cast<std::uint64_t>(length.QuadPart);
     }
 
+    // The file pointer may be set past the end, where reads find nothing; the move is kept
+    // within the file so that its length says how far the reading went.
+    std::uint64_t skip(std::uint64_t bytes) override
+    {
+        LARGE_INTEGER position;
+        LARGE_INTEGER none{};
+        if (!SetFilePointerEx(handle_.get(), none, &position, FILE_CURRENT))
+            throwLastError();
+        const std::uint64_t length = size();
+        const auto at = static_cast<std::uint64_t>(position.QuadPart);
+        const std::uint64_t moved = at < length ? std::min(bytes, length - at) : 0;
+        LARGE_INTEGER distance;
+        distance.QuadPart = static_cast<LONGLONG>(moved);
+        if (!SetFilePointerEx(handle_.get(), distance, nullptr, FILE_CURRENT))
+            throwLastError();
+        return moved;
+    }
+
     void close() override
     {
         if (!CloseHandle(handle_.release()))

@@ -39,6 +39,13 @@ public:
 
     std::uint64_t size() override { return bytes_.size(); }
 
+    std::uint64_t skip(std::uint64_t bytes) override
+    {
+        const auto moved = static_cast<std::size_t>(std::min<std::uint64_t>(bytes, bytes_.size() - position_));
+        position_ += moved;
+        return moved;
+    }
+
     void close() override { log_.closed = true; }
 
     // The buffered streams never ask which file they work on.
