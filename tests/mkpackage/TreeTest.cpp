@@ -94,5 +94,36 @@ TEST_F(Tree, ExtractRefusesAHostileNameBeforeWritingAnything)
     }
 }
 
+// What the installer refuses in a table as a whole, extract refuses too, naming the lines, before
+// it makes a single folder.
+TEST_F(Tree, ExtractRefusesATableTheInstallerRefusesBeforeMakingAnyFolder)
+{
+    struct Case {
+        const char* table;
+        const char* why;
+    };
+    for (const Case& refused : {
+             Case{"sub\\a.txt\r\n1\r\ncache\\\r\n1\r\n",
+                  "line 12 gives the folder 'cache\\' the size 1, where a folder takes 0"},
+             Case{"sub\\a.txt\r\n1\r\nSUB\\A.TXT\r\n1\r\n",
+                  "line 9 names 'sub\\a.txt' and line 11 'SUB\\A.TXT', which Windows takes for one name"},
+             Case{"a\r\n1\r\na\\b\r\n1\r\n",
+                  "line 9 names 'a' and line 11 'a\\b', which make one name a file and a folder"},
+         }) {
+        SCOPED_TRACE(refused.table);
+        writeFile(path("hand/config.txt"), std::string("Hand\r\nHand\\\r\n\r\nHand\r\n\r\n\r\n\r\n2\r\n") +
+                                               refused.table);
+        writeFile(path("hand/installdat.dat"), "ab");
+
+        const ToolResult result = runTool({"extract", text("hand"), text("target")});
+
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find(std::string("config.txt ") + refused.why + ", and nothing was extracted."),
+                  std::string::npos)
+            << result.err;
+        EXPECT_EQ(entries(path("target")), std::set<std::string>());
+    }
+}
+
 }  // namespace
 }  // namespace mkpackage_test
