@@ -111,8 +111,8 @@ TEST_F(Tree, ExtractRefusesATableTheInstallerRefusesBeforeMakingAnyFolder)
                   "line 9 names 'a' and line 11 'a\\b', which make one name a file and a folder"},
          }) {
         SCOPED_TRACE(refused.table);
-        writeFile(path("hand/config.txt"), std::string("Hand\r\nHand\\\r\n\r\nHand\r\n\r\n\r\n\r\n2\r\n") +
-                                               refused.table);
+        writeFile(path("hand/config.txt"),
+                  std::string("Hand\r\nHand\\\r\n\r\nHand\r\n\r\n\r\n\r\n2\r\n") + refused.table);
         writeFile(path("hand/installdat.dat"), "ab");
 
         const ToolResult result = runTool({"extract", text("hand"), text("target")});
