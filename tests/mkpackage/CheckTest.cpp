@@ -202,6 +202,17 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"FolderEntryWithASize", [](const fs::path&, auto& lines) { lines[12] = "empty\\"; }, 1,
                {"problem: config.txt line 14 (size of file 3): the size of the folder entry 'empty\\' is 10; a "
                 "folder has no bytes, and the installer refuses a folder entry of any size but 0."}},
+        // The installer refuses a table that names one folder twice, though it makes it only once.
+        Damage{"FolderEntryNamedTwice",
+               [](const fs::path&, auto& lines) {
+                   lines[10] = lines[12] = "cache\\";
+                   lines[11] = lines[13] = "0";
+                   lines[5] = "";
+               },
+               1,
+               {"problem: 'cache\\' is named twice, and the installer refuses a table that names one path twice."}},
+        Damage{"FileNamedTwice", [](const fs::path&, auto& lines) { lines[12] = "a.txt"; }, 1,
+               {"problem: 'a.txt' is named twice, and the installer refuses a table that names one path twice."}},
         Damage{"EmptyPartInAPath", [](const fs::path&, auto& lines) { lines[12] = "docs\\\\c.txt"; }, 1,
                {"problem: config.txt line 13 (name of file 3): 'docs\\\\c.txt': " + std::string(InstallerRefuses)}},
         Damage{"DeviceNameAsAFolder", [](const fs::path&, auto& lines) { lines[12] = "a\\CON\\c.txt"; }, 1,

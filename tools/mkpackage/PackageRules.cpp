@@ -145,7 +145,15 @@ std::vector<std::string> nameCollisions(const std::vector<std::string>& names)
             clauses.push_back(quoted(first.spelling) + " and " + quoted(path) +
                               " differ only in letter case; Windows would install them over each other");
     };
+    // The same spelling twice, a folder entry as much as a file, is one path named twice.
+    std::set<std::string> named;
     for (const auto& name : names) {
+        if (!named.insert(name).second) {
+            if (reported.insert(name).second)
+                clauses.push_back(quoted(name) + " is named twice, and the installer refuses a table that names one "
+                                                 "path twice");
+            continue;
+        }
         for (const auto& folder : foldersOf(name))
             meet(withoutTrailingBackslash(folder), true);
         if (!isFolderEntry(name))
