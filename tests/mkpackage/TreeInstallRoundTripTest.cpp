@@ -1,6 +1,5 @@
 #include "SyntheticProgram.h"
 #include "ToolFixture.h"
-#include "install/ProgramsFolderKey.h"
 
 #include "SetupSim.h"
 
@@ -27,25 +26,14 @@ const std::string InstallFolder = "C:\\Program files\\Tree\\";
 
 // An application's tree as a publisher has it, three folders deep, with an empty folder the
 // program expects and a shortcut into bin\, made into a package by mkpackage, installed by the
-// installer itself on the simulated machine and taken away again by its uninstaller.
+// installer itself on the simulated machine and taken away again by its uninstaller, with a
+// file the user added left in bin\plugins\.
 class TreeInstallRoundTrip : public ToolTest, public testing::WithParamInterface<Form> {
 protected:
     TreeInstallRoundTrip()
     {
-        addSource("bin/app.exe", patternBytes(3000, 1));
-        addSource("bin/core.dll", patternBytes(1024, 2));
-        addSource("bin/plugins/imageformats/qjpeg.dll", patternBytes(700, 3));
-        addSource("docs/manual.txt", patternBytes(1023, 4));
-        addSource("readme.txt", patternBytes(100, 5));
-        fs::create_directory(path(source) / "cache");
-        for (const char* folder : {"machine/Program files", "machine/Programs", "machine/pkg", "machine/TEMP"})
-            fs::create_directories(path(folder));
+        addApplicationTree();
         writeFile(path("setup-built.exe"), synthetic::program());
-        settings.drives['C'].hostFolder = text("machine");
-        settings.drives['C'].freeSpace = 1'000'000'000;
-        settings.currentDirectory = "C:\\pkg";
-        settings.registry.push_back(
-            {install::ExplorerKey, install::ShellFoldersKey, install::ProgramsValue, std::string("C:\\Programs")});
     }
 
     // Builds the package in the form under test into machine/pkg, with the setup program that
@@ -72,7 +60,7 @@ protected:
     }
 
     const fs::path installed = path("machine/Program files/Tree");
-    platform::sim::SimSettings settings;
+    platform::sim::SimSettings settings = simulatedMachine();
 };
 
 TEST_P(TreeInstallRoundTrip, TheSameTreeGoesInAndOnlyTheUsersFileStaysAfterTheUninstall)

@@ -7,21 +7,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// An application's tree: a program with its library and a plugin three folders down, a manual,
-// an empty folder the program expects, and "bin.txt", which comes before "bin\..." in byte order
-// ("." is 0x2E, "\" 0x5C) though the folder "bin" comes first in its own folder's listing.
 class Tree : public ToolTest {
 protected:
-    void SetUp() override
-    {
-        addSource("bin.txt", patternBytes(10, 1));
-        addSource("bin/app.exe", patternBytes(1500, 2));
-        addSource("bin/core.dll", patternBytes(2048, 3));
-        addSource("bin/plugins/imageformats/qjpeg.dll", patternBytes(300, 4));
-        addSource("docs/manual.txt", patternBytes(700, 5));
-        addSource("readme.txt", patternBytes(100, 6));
-        fs::create_directory(path(source) / "translations");
-    }
+    void SetUp() override { addApplicationTree(); }
 };
 
 TEST_F(Tree, BuildListCheckAndExtractGiveTheSameTree)
