@@ -131,7 +131,7 @@ void checkFiles(const PackageTable& table, Report& report)
         if (!entry.size)
             report.problem(fileSize(entry.number), config::ConversionError(entry.sizeLine).what() + std::string("; ") +
                                                        StopsAtTheDirectoryWindow + ".");
-        else if (isFolderEntry(entry.name) && *entry.size != 0)
+        else if (package::isFolderEntry(entry.name) && *entry.size != 0)
             report.problem(fileSize(entry.number), "the size of the folder entry " + quoted(entry.name) + " is " +
                                                        entry.sizeLine +
                                                        "; a folder has no bytes, and the installer "
