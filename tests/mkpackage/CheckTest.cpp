@@ -202,6 +202,29 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"FolderEntryWithASize", [](const fs::path&, auto& lines) { lines[12] = "empty\\"; }, 1,
                {"problem: config.txt line 14 (size of file 3): the size of the folder entry 'empty\\' is 10; a "
                 "folder has no bytes, and the installer refuses a folder entry of any size but 0."}},
+        // The installer refuses a table that names one folder twice, though it makes it only once.
+        Damage{"FolderEntryNamedTwice",
+               [](const fs::path&, auto& lines) {
+                   lines[10] = lines[12] = "cache\\";
+                   lines[11] = lines[13] = "0";
+                   lines[5] = "";
+               },
+               1,
+               {"problem: 'cache\\' is named twice, and the installer refuses a table that names one path twice."}},
+        Damage{"FileNamedTwice", [](const fs::path&, auto& lines) { lines[12] = "a.txt"; }, 1,
+               {"problem: 'a.txt' is named twice, and the installer refuses a table that names one path twice."}},
+        // No file holds more than 9,223,372,036,854,775,807 bytes; sizes that add up to more
+        // cannot all be in installdat.dat, and their sum must not wrap round to a small number.
+        Damage{"SizesPastWhatAFileHolds",
+               [](const fs::path&, auto& lines) {
+                   lines[9] = lines[11] = "9223372036854775807";
+                   lines[13] = "2";
+                   markUtf8(lines);
+               },
+               1,
+               {std::string(18, ' ') + "2  " + std::string(18, ' ') + "?  'c.txt'",
+                "problem: the sizes add up to more than 9223372036854775807 bytes, more than any file holds, so "
+                "installdat.dat cannot hold the files and the install would fail."}},
         Damage{"EmptyPartInAPath", [](const fs::path&, auto& lines) { lines[12] = "docs\\\\c.txt"; }, 1,
                {"problem: config.txt line 13 (name of file 3): 'docs\\\\c.txt': " + std::string(InstallerRefuses)}},
         Damage{"DeviceNameAsAFolder", [](const fs::path&, auto& lines) { lines[12] = "a\\CON\\c.txt"; }, 1,
@@ -328,12 +351,27 @@ TEST_F(Check, CommandsRefuseWhatIsNoPlainFile)
 
 TEST_F(Check, ListFailsOnATableItCannotReadWhole)
 {
-    std::vector<std::string> lines = CleanLines;
-    lines[9] = "15x";
-    writeFile(path("out/config.txt"), crlfText(lines));
-    const ToolResult result = runTool({"list", text("out")});
-    EXPECT_EQ(result.status, 1);
-    EXPECT_NE(result.err.find("mkpackage check"), std::string::npos) << result.err;
+    struct Case {
+        std::function<void(std::vector<std::string>&)> apply;
+        const char* totals;
+    };
+    for (const Case& unreadable : {
+             Case{[](auto& lines) { lines[9] = "15x"; }, "3 files, data size unknown: a size line is not an integer"},
+             Case{[](auto& lines) {
+                      lines[9] = lines[11] = "9223372036854775807";
+                      lines[13] = "2";
+                      markUtf8(lines);
+                  },
+                  "3 files, data size unknown: the sizes add up to more than any file holds"},
+         }) {
+        std::vector<std::string> lines = CleanLines;
+        unreadable.apply(lines);
+        writeFile(path("out/config.txt"), crlfText(lines));
+        const ToolResult result = runTool({"list", text("out")});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(linesOf(result.out).back(), unreadable.totals);
+        EXPECT_NE(result.err.find("mkpackage check"), std::string::npos) << result.err;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "SyntheticProgram.h"
 #include "ToolFixture.h"
-#include "install/ProgramsFolderKey.h"
 
 #include "SetupSim.h"
 
@@ -24,14 +23,6 @@ protected:
         addSource("empty.dat", "");
         addSource("exactly.kb", patternBytes(1024, 3));
         addSource("one less.kb", patternBytes(1023, 4));
-        std::filesystem::create_directories(path("machine/Program files"));
-        std::filesystem::create_directories(path("machine/Programs"));
-        std::filesystem::create_directories(path("machine/pkg"));
-        settings.drives['C'].hostFolder = text("machine");
-        settings.drives['C'].freeSpace = 1'000'000'000;
-        settings.currentDirectory = "C:\\pkg";
-        settings.registry.push_back(
-            {install::ExplorerKey, install::ShellFoldersKey, install::ProgramsValue, std::string("C:\\Programs")});
     }
 
     // Installs, taking every offer, and compares what was installed with the sources; a setup
@@ -58,7 +49,7 @@ protected:
         EXPECT_EQ(links.count("readme.lnk"), 1u);
     }
 
-    platform::sim::SimSettings settings;
+    platform::sim::SimSettings settings = simulatedMachine();
 };
 
 TEST_F(InstallRoundTrip, InstalledTreeEqualsTheSourceTree)

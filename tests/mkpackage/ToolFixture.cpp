@@ -1,6 +1,7 @@
 #include "ToolFixture.h"
 
 #include "Run.h"
+#include "install/ProgramsFolderKey.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -90,6 +91,30 @@ ToolTest::ToolTest()
 void ToolTest::addSource(const std::string& relative, const std::string& content)
 {
     writeFile(path(source) / relative, content);
+}
+
+void ToolTest::addApplicationTree()
+{
+    addSource("bin.txt", patternBytes(10, 1));
+    addSource("bin/app.exe", patternBytes(1500, 2));
+    addSource("bin/core.dll", patternBytes(2048, 3));
+    addSource("bin/plugins/imageformats/qjpeg.dll", patternBytes(300, 4));
+    addSource("docs/manual.txt", patternBytes(700, 5));
+    addSource("readme.txt", patternBytes(100, 6));
+    fs::create_directory(path(source) / "translations");
+}
+
+platform::sim::SimSettings ToolTest::simulatedMachine() const
+{
+    for (const char* folder : {"machine/Program files", "machine/Programs", "machine/pkg", "machine/TEMP"})
+        fs::create_directories(path(folder));
+    platform::sim::SimSettings settings;
+    settings.drives['C'].hostFolder = text("machine");
+    settings.drives['C'].freeSpace = 1'000'000'000;
+    settings.currentDirectory = "C:\\pkg";
+    settings.registry.push_back(
+        {install::ExplorerKey, install::ShellFoldersKey, install::ProgramsValue, std::string("C:\\Programs")});
+    return settings;
 }
 
 ToolResult ToolTest::buildPackage(const std::vector<std::string>& options, const std::string& out)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HostTempFolder.h"
+#include "platform/sim/SimSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,16 @@ protected:
 
     // Writes a file into the source tree, making folders on the way.
     void addSource(const std::string& relative, const std::string& content);
+
+    // An application's tree: a program with its library and a plugin three folders down, a
+    // manual, an empty folder the program expects ("translations"), and "bin.txt", which comes
+    // before "bin\..." in byte order ("." is 0x2E, "\" 0x5C) though the folder "bin" comes
+    // first in its own folder's listing.
+    void addApplicationTree();
+
+    // A simulated machine on the folder "machine": drive C with "Program files", a Programs
+    // folder that the registry names, a temporary folder and the folder "pkg", started in.
+    platform::sim::SimSettings simulatedMachine() const;
 
     // Builds the source tree into `out` with the given options added to the two folders.
     ToolResult buildPackage(const std::vector<std::string>& options, const std::string& out = "out");

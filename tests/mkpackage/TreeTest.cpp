@@ -7,21 +7,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// An application's tree: a program with its library and a plugin three folders down, a manual,
-// an empty folder the program expects, and "bin.txt", which comes before "bin\..." in byte order
-// ("." is 0x2E, "\" 0x5C) though the folder "bin" comes first in its own folder's listing.
 class Tree : public ToolTest {
 protected:
-    void SetUp() override
-    {
-        addSource("bin.txt", patternBytes(10, 1));
-        addSource("bin/app.exe", patternBytes(1500, 2));
-        addSource("bin/core.dll", patternBytes(2048, 3));
-        addSource("bin/plugins/imageformats/qjpeg.dll", patternBytes(300, 4));
-        addSource("docs/manual.txt", patternBytes(700, 5));
-        addSource("readme.txt", patternBytes(100, 6));
-        fs::create_directory(path(source) / "translations");
-    }
+    void SetUp() override { addApplicationTree(); }
 };
 
 TEST_F(Tree, BuildListCheckAndExtractGiveTheSameTree)
@@ -91,6 +79,37 @@ TEST_F(Tree, ExtractRefusesAHostileNameBeforeWritingAnything)
             << result.err;
         EXPECT_EQ(entries(path("target")), std::set<std::string>());
         EXPECT_EQ(snapshot(path("")), before);
+    }
+}
+
+// What the installer refuses in a table as a whole, extract refuses too, naming the lines, before
+// it makes a single folder.
+TEST_F(Tree, ExtractRefusesATableTheInstallerRefusesBeforeMakingAnyFolder)
+{
+    struct Case {
+        const char* table;
+        const char* why;
+    };
+    for (const Case& refused : {
+             Case{"sub\\a.txt\r\n1\r\ncache\\\r\n1\r\n",
+                  "line 12 gives the folder 'cache\\' the size 1, where a folder takes 0"},
+             Case{"sub\\a.txt\r\n1\r\nSUB\\A.TXT\r\n1\r\n",
+                  "line 9 names 'sub\\a.txt' and line 11 'SUB\\A.TXT', which Windows takes for one name"},
+             Case{"a\r\n1\r\na\\b\r\n1\r\n",
+                  "line 9 names 'a' and line 11 'a\\b', which make one name a file and a folder"},
+         }) {
+        SCOPED_TRACE(refused.table);
+        writeFile(path("hand/config.txt"),
+                  std::string("Hand\r\nHand\\\r\n\r\nHand\r\n\r\n\r\n\r\n2\r\n") + refused.table);
+        writeFile(path("hand/installdat.dat"), "ab");
+
+        const ToolResult result = runTool({"extract", text("hand"), text("target")});
+
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find(std::string("config.txt ") + refused.why + ", and nothing was extracted."),
+                  std::string::npos)
+            << result.err;
+        EXPECT_EQ(entries(path("target")), std::set<std::string>());
     }
 }
 

@@ -1,6 +1,5 @@
 #include "SyntheticProgram.h"
 #include "ToolFixture.h"
-#include "install/ProgramsFolderKey.h"
 
 #include "SetupSim.h"
 
@@ -32,15 +31,8 @@ class UnicodeNames : public ToolTest, public testing::WithParamInterface<Script>
 protected:
     UnicodeNames()
     {
-        for (const char* folder : {"machine/Program files", "machine/Programs", "machine/pkg", "machine/TEMP"})
-            fs::create_directories(path(folder));
         writeFile(path("machine/pkg/setup.exe"), synthetic::program());
-        settings.drives['C'].hostFolder = text("machine");
-        settings.drives['C'].freeSpace = 1'000'000'000;
-        settings.currentDirectory = "C:\\pkg";
         settings.programFile = "C:\\pkg\\setup.exe";
-        settings.registry.push_back(
-            {install::ExplorerKey, install::ShellFoldersKey, install::ProgramsValue, std::string("C:\\Programs")});
     }
 
     std::string runSilently()
@@ -51,7 +43,7 @@ protected:
         return transcript.str();
     }
 
-    platform::sim::SimSettings settings;
+    platform::sim::SimSettings settings = simulatedMachine();
 };
 
 TEST_P(UnicodeNames, GoThroughMkpackageAndTheInstallerAndOutAgain)

@@ -131,7 +131,7 @@ void checkFiles(const PackageTable& table, Report& report)
         if (!entry.size)
             report.problem(fileSize(entry.number), config::ConversionError(entry.sizeLine).what() + std::string("; ") +
                                                        StopsAtTheDirectoryWindow + ".");
-        else if (isFolderEntry(entry.name) && *entry.size != 0)
+        else if (package::isFolderEntry(entry.name) && *entry.size != 0)
             report.problem(fileSize(entry.number), "the size of the folder entry " + quoted(entry.name) + " is " +
                                                        entry.sizeLine +
                                                        "; a folder has no bytes, and the installer "
@@ -140,6 +140,10 @@ void checkFiles(const PackageTable& table, Report& report)
             report.note(fileSize(entry.number), "the size " + std::to_string(*entry.size) +
                                                     " is below zero; the installer makes the file empty.");
     }
+    if (table.pastWhatAFileHolds)
+        report.problem("the sizes add up to more than " + std::to_string(MostBytesAFileHolds) +
+                       " bytes, more than any file holds, so installdat.dat cannot hold the files and the install "
+                       "would fail.");
     if (table.missingEntries > 0)
         report.problem(config::lines::FileCount,
                        "the count says " + std::to_string(table.count) + " files, but config.txt names only " +

@@ -2,11 +2,14 @@
 
 #include "ConsoleProgress.h"
 #include "PackageFolder.h"
+#include "PackageTable.h"
 #include "Refusal.h"
 #include "Text.h"
-#include "TreeExtraction.h"
+#include "config/FileTable.h"
 #include "config/IntegerLine.h"
 #include "install/Extraction.h"
+#include "install/FileTableCheck.h"
+#include "install/SafeName.h"
 #include "package/PackageCheck.h"
 #include "package/PackedFiles.h"
 #include "platform/Error.h"
@@ -40,23 +43,46 @@ bool worthAProgressLine(const package::PackedFiles& files)
     }
 }
 
-// The copy itself, with the progress line ended before anything else is printed. The folders
-// come first, so that the copy only has files to write. Returns how many files it wrote.
-std::int32_t cutOut(PackageFolder& package, const config::ConfigList& list, const ExtractConsole& console)
+// The table is checked whole, as the installer's extraction checks it, but here before
+// installdat.dat is opened, so that a package made by hand leaves TARGET as it was and the
+// refusal says so. A name that could lead out of TARGET is named as such.
+void requireSoundTable(const package::PackedFiles& files)
 {
-    const package::PackedFiles files(list);
+    for (std::int64_t file = 1; file <= files.count(); ++file) {
+        const std::string name = files.name(file);
+        if (!install::isSafeName(install::pathOfEntry(name), install::NameUse::File))
+            throw Refusal(describeLine(config::lines::fileName(file)) + ": the installer refuses the name " +
+                          quoted(name) +
+                          " with \"Invalid filename\", and nothing was extracted, as such a name could lead out of "
+                          "TARGET.");
+    }
+    try {
+        install::checkFileTable(files);
+    } catch (const install::UnsoundTable& unsound) {
+        throw Refusal("config.txt " + std::string(unsound.what()) + ", and nothing was extracted.");
+    }
+}
+
+std::int32_t countFolderEntries(const package::PackedFiles& files)
+{
+    std::int32_t folders = 0;
+    for (std::int64_t file = 1; file <= files.count(); ++file)
+        folders += package::isFolderEntry(files.name(file)) ? 1 : 0;
+    return folders;
+}
+
+// The copy itself, folders and files in table order, with the progress line ended before
+// anything else is printed.
+void cutOut(PackageFolder& package, const package::PackedFiles& files, const ExtractConsole& console)
+{
     const auto data = package.openData();
     package::checkPackageBeforeCopying(files, *data);
-    makeFolders(files, package.platform(), PackageFolder::TargetRoot);
-    const config::ConfigList filesOnly = withoutFolderEntries(list);
-    const package::PackedFiles copied(filesOnly);
     const bool showProgress = worthAProgressLine(files);
     ConsoleProgress progress(console.err, console.errIsTerminal);
     install::SilentProgress silence;
-    install::extractFiles(*data, PackageFolder::TargetRoot, copied, package.platform(),
+    install::extractFiles(*data, PackageFolder::TargetRoot, files, package.platform(),
                           showProgress ? static_cast<install::ProgressView&>(progress) : silence);
     data->close();
-    return copied.count();
 }
 
 }  // namespace
@@ -67,12 +93,12 @@ void extract(const fs::path& folder, const fs::path& target, unsigned codePage, 
     const config::ConfigList list = package.loadConfig();
     const package::PackedFiles files(list);
     std::int32_t count = 0;
-    std::int32_t copied = 0;
     try {
         count = files.count();
         if (count <= 0)
             throw Refusal("the package holds no files (its file count is " + std::to_string(count) + ").");
-        copied = cutOut(package, list, console);
+        requireSoundTable(files);
+        cutOut(package, files, console);
     } catch (const platform::Error& error) {
         // The installer's messages may end in a full stop of their own; this one goes on.
         std::string why = error.what();
@@ -81,8 +107,8 @@ void extract(const fs::path& folder, const fs::path& target, unsigned codePage, 
         throw Refusal("extraction stopped: " + why + "; files before the failure are in " + quoted(target.string()) +
                       ". Run: mkpackage check " + quoted(folder.string()));
     }
-    const std::int32_t emptyFolders = count - copied;
-    console.out << "mkpackage: extracted " << counted(copied, "file")
+    const std::int32_t emptyFolders = countFolderEntries(files);
+    console.out << "mkpackage: extracted " << counted(count - emptyFolders, "file")
                 << (emptyFolders > 0 ? " and " + counted(emptyFolders, "empty folder") : std::string()) << " into "
                 << target.string() << ".\n";
 }

@@ -2,9 +2,11 @@
 
 #include "TablePath.h"
 #include "Text.h"
+#include "install/FileTableCheck.h"
 #include "install/SafeName.h"
-#include "install/UninstallEntry.h"
 #include "install/Shortcuts.h"
+#include "install/UninstallEntry.h"
+#include "package/PackedFiles.h"
 #include "platform/UnicodeCase.h"
 
 #include <algorithm>
@@ -50,7 +52,7 @@ std::optional<std::string> fileNameProblem(const std::string& name)
 {
     if (name.empty())
         return "the name is empty, and the installer refuses it with \"Invalid filename\"";
-    if (!install::isSafeName(withoutTrailingBackslash(name), NameUse::File))
+    if (!install::isSafeName(install::pathOfEntry(name), NameUse::File))
         return std::string(RefusedByInstaller);
     // The package's own files and the uninstaller go straight into the install folder, so only a
     // name's first part can stand in their way, as a file or as a folder.
@@ -97,12 +99,12 @@ std::optional<std::string> shortcutProblem(const std::string& target, const std:
     std::set<std::string> folders;
     for (const auto& name : packedNames)
         for (const auto& folder : foldersOf(name))
-            folders.insert(withoutTrailingBackslash(folder));
+            folders.insert(install::pathOfEntry(folder));
     const auto isMadeFolder = [&folders](const std::string& path) {
         return std::any_of(folders.begin(), folders.end(),
                            [&path](const std::string& folder) { return platform::sameNameIgnoringCase(folder, path); });
     };
-    if (isFolderEntry(target) || isMadeFolder(target))
+    if (package::isFolderEntry(target) || isMadeFolder(target))
         return "it names a folder, and a shortcut must name a packed file";
     if (!install::isSafeName(target, NameUse::Shortcut))
         return std::string(RefusedByInstaller);
@@ -112,7 +114,7 @@ std::optional<std::string> shortcutProblem(const std::string& target, const std:
     if (packed)
         return std::nullopt;
     const auto targetFolders = foldersOf(target);
-    if (!targetFolders.empty() && !isMadeFolder(withoutTrailingBackslash(targetFolders.back())))
+    if (!targetFolders.empty() && !isMadeFolder(install::pathOfEntry(targetFolders.back())))
         return "no entry of the file table makes its folder " + quoted(targetFolders.back()) +
                ", so the shortcut would point into a folder that is never made";
     return "it names no packed file, so the shortcut would point at nothing";
@@ -145,10 +147,18 @@ std::vector<std::string> nameCollisions(const std::vector<std::string>& names)
             clauses.push_back(quoted(first.spelling) + " and " + quoted(path) +
                               " differ only in letter case; Windows would install them over each other");
     };
+    // The same spelling twice, a folder entry as much as a file, is one path named twice.
+    std::set<std::string> named;
     for (const auto& name : names) {
+        if (!named.insert(name).second) {
+            if (reported.insert(name).second)
+                clauses.push_back(quoted(name) + " is named twice, and the installer refuses a table that names one "
+                                                 "path twice");
+            continue;
+        }
         for (const auto& folder : foldersOf(name))
-            meet(withoutTrailingBackslash(folder), true);
-        if (!isFolderEntry(name))
+            meet(install::pathOfEntry(folder), true);
+        if (!package::isFolderEntry(name))
             meet(name, false);
     }
     return clauses;

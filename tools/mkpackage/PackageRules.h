@@ -26,7 +26,8 @@ std::optional<std::string> shortcutProblem(const std::string& target, const std:
 
 // Windows matches names without regard to case, Unicode letters too: one clause for each path in
 // the table `names` that an earlier one would be installed over, for each folder spelt in two
-// ways, and for each file whose name is also a folder's.
+// ways, for each file whose name is also a folder's, and for each entry, a folder entry too,
+// named twice.
 std::vector<std::string> nameCollisions(const std::vector<std::string>& names);
 
 // One clause for each shortcut whose link file an earlier shortcut in `targets` would make too:

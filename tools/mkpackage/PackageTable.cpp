@@ -59,17 +59,27 @@ PackageTable readTable(const config::ConfigList& list)
     table.count = files.count();
     // Bounded by the lines there are, so that a count of two thousand million costs nothing.
     std::int64_t file = 1;
+    // Summed here rather than taken from PackedFiles, whose sum of sizes near the largest would
+    // wrap round to a small number.
+    std::optional<std::uint64_t> offset = 0;
     for (; file <= table.count && config::lines::fileName(file) < list.count(); ++file) {
         TableEntry entry;
         entry.number = file;
         entry.name = files.name(file);
         entry.sizeLine = list.line(config::lines::fileSize(file));
         entry.size = ifReadable([&] { return files.size(file); });
-        entry.offset = ifReadable([&] { return files.offset(file); });
+        entry.offset = offset;
+        if (!offset || !entry.size)
+            offset.reset();
+        else if (package::bytesTaken(*entry.size) > MostBytesAFileHolds - *offset) {
+            offset.reset();
+            table.pastWhatAFileHolds = true;
+        } else
+            *offset += package::bytesTaken(*entry.size);
         table.entries.push_back(std::move(entry));
     }
     table.missingEntries = std::max<std::int64_t>(table.count - (file - 1), 0);
-    table.dataBytes = ifReadable([&] { return files.offset(file); });
+    table.dataBytes = offset;
     return table;
 }
 
@@ -98,6 +108,8 @@ void printTable(const PackageTable& table, const std::optional<package::Checksum
     out << counted(static_cast<long long>(table.entries.size()), "file") << ", ";
     if (table.dataBytes)
         out << counted(*table.dataBytes, "byte") << " of data\n";
+    else if (table.pastWhatAFileHolds)
+        out << "data size unknown: the sizes add up to more than any file holds\n";
     else
         out << "data size unknown: a size line is not an integer\n";
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -20,9 +21,14 @@ struct TableEntry {
     std::int64_t number = 0;  // counted from 1, as the installer counts files
     std::string name;
     std::string sizeLine;
-    std::optional<std::int64_t> size;     // nothing when the size line is not an integer
-    std::optional<std::uint64_t> offset;  // where the file starts in installdat.dat; nothing after an unknown size
+    std::optional<std::int64_t> size;  // nothing when the size line is not an integer
+    // Where the file starts in installdat.dat; nothing after an unknown size, or past what a file
+    // holds.
+    std::optional<std::uint64_t> offset;
 };
+
+// No file holds more bytes than a signed 64-bit number counts, on Windows or anywhere else.
+constexpr auto MostBytesAFileHolds = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
 
 struct PackageTable {
     std::int32_t count = 0;
@@ -31,8 +37,10 @@ struct PackageTable {
     // How many files the count claims beyond the last line of config.txt.
     std::int64_t missingEntries = 0;
 
-    // The bytes all entries take in installdat.dat; nothing when a size is unknown.
+    // The bytes all entries take in installdat.dat; nothing when a size is unknown or the sizes
+    // add up to more than MostBytesAFileHolds.
     std::optional<std::uint64_t> dataBytes;
+    bool pastWhatAFileHolds = false;
 };
 
 // "config.txt line 13 (name of file 3)": the line at `index` as messages name it, counted from 1

@@ -7,6 +7,7 @@
 #include "package/ChecksumList.h"
 #include "package/PackageHeader.h"
 #include "package/PackageText.h"
+#include "package/PackedFiles.h"
 #include "platform/sim/OpenSslSha256.h"
 
 #include <algorithm>
@@ -41,7 +42,7 @@ std::string configText(const std::vector<std::string>& lines)
 // bytes.
 void readSource(const SourceFile& source, const std::function<void(const char*, std::size_t)>& sink)
 {
-    if (isFolderEntry(source.name))
+    if (package::isFolderEntry(source.name))
         return;
     std::ifstream in(source.path, std::ios::binary);
     std::vector<char> chunk(CopyChunkBytes);

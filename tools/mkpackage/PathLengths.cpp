@@ -2,6 +2,7 @@
 
 #include "TablePath.h"
 #include "install/Shortcuts.h"
+#include "package/PackedFiles.h"
 #include "platform/PathLength.h"
 
 namespace mkpackage {
@@ -49,7 +50,7 @@ std::optional<std::string> fileLengthProblem(const std::string& folderLine, cons
         if (auto problem = tooLong(InDefaultDirectory, "the path of its folder " + folders.back(),
                                    DefaultInstallDirectory + folderLine + folders.back(), MaxDirectoryPathLength))
             return problem;
-    if (isFolderEntry(name))
+    if (package::isFolderEntry(name))
         return std::nullopt;
     return tooLong(InDefaultDirectory, "the file's path", DefaultInstallDirectory + folderLine + name, MaxPathLength);
 }

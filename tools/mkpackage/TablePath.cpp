@@ -4,16 +4,6 @@
 
 namespace mkpackage {
 
-bool isFolderEntry(const std::string& name)
-{
-    return !name.empty() && name.back() == '\\';
-}
-
-std::string withoutTrailingBackslash(const std::string& name)
-{
-    return isFolderEntry(name) ? name.substr(0, name.size() - 1) : name;
-}
-
 std::string lastPart(const std::string& path)
 {
     return path.substr(path.rfind('\\') + 1);

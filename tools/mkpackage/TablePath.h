@@ -8,11 +8,6 @@ namespace mkpackage {
 // A name in the file table is a path inside the install folder, its parts separated by "\". A
 // name that ends in "\" is a folder entry: an empty folder that the installer makes, of size 0.
 
-bool isFolderEntry(const std::string& name);
-
-// The name without the "\" that ends a folder entry.
-std::string withoutTrailingBackslash(const std::string& name);
-
 // The part after the last "\" of a file's path: "app.exe" for "bin\app.exe".
 std::string lastPart(const std::string& path);
 
