@@ -7,6 +7,7 @@
 #include "package/PackageText.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace package {
 
@@ -31,8 +32,16 @@ std::int64_t PackedFiles::size(std::int64_t file) const
 std::uint64_t PackedFiles::offset(std::int64_t file) const
 {
     const auto known = [this] { return static_cast<std::int64_t>(offsets_.size()); };
-    while (known() < file)
-        offsets_.push_back(offsets_.back() + bytesTaken(size(known())));
+    // No file holds more than the largest signed 64-bit number of bytes, so a table whose sizes
+    // add up to more is damaged; summing on would wrap round to a small total.
+    constexpr auto mostBytes = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    while (known() < file) {
+        const std::uint64_t taken = bytesTaken(size(known()));
+        if (taken > mostBytes - offsets_.back())
+            throw platform::Error(damagedConfigMessage(
+                programName(), "the sizes of its files add up to more bytes than any file can hold"));
+        offsets_.push_back(offsets_.back() + taken);
+    }
     return offsets_.at(static_cast<std::size_t>(file - 1));
 }
 

@@ -28,7 +28,8 @@ public:
     std::string name(std::int64_t file) const;
     // In a UTF-8 package a size may take 64 bits; an 8-bit one keeps the 32-bit integer syntax.
     std::int64_t size(std::int64_t file) const;
-    // Where file `file` starts in installdat.dat: after the bytes of the files before it.
+    // Where file `file` starts in installdat.dat: after the bytes of the files before it. Sizes
+    // that add up to more than a file can hold throw the damaged-package error that the user sees.
     std::uint64_t offset(std::int64_t file) const;
     // The bytes all files take in installdat.dat.
     std::uint64_t totalBytes() const;

@@ -29,6 +29,21 @@ TEST(PackedFiles, OffsetsAndTotalCountNoBytesForSizesOfZeroOrLess)
     EXPECT_EQ(files.totalBytes(), 26u);
 }
 
+TEST(PackedFiles, SizesAddingUpToMoreThanAFileHoldsAreADamagedPackage)
+{
+    config::ConfigList list;
+    list.setText(configWith("3\r\na\r\n9223372036854775807\r\nb\r\n9223372036854775807\r\nc\r\n2\r\n#taviro-utf8\r\n"));
+    const package::PackedFiles files(list);
+    EXPECT_EQ(files.offset(2), 9223372036854775807u);
+    try {
+        files.totalBytes();
+        FAIL() << "the sum wrapped round";
+    } catch (const platform::Error& error) {
+        EXPECT_STREQ(error.what(), "config.txt of Demo is damaged: the sizes of its files add up to more bytes than "
+                                   "any file can hold. Please obtain the package again.");
+    }
+}
+
 TEST(PackedFiles, ABadSizeLineFailsOnlyWhereItIsNeededAndAgainAtEveryAsk)
 {
     config::ConfigList list;
