@@ -2,6 +2,8 @@
 
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
+#include "package/DamagedSetup.h"
+#include "package/DecodedData.h"
 #include "package/PackedFiles.h"
 #include "platform/Platform.h"
 
@@ -32,6 +34,10 @@ std::optional<ChecksumList> packageChecksums(const config::ConfigList& list)
 
 void checkPackageBeforeCopying(const PackedFiles& files, platform::File& data)
 {
+    // Compressed data states its decoded length, and mkpackage makes it the table's to the byte.
+    if (dynamic_cast<const DecodedData*>(&data) && data.size() != files.totalBytes())
+        throw DamagedSetup("the compressed data decodes to " + std::to_string(data.size()) +
+                           " bytes, and the files take " + std::to_string(files.totalBytes()));
     if (!files.checksums())
         return;
     const std::uint64_t needed = files.totalBytes();

@@ -1,7 +1,7 @@
 // A single-file setup: the program carries its package, installs from it whatever lies in the
 // current folder, with or without switches, checks it against its checksum list, and refuses
 // at once, creating nothing, when its own file is damaged.
-#include "ScenarioTest.h"
+#include "SingleFileScenario.h"
 #include "SyntheticProgram.h"
 
 namespace scenario {
@@ -10,19 +10,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
-
-const char* const SetupPath = "C:\\Downloads\\setup.exe";
-
-class SingleFileScenario : public ScenarioTest {
-protected:
-    SingleFileScenario()
-    {
-        makeFolder("C:\\Downloads");
-        settings.programFile = SetupPath;
-    }
-
-    void writeSetup(const std::string& bytes) { writeFile(SetupPath, bytes); }
-};
 
 std::string singleFileSetup(const Package& package)
 {

@@ -2,6 +2,7 @@
 
 #include "SourceScan.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,15 @@ struct PackagePlan {
     std::vector<std::string> configLines;
     std::vector<std::string> propertyLines;
     std::vector<SourceFile> files;
+
+    // The length of installdat.dat: every file's size.
+    std::uint64_t totalBytes() const
+    {
+        std::uint64_t bytes = 0;
+        for (const auto& file : files)
+            bytes += file.size;
+        return bytes;
+    }
 };
 
 }  // namespace mkpackage

@@ -41,6 +41,7 @@ int performBuild(const Arguments& arguments, const Console& console)
     if (const auto setup = arguments.value("--setup"))
         options.setupExe = *setup;
     options.singleFile = arguments.flag("--single-file");
+    options.store = arguments.flag("--store");
     options.x64 = arguments.flag("--x64");
     build(options, console.out);
     return 0;
@@ -82,7 +83,7 @@ const std::map<std::string, Subcommand>& subcommands()
     static const std::map<std::string, Subcommand> table{
         {"build",
          {help::Build,
-          {{"--name", "--folder", "--group", "--note", "--setup"}, {"--shortcut"}, {"--single-file", "--x64"}},
+          {{"--name", "--folder", "--group", "--note", "--setup"}, {"--shortcut"}, {"--single-file", "--store", "--x64"}},
           performBuild}},
         {"check", {help::Check, {{"--codepage"}, {}, {}}, performCheck}},
         {"list", {help::List, {{"--codepage"}, {}, {}}, performList}},
