@@ -53,8 +53,7 @@ LzmaEncoder::~LzmaEncoder() = default;
 
 std::string LzmaEncoder::encode(const char* data, std::size_t size)
 {
-    // LZMA grows bytes that do not compress by about one part in 64, and its end by a few bytes.
-    std::string stream(size + size / 32 + 1024, '\0');
+    std::string stream(static_cast<std::size_t>(maxStreamLength(size)), '\0');
     SizeT length = stream.size();
     const CLzmaEncProps settings = encoderProperties(dictionaryBytes_);
     Byte properties[LZMA_PROPS_SIZE];

@@ -9,6 +9,13 @@ namespace compression {
 // dictionary's size, least significant byte first.
 constexpr std::size_t LzmaPropertiesBytes = 5;
 
+// The longest stream that `size` bytes encode to: LZMA grows bytes that do not compress by about
+// one part in 64, and its end by a few bytes.
+constexpr std::uint64_t maxStreamLength(std::uint64_t size)
+{
+    return size + size / 32 + 1024;
+}
+
 // Encodes each block given as a raw LZMA stream of its own, without an end marker (whoever
 // stores it stores its decoded length beside it), all with the same properties. It runs on one
 // thread, so the same bytes always give the same stream, on every system.

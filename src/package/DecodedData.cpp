@@ -1,31 +1,40 @@
 #include "package/DecodedData.h"
 
-#include "compression/LzmaDecoder.h"
+#include "compression/LzmaDecoding.h"
+#include "compression/LzmaEncoder.h"
 #include "package/DamagedSetup.h"
 #include "platform/Error.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace package {
 
 namespace {
 
-constexpr std::size_t InputChunkBytes = 64 * 1024;
+std::string blockName(std::uint64_t number)
+{
+    return "block " + std::to_string(number) + " of the compressed data";
+}
 
 }  // namespace
 
-DecodedData::DecodedData(std::unique_ptr<platform::File> compressed)
-    : compressed_(std::move(compressed)), input_(InputChunkBytes)
+DecodedData::DecodedData(std::unique_ptr<platform::File> compressed, unsigned threads)
+    : compressed_(std::move(compressed))
 {
     blocks_ = LzmaBlocks::decodePreamble(readExactly(LzmaBlocks::PreambleBytes, "the compressed data's preamble"));
     if (blocks_.blockBytes == 0 || blocks_.blockBytes > LzmaBlocks::MaxBlockBytes)
         throw DamagedSetup("the compressed data states blocks of " + std::to_string(blocks_.blockBytes) +
                            " bytes, where 1 to " + std::to_string(LzmaBlocks::MaxBlockBytes) + " are allowed");
     try {
-        decoder_ = std::make_unique<compression::LzmaDecoder>(blocks_.properties, LzmaBlocks::MaxDictionaryBytes);
+        compression::requireUsableProperties(blocks_.properties, LzmaBlocks::MaxDictionaryBytes);
     } catch (const compression::UnusableProperties& unusable) {
         throw DamagedSetup(std::string("the compressed data cannot be decoded: ") + unusable.what());
     }
+    // One block is being read while the others are decoded; at least one more is decoded
+    // meanwhile, even on one processor, so that decoding and writing overlap.
+    const auto withinMemory = static_cast<std::size_t>(std::max<std::uint64_t>(1, MaxBytesAhead / blocks_.blockBytes - 1));
+    blocksAhead_ = std::min<std::size_t>(std::max(threads, 1u), withinMemory);
 }
 
 DecodedData::~DecodedData() = default;
@@ -33,25 +42,16 @@ DecodedData::~DecodedData() = default;
 std::size_t DecodedData::read(char* buffer, std::size_t size)
 {
     std::size_t given = 0;
-    while (given < size && decoded_ < blocks_.decodedLength) {
-        if (blockLeft_ == 0)
-            startBlock();
-        if (inputStart_ == inputEnd_)
-            takeInput();
-        const std::size_t wanted = std::min<std::size_t>(size - given, blockLeft_);
-        const auto step = decoder_->decode(input_.data() + inputStart_, inputEnd_ - inputStart_, buffer + given,
-                                           wanted, wanted == blockLeft_);
-        inputStart_ += step.consumed;
-        given += step.produced;
-        decoded_ += step.produced;
-        blockLeft_ -= static_cast<std::uint32_t>(step.produced);
-        const bool inputUsedUp = inputStart_ == inputEnd_ && compressedLeft_ == 0;
-        if (step.broken || (step.produced < wanted && inputUsedUp))
-            throw DamagedSetup("block " + std::to_string(blockNumber_) + " of the compressed data does not decode");
-        if (blockLeft_ == 0 && !inputUsedUp)
-            throw DamagedSetup("block " + std::to_string(blockNumber_) + " of the compressed data has bytes left over");
+    while (given < size && given_ < blocks_.decodedLength) {
+        if (currentAt_ == current_.size())
+            takeNextBlock();
+        const std::size_t count = std::min(size - given, current_.size() - currentAt_);
+        std::memcpy(buffer + given, current_.data() + currentAt_, count);
+        currentAt_ += count;
+        given += count;
+        given_ += count;
     }
-    if (decoded_ == blocks_.decodedLength)
+    if (given_ == blocks_.decodedLength)
         requireNothingAfterLastBlock();
     return given;
 }
@@ -66,36 +66,50 @@ void DecodedData::close()
     compressed_->close();
 }
 
-void DecodedData::startBlock()
+// Reads the compressed bytes of the next blocks, on this thread, and hands each to a thread that
+// decodes it, until the blocks ahead are as many as allowed.
+void DecodedData::decodeAhead()
 {
-    ++blockNumber_;
-    const auto header = LzmaBlockHeader::decode(
-        readExactly(LzmaBlocks::BlockHeaderBytes, ("block " + std::to_string(blockNumber_)).c_str()));
-    const std::uint32_t due = blocks_.blockLength(decoded_);
-    if (header.decodedLength != due)
-        throw DamagedSetup("block " + std::to_string(blockNumber_) + " of the compressed data states " +
-                           std::to_string(header.decodedLength) + " decoded bytes, where " + std::to_string(due) +
-                           " are due");
-    blockLeft_ = due;
-    compressedLeft_ = header.compressedLength;
-    decoder_->startStream();
+    while (ahead_.size() < blocksAhead_ && queuedBytes_ < blocks_.decodedLength) {
+        const std::uint64_t number = ++blocksQueued_;
+        const auto header = LzmaBlockHeader::decode(readExactly(LzmaBlocks::BlockHeaderBytes, "block " + std::to_string(number)));
+        const std::uint32_t due = blocks_.blockLength(queuedBytes_);
+        if (header.decodedLength != due)
+            throw DamagedSetup(blockName(number) + " states " + std::to_string(header.decodedLength) +
+                               " decoded bytes, where " + std::to_string(due) + " are due");
+        // Checked before the bytes are read, so that a damaged length never asks for more memory.
+        if (header.compressedLength > compression::maxStreamLength(due))
+            throw DamagedSetup(blockName(number) + " states " + std::to_string(header.compressedLength) +
+                               " compressed bytes, more than " + std::to_string(due) + " bytes can take");
+        std::string input = readExactly(header.compressedLength, "block " + std::to_string(number));
+        queuedBytes_ += due;
+        ahead_.push_back(std::async(std::launch::async, [properties = blocks_.properties, due](std::string stream) {
+            Block block;
+            block.bytes.resize(due);
+            block.decoded = compression::decodeStream(properties, stream.data(), stream.size(), block.bytes.data(), due);
+            return block;
+        }, std::move(input)));
+    }
 }
 
-void DecodedData::takeInput()
+void DecodedData::takeNextBlock()
 {
-    const std::size_t wanted = std::min<std::size_t>(input_.size(), compressedLeft_);
-    inputStart_ = 0;
-    inputEnd_ = compressed_->read(input_.data(), wanted);
-    if (inputEnd_ < wanted)
-        throw DamagedSetup("the compressed data is cut short in block " + std::to_string(blockNumber_));
-    compressedLeft_ -= static_cast<std::uint32_t>(inputEnd_);
+    decodeAhead();
+    Block block = ahead_.front().get();
+    ahead_.pop_front();
+    ++blocksTaken_;
+    if (!block.decoded)
+        throw DamagedSetup(blockName(blocksTaken_) + " does not decode to its length");
+    current_ = std::move(block.bytes);
+    currentAt_ = 0;
+    decodeAhead();
 }
 
-std::string DecodedData::readExactly(std::size_t count, const char* what)
+std::string DecodedData::readExactly(std::size_t count, const std::string& what)
 {
     std::string bytes(count, '\0');
     if (compressed_->read(bytes.data(), count) < count)
-        throw DamagedSetup(std::string("the compressed data is cut short in ") + what);
+        throw DamagedSetup("the compressed data is cut short in " + what);
     return bytes;
 }
 

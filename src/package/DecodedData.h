@@ -4,25 +4,25 @@
 #include "platform/Platform.h"
 
 #include <cstdint>
+#include <deque>
+#include <future>
 #include <memory>
+#include <string>
 #include <vector>
-
-namespace compression {
-class LzmaDecoder;
-}
 
 namespace package {
 
-// installdat.dat decoded from its compressed form (LzmaBlocks.h) as it is read, in order: it
-// holds the decoder's dictionary and one piece of compressed bytes, never a block or a file
-// whole. Whatever does not hold together throws DamagedSetup, with what was found as its reason:
-// a preamble or a block cut short, a block size or a dictionary over the bounds, a block that
-// states another decoded length than its place asks, that does not decode, or that leaves
-// compressed bytes over, and compressed bytes after the last block.
+// installdat.dat decoded from its compressed form (LzmaBlocks.h) as it is read, in order. The
+// blocks ahead of the one being read are decoded meanwhile, each on a thread of its own, at
+// most `threads` of them and never more than 64 MiB of decoded bytes: the reading thread only
+// reads the compressed bytes and hands out decoded ones. Whatever does not hold together throws
+// DamagedSetup, with what was found as its reason: a preamble or a block cut short, a block size
+// or a dictionary over the bounds, a block that states another decoded length than its place
+// asks or does not decode to it, and compressed bytes after the last block.
 class DecodedData : public platform::File {
 public:
     // Reads the preamble from `compressed`, which holds the compressed form and nothing else.
-    explicit DecodedData(std::unique_ptr<platform::File> compressed);
+    DecodedData(std::unique_ptr<platform::File> compressed, unsigned threads);
     ~DecodedData() override;
 
     std::size_t read(char* buffer, std::size_t size) override;
@@ -33,22 +33,30 @@ public:
     std::uint64_t size() override { return blocks_.decodedLength; }
     platform::FileIdentity identity() override { return compressed_->identity(); }
 
+    // How many decoded bytes may be in flight at once, blocks being decoded and the one read.
+    static constexpr std::uint64_t MaxBytesAhead = 64u << 20;
+
 private:
-    void startBlock();
-    void takeInput();
-    std::string readExactly(std::size_t count, const char* what);
+    struct Block {
+        std::vector<char> bytes;
+        bool decoded = false;
+    };
+
+    void decodeAhead();
+    void takeNextBlock();
+    std::string readExactly(std::size_t count, const std::string& what);
     void requireNothingAfterLastBlock();
 
     std::unique_ptr<platform::File> compressed_;
     LzmaBlocks blocks_;
-    std::unique_ptr<compression::LzmaDecoder> decoder_;
-    std::uint64_t decoded_ = 0;
-    std::uint64_t blockNumber_ = 0;
-    std::uint32_t blockLeft_ = 0;
-    std::uint32_t compressedLeft_ = 0;
-    std::vector<char> input_;
-    std::size_t inputStart_ = 0;
-    std::size_t inputEnd_ = 0;
+    std::size_t blocksAhead_ = 1;
+    std::deque<std::future<Block>> ahead_;
+    std::uint64_t queuedBytes_ = 0;  // decoded bytes of the blocks read so far
+    std::uint64_t blocksQueued_ = 0;
+    std::uint64_t blocksTaken_ = 0;
+    std::vector<char> current_;
+    std::size_t currentAt_ = 0;
+    std::uint64_t given_ = 0;
     bool endChecked_ = false;
 };
 

@@ -30,11 +30,11 @@ std::string sample(std::size_t size)
     return text.substr(0, size);
 }
 
-// Everything the compressed bytes decode to, read `piece` bytes at a time.
-std::string decoded(const std::string& bytes, std::size_t piece = 1000)
+// Everything the compressed bytes decode to, read `piece` bytes at a time, with `threads`.
+std::string decoded(const std::string& bytes, std::size_t piece = 1000, unsigned threads = 4)
 {
     FileLog log;
-    package::DecodedData data(std::make_unique<MemoryFile>(bytes, log));
+    package::DecodedData data(std::make_unique<MemoryFile>(bytes, log), threads);
     std::string out;
     std::string buffer(piece, '\0');
     while (const std::size_t got = data.read(buffer.data(), buffer.size()))
@@ -43,7 +43,7 @@ std::string decoded(const std::string& bytes, std::size_t piece = 1000)
     return out;
 }
 
-TEST(CompressedData, DecodesToTheBytesGivenWhateverTheirLengthAndTheReadsPieces)
+TEST(CompressedData, DecodesToTheBytesGivenWhateverTheirLengthTheReadsPiecesAndTheThreads)
 {
     for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{SmallBlock}, std::size_t{SmallBlock + 1},
                                    std::size_t{5 * SmallBlock + 123}}) {
@@ -51,7 +51,24 @@ TEST(CompressedData, DecodesToTheBytesGivenWhateverTheirLengthAndTheReadsPieces)
         const std::string data = sample(size);
         const std::string bytes = compressed(data);
         for (const std::size_t piece : {std::size_t{1}, std::size_t{1000}, std::size_t{SmallBlock * 3}})
-            EXPECT_EQ(decoded(bytes, piece), data);
+            for (const unsigned threads : {0u, 1u, 3u, 64u})
+                EXPECT_EQ(decoded(bytes, piece, threads), data);
+    }
+}
+
+// Each block takes two reads of the compressed data, its header and its stream: the reads tell
+// how far ahead of the reader the blocks are decoded.
+TEST(CompressedData, DecodesAsManyBlocksAheadAsThereAreThreads)
+{
+    const std::string bytes = compressed(sample(20 * SmallBlock));
+    for (const unsigned threads : {1u, 2u, 5u}) {
+        SCOPED_TRACE(threads);
+        FileLog log;
+        package::DecodedData data(std::make_unique<MemoryFile>(bytes, log), threads);
+        char first;
+        ASSERT_EQ(data.read(&first, 1), 1u);
+        // The preamble, then the block being read and `threads` blocks after it.
+        EXPECT_EQ(log.reads, 1 + 2 * (1 + static_cast<int>(threads)));
     }
 }
 
@@ -85,7 +102,7 @@ TEST(CompressedData, DamageIsRefusedAsADamagedSetupNamingWhatWasFound)
     const std::string good = compressed(sample(3 * SmallBlock));
     const auto firstCompressed = static_cast<std::size_t>(package::littleEndian(good, Preamble, 4));
     const Damage damages[] = {
-        {"a flipped byte in a block", [](std::string b) { return put(b, FirstStream + 40, static_cast<unsigned char>(b.at(FirstStream + 40)) ^ 0x55u, 1); }, "does not decode"},
+        {"a flipped byte in a block", [](std::string b) { return put(b, FirstStream + 40, static_cast<unsigned char>(b.at(FirstStream + 40)) ^ 0x55u, 1); }, "block 1 of the compressed data does not decode to its length"},
         {"a block's decoded length", [](std::string b) { return put(b, Preamble + 4, SmallBlock - 1, 4); },
          "block 1 of the compressed data states 4095 decoded bytes, where 4096 are due"},
         {"cut short", [](std::string b) { return b.substr(0, b.size() - 10); }, "cut short in block 3"},
@@ -100,7 +117,10 @@ TEST(CompressedData, DamageIsRefusedAsADamagedSetupNamingWhatWasFound)
              b.insert(FirstStream + firstCompressed, 1, '\0');
              return put(b, Preamble, firstCompressed + 1, 4);
          },
-         "block 1 of the compressed data has bytes left over"},
+         "block 1 of the compressed data does not decode to its length"},
+        {"a compressed length no block can have",
+         [](std::string b) { return put(b, Preamble, 0xffffffff, 4); },
+         "block 1 of the compressed data states 4294967295 compressed bytes, more than 4096 bytes can take"},
         {"a decoded length past the blocks", [](std::string b) { return put(b, 0, 4 * SmallBlock, 8); }, "cut short in block 4"},
     };
     for (const auto& damage : damages) {
