@@ -65,6 +65,22 @@ TEST_F(CompressedSingleFileScenario, InstallsAsTheStoredOneWithTheSameWindowsAnd
     EXPECT_EQ(readFile(InstallFolder + "config.txt"), package.configText());
 }
 
+// Cancel comes between two blocks of decoded bytes, as for stored data, while blocks are being
+// decoded ahead: "Yes" leaves the complete file and removes the one being written.
+TEST_F(CompressedSingleFileScenario, CancelDuringTheCopyLeavesTheCompleteFilesOnly)
+{
+    package = makePackage({{"first.bin", 1500}, {"second.bin", 300 * 1024}, {"third.bin", 2048}});
+    addChecksumList(package);
+    writeCompressed(compressed(package.data));
+
+    const Session session = run(GoAgreeContinue + Lines{"after 200000 click Gaugeform.Cancel", "yes"});
+
+    EXPECT_EQ(session.transcript.back(), "exit 0");
+    EXPECT_EQ(readFile(InstallFolder + "first.bin"), package.bytesOf(1));
+    EXPECT_FALSE(exists(InstallFolder + "second.bin"));
+    EXPECT_FALSE(exists(InstallFolder + "third.bin"));
+}
+
 // Found when the data is opened, before any window: nothing is made.
 TEST_F(CompressedSingleFileScenario, DamageFoundBeforeTheCopyEndsWithExitCodeOneCreatingNothing)
 {
