@@ -10,7 +10,7 @@ what=${1:-all}
 # The LZMA SDK's C sources, which every build compiles (src/compression).
 sources=(lzma-dev)
 native=(cmake g++ make libgtest-dev googletest clang libclang-rt-14-dev libssl-dev)
-bench=(hyperfine time python3)
+bench=(hyperfine time python3 nsis)
 windows=(g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine64 xvfb xdotool imagemagick liblnk-utils fonts-liberation x11-utils
   llvm xxd osslsigncode openssl locales)
 case "$what" in

@@ -48,8 +48,8 @@ signing_is_program_alone() {
 # Checks the signed single file $1 (the unsigned one: $2; certificate in folder $3; the packed
 # files in $4): the signature verifies; mkpackage and the simulated installer read the package
 # through it, and the uninstaller it leaves is the program alone; a copy with the package's last
-# byte, a byte of the last packed file, changed fails the signature check and, installed, the
-# checksum list or the compressed data's own check.
+# byte, a byte of the compressed data's last block, changed fails the signature check and,
+# installed, the compressed data's own check or the checksum list.
 signing_check() {
     local setup=$1 unsigned=$2 keys=$3 sources=$4 work
     work=$(mktemp -d "$(dirname "$setup").checks.XXXXXX")
