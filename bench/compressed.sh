@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Our compressed single-file setup against an NSIS installer on the same tree, side by side in
 # one run under Wine: at least 128 MiB of the 64-bit DLLs that Debian's Wine package installs,
-# in subfolders, plus text. The NSIS installer is made by Debian's makensis with
+# plus text (in subfolders with SUBFOLDERS=1). The NSIS installer is made by Debian's makensis with
 # "SetCompressor /SOLID lzma" and its 64-bit Unicode stub. Prints each setup's size, the median
 # time of its silent install (ours: /VERYSILENT /DIR=, NSIS: /S /D=) over alternating runs, and
 # the peak memory of the installing process; our stored single file is measured beside them.
@@ -21,30 +21,35 @@ rounds=${ROUNDS:-3}
 . "$root/tests/wine-env.sh"
 wine_choose_user
 TMPDIR=/var/tmp wine_make_workspace compressed-bench
-trap 'wine_end; rm -rf "$wine_work"' EXIT
+trap 'wine_end || true; rm -rf "$wine_work"' EXIT
 work=$wine_work
 loader=$(wine_loader_for "$setup_exe")
 
-# The tree: DLLs in order of their names, in a folder per first letter, until 128 MiB are in.
+# The tree: DLLs in order of their names until 128 MiB are in, then the licence texts. With
+# SUBFOLDERS=1 each DLL goes into a folder of its first letter and the texts into doc\, for an
+# installer that installs folders.
 dlls=/usr/lib/x86_64-linux-gnu/wine/x86_64-windows
 echo "bench: copying at least 128 MiB of $dlls, and the licence texts, into the tree"
 tree=$work/tree
-mkdir -p "$tree/doc"
+mkdir -p "$tree"
+folder() { if [ "${SUBFOLDERS:-0}" = 1 ]; then mkdir -p "$tree/$1" && echo "$tree/$1"; else echo "$tree"; fi; }
 taken=0
 for dll in "$dlls"/*.dll; do
     [ "$taken" -lt $((128 << 20)) ] || break
     name=${dll##*/}
-    mkdir -p "$tree/${name:0:1}"
-    cp "$dll" "$tree/${name:0:1}/"
+    cp "$dll" "$(folder "${name:0:1}")/"
     taken=$((taken + $(stat -c %s "$dll")))
 done
-cp -rL /usr/share/common-licenses/. "$tree/doc/"
+for text in /usr/share/common-licenses/*; do
+    [ -f "$text" ] && cp -L "$text" "$(folder doc)/${text##*/}.txt"
+done
 echo "bench: the tree holds $(du -sb "$tree" | cut -f1) bytes in $(find "$tree" -type f | wc -l) files"
 
 echo "bench: building our single file, compressed and stored, and the NSIS installer"
 seconds() { local start=$SECONDS; "$@" >/dev/null; echo $((SECONDS - start)); }
-ours_build=$(seconds "$mkpackage" build "$tree" "$work/ours" --name Bench --folder Bench --setup "$setup_exe" --single-file)
-stored_build=$(seconds "$mkpackage" build "$tree" "$work/stored" --name Bench --folder Bench --setup "$setup_exe" \
+# Our install goes into the folder the package names, under the directory given (which must exist).
+ours_build=$(seconds "$mkpackage" build "$tree" "$work/ours" --name Bench --folder ours --setup "$setup_exe" --single-file)
+stored_build=$(seconds "$mkpackage" build "$tree" "$work/stored" --name Bench --folder stored --setup "$setup_exe" \
     --single-file --store)
 mkdir -p "$work/nsis"
 cat > "$work/bench.nsi" <<NSI
@@ -68,17 +73,21 @@ wine_give_to_user "$work"
 install() {
     local name=$1
     shift
-    rm -rf "$WINEPREFIX/drive_c/$name"
+    rm -rf "$WINEPREFIX/drive_c/$name" "$WINEPREFIX/drive_c/$name.log"
     sync
     (wine_exec_as_user /usr/bin/time -f "%e %M" -o "$work/$name.time" "$loader" "$work/$name/setup.exe" "$@") \
-        >/dev/null 2>&1 || { echo "bench: $name's install failed" >&2; exit 1; }
+        >/dev/null 2>&1 || {
+        echo "bench: $name's install failed" >&2
+        cat "$WINEPREFIX/drive_c/$name.log" >&2 2>/dev/null
+        exit 1
+    }
     cat "$work/$name.time" >> "$work/$name.runs"
     (wine_exec_as_user "$wine_wineserver" -w) 2>/dev/null || true
 }
 run_all() {
-    install ours /VERYSILENT '/DIR=C:\ours'
+    install ours /VERYSILENT '/DIR=C:\' '/LOG=C:\ours.log'
     install nsis /S '/D=C:\nsis'
-    install stored /VERYSILENT '/DIR=C:\stored'
+    install stored /VERYSILENT '/DIR=C:\' '/LOG=C:\stored.log'
 }
 
 echo "bench: a first round to make the prefix and warm the caches, then $rounds alternating rounds"
