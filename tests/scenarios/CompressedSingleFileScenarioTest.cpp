@@ -12,7 +12,6 @@ namespace scenario {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 
 const std::string Damaged = "This setup file is damaged. Please download it again.";
@@ -55,14 +54,7 @@ TEST_F(CompressedSingleFileScenario, InstallsAsTheStoredOneWithTheSameWindowsAnd
 {
     writeCompressed(compressed(package.data));
 
-    const Session session = run(GoAgreeContinue + Lines{"ok", "ok"});
-
-    EXPECT_EQ(session.status, 0);
-    EXPECT_THAT(session.transcript,
-                ElementsAreArray(demoStartup() + ReachingTheProgressWindow + DemoCopyProgress + closingBoxes()));
-    EXPECT_EQ(readFile(InstallFolder + "demo.exe"), package.bytesOf(1));
-    EXPECT_EQ(readFile(InstallFolder + "readme.txt"), package.bytesOf(2));
-    EXPECT_EQ(readFile(InstallFolder + "config.txt"), package.configText());
+    expectDemoInstalled(package);
 }
 
 // Cancel comes between two blocks of decoded bytes, as for stored data, while blocks are being

@@ -30,14 +30,7 @@ TEST_F(SingleFileScenario, InstallsWhatItCarriesAsTheThreeFilePackageWouldAndIgn
     writeSetup(synthetic::signedWith(singleFileSetup(package)));
     writePackage(decoyPackage());
 
-    const Session session = run(GoAgreeContinue + Lines{"ok", "ok"});
-
-    EXPECT_EQ(session.status, 0);
-    EXPECT_THAT(session.transcript,
-                ElementsAreArray(demoStartup() + ReachingTheProgressWindow + DemoCopyProgress + closingBoxes()));
-    EXPECT_EQ(readFile(InstallFolder + "demo.exe"), package.bytesOf(1));
-    EXPECT_EQ(readFile(InstallFolder + "readme.txt"), package.bytesOf(2));
-    EXPECT_EQ(readFile(InstallFolder + "config.txt"), package.configText());
+    expectDemoInstalled(package);
     EXPECT_FALSE(exists(InstallFolder + "other.txt"));
 }
 
