@@ -4,8 +4,8 @@
 # memory. Prints one line per figure.
 #   bench/extract.sh [BUILD_DIR [SETUP_EXE]]   (default: build/native, as scripts/test.sh builds
 #                                                it, and build/win64/setup.exe)
-# With a setup.exe, the 1 GiB package is also installed as a single-file setup, against the
-# three-file form.
+# With a setup.exe, the 1 GiB package is also installed as a single-file setup, stored (its
+# random bytes would not compress), against the three-file form.
 # Needs hyperfine and GNU time: it runs scripts/deps.sh bench first.
 set -euo pipefail
 
@@ -58,7 +58,7 @@ make_machine big
 single=()
 if [ -f "$setup_exe" ]; then
   "$mkpackage" build "$work/big/src" "$work/big/c/single" --name big --folder big --setup "$setup_exe" \
-    --single-file >/dev/null
+    --single-file --store >/dev/null
   single=(-n single-file "$setup_sim --drive C=$work/big/c --cwd 'C:\\' --program 'C:\\single\\setup.exe' --free C=1000000000000 $script")
 else
   echo "bench: no $setup_exe, so no single-file figures (scripts/build-windows.sh makes it)"

@@ -7,15 +7,17 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
 what=${1:-all}
+# The LZMA SDK's C sources, which every build compiles (src/compression).
+sources=(lzma-dev)
 native=(cmake g++ make libgtest-dev googletest clang libclang-rt-14-dev libssl-dev)
-bench=(hyperfine time python3)
+bench=(hyperfine time python3 nsis)
 windows=(g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine64 xvfb xdotool imagemagick liblnk-utils fonts-liberation x11-utils
   llvm xxd osslsigncode openssl locales)
 case "$what" in
-  native) wanted=("${native[@]}") ;;
-  windows) wanted=("${windows[@]}") ;;
-  bench) wanted=("${native[@]}" "${bench[@]}") ;;
-  all) wanted=("${native[@]}" "${windows[@]}") ;;
+  native) wanted=("${sources[@]}" "${native[@]}") ;;
+  windows) wanted=("${sources[@]}" "${windows[@]}") ;;
+  bench) wanted=("${sources[@]}" "${native[@]}" "${bench[@]}") ;;
+  all) wanted=("${sources[@]}" "${native[@]}" "${windows[@]}") ;;
   *) echo "usage: $0 [native|windows|bench|all]" >&2; exit 2 ;;
 esac
 

@@ -11,6 +11,7 @@
 #include "install/TreeFolders.h"
 #include "install/UninstallEntry.h"
 #include "install/UserLeft.h"
+#include "package/DamagedSetup.h"
 #include "package/PackageCheck.h"
 #include "package/PackedFiles.h"
 #include "platform/Error.h"
@@ -64,12 +65,13 @@ public:
         try {
             copyContents(file);
         } catch (const UserLeft&) {
-            destination_.abandon();
-            try {
-                platform.removeFile(path);
-            } catch (const std::exception&) {
-                // The user is leaving; an error box now would only keep them.
-            }
+            // The user is leaving; an error box about the removal now would only keep them.
+            discard(platform, path);
+            throw;
+        } catch (const package::DamagedSetup&) {
+            // A file cut off by damaged data must not stay where the user would take it for the
+            // real one; the damage is what the user must hear of, not a failed removal.
+            discard(platform, path);
             throw;
         }
         // A damaged file must not stay where the user would take it for the real one.
@@ -84,6 +86,16 @@ public:
     }
 
 private:
+    void discard(platform::Platform& platform, const std::string& path)
+    {
+        destination_.abandon();
+        try {
+            platform.removeFile(path);
+        } catch (const std::exception&) {
+            // Left to the caller's error, which says more.
+        }
+    }
+
     void copyContents(std::int64_t file)
     {
         showOverall(file);

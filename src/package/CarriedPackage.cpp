@@ -2,8 +2,11 @@
 
 #include "config/ConfigList.h"
 #include "package/DamagedSetup.h"
+#include "package/DecodedData.h"
 #include "package/FileWindow.h"
 #include "package/ForwardReader.h"
+
+#include <thread>
 
 namespace package {
 
@@ -17,7 +20,10 @@ std::unique_ptr<platform::File> CarriedPackage::openData(platform::Platform& pla
     auto file = platform.openForReading(package_.programFile);
     if (!ForwardReader(*file).skipTo(package_.dataOffset))
         throw DamagedSetup("the file has become shorter since the installer started");
-    return std::make_unique<FileWindow>(std::move(file), package_.dataLength);
+    auto window = std::make_unique<FileWindow>(std::move(file), package_.dataLength);
+    if (package_.compressed)
+        return std::make_unique<DecodedData>(std::move(window), std::thread::hardware_concurrency());
+    return window;
 }
 
 ProgramAlone CarriedPackage::programAlone(platform::Platform&, const std::string&) const

@@ -2,7 +2,10 @@
 
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
+#include "package/DamagedSetup.h"
+#include "package/DecodedData.h"
 #include "package/PackedFiles.h"
+#include "package/PublisherTexts.h"
 #include "platform/Platform.h"
 
 #include <cstdint>
@@ -32,13 +35,19 @@ std::optional<ChecksumList> packageChecksums(const config::ConfigList& list)
 
 void checkPackageBeforeCopying(const PackedFiles& files, platform::File& data)
 {
+    // The files' bytes, then the publisher's texts'. Asked only where the package is checked
+    // whole: a size line that is no integer fails where the copy meets it.
+    const auto needed = [&] { return files.totalBytes() + carriedTextBytes(files.list()); };
+    // Compressed data states its decoded length, and mkpackage makes it the package's to the byte.
+    if (dynamic_cast<const DecodedData*>(&data) && data.size() != needed())
+        throw DamagedSetup("the compressed data decodes to " + std::to_string(data.size()) +
+                           " bytes, and the files take " + std::to_string(needed()));
     if (!files.checksums())
         return;
-    const std::uint64_t needed = files.totalBytes();
     const std::uint64_t held = data.size();
-    if (held < needed)
+    if (held < needed())
         throw platform::Error("installdat.dat of " + files.programName() + " is cut short: it holds " +
-                              std::to_string(held) + " bytes, and its files take " + std::to_string(needed) +
+                              std::to_string(held) + " bytes, and its files take " + std::to_string(needed()) +
                               ObtainAgain);
 }
 

@@ -27,7 +27,8 @@ std::optional<ChecksumList> packageChecksums(const config::ConfigList& list);
 // What can be known of a package with a checksum list before anything is created: the list is
 // whole, and the open data file holds at least the bytes that the files take (bytes after them
 // stay ignored). A package without a list passes unlooked at, as before lists existed. Throws
-// the error that the user sees, naming the package.
+// the error that the user sees, naming the package. Compressed data (DecodedData) must decode to
+// exactly the bytes the files take, list or not, or the setup is damaged.
 void checkPackageBeforeCopying(const PackedFiles& files, platform::File& data);
 
 // A file whose copied bytes do not match its SHA-256 in the list. The message is what the user

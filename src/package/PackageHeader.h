@@ -10,16 +10,18 @@ namespace package {
 //
 //   offset  bytes  what
 //   0       8      "TAVIROPK"
-//   8       4      format version, 1 (least significant byte first, as all numbers here)
+//   8       4      format version (least significant byte first, as all numbers here): 1 when
+//                  installdat.dat follows as it is, 2 when it follows compressed (LzmaBlocks.h)
 //   12      4      length of config.txt
-//   16      8      length of installdat.dat
+//   16      8      length of installdat.dat as it lies in the file
 struct PackageHeader {
     static constexpr std::size_t Bytes = 24;
-    static constexpr std::uint32_t CurrentVersion = 1;
+    static constexpr std::uint32_t StoredVersion = 1;
+    static constexpr std::uint32_t CompressedVersion = 2;
     static constexpr const char* Marker = "TAVIROPK";
     static constexpr std::size_t MarkerBytes = 8;
 
-    std::uint32_t version = CurrentVersion;
+    std::uint32_t version = StoredVersion;
     std::uint32_t configLength = 0;
     std::uint64_t dataLength = 0;
 

@@ -22,6 +22,9 @@ class PackedFiles {
 public:
     explicit PackedFiles(const config::ConfigList& list) : list_(list) {}
 
+    // The configuration list that the table is read from.
+    const config::ConfigList& list() const { return list_; }
+
     // The count line, which may be 0 or less for none.
     std::int32_t count() const;
     // File `file`, counted from 1.

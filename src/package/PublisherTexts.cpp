@@ -97,6 +97,14 @@ std::optional<std::string> carriedTextProblem(const std::string& text)
     return std::nullopt;
 }
 
+std::uint64_t carriedTextBytes(const config::ConfigList& list)
+{
+    std::uint64_t bytes = 0;
+    for (const auto& entry : carriedTextEntries(list))
+        bytes += entry.bytes;
+    return bytes;
+}
+
 std::string carriedTextLine(const std::string& property, std::uint64_t bytes, const platform::Sha256Digest& digest)
 {
     return PropertyPrefix + property + " " + std::to_string(bytes) + " " + hexDigest(digest);
@@ -153,7 +161,7 @@ PublisherTexts readPublisherTexts(const config::ConfigList& list, platform::Plat
     const PackedFiles files(list);
     const auto data = openData();
     ForwardReader reader(*data);
-    // The files' bytes come first; the data file is read forward, never repositioned.
+    // The files' bytes come first, and the reading moves past them unread.
     const bool reached = reader.skipTo(files.totalBytes());
     for (const CarriedTextEntry& entry : entries) {
         const auto damaged = [&](const std::string& why) {

@@ -46,6 +46,9 @@ struct CarriedTextEntry {
 // a line whose value is no size and digest, or one over the limit.
 std::vector<CarriedTextEntry> carriedTextEntries(const config::ConfigList& list);
 
+// The bytes the carried texts take in installdat.dat, after the files'; 0 without texts.
+std::uint64_t carriedTextBytes(const config::ConfigList& list);
+
 // The property line of a text of `bytes` bytes with that digest.
 std::string carriedTextLine(const std::string& property, std::uint64_t bytes, const platform::Sha256Digest& digest);
 

@@ -30,9 +30,10 @@ std::uint64_t contentEnd(const ProgramImage& image, std::uint64_t fileSize)
 
 void checkLengths(const PackageHeader& header, std::uint64_t packageStart, std::uint64_t end, bool signedFile)
 {
-    if (header.version != PackageHeader::CurrentVersion)
+    if (header.version != PackageHeader::StoredVersion && header.version != PackageHeader::CompressedVersion)
         throw DamagedSetup("the package has format version " + std::to_string(header.version) + ", not " +
-                           std::to_string(PackageHeader::CurrentVersion));
+                           std::to_string(PackageHeader::StoredVersion) + " or " +
+                           std::to_string(PackageHeader::CompressedVersion));
     if (header.configLength > config::ConfigList::MaxFileBytes)
         throw DamagedSetup("the package's config.txt is said to be " + std::to_string(header.configLength) +
                            " bytes, more than a configuration can be");
@@ -78,6 +79,7 @@ std::optional<EmbeddedPackage> readEmbeddedPackage(platform::Platform& platform,
     package.configText = reader.read(header.configLength);
     package.dataOffset = reader.position();
     package.dataLength = header.dataLength;
+    package.compressed = header.version == PackageHeader::CompressedVersion;
     file->close();
     return package;
 }

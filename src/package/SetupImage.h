@@ -17,7 +17,9 @@ struct EmbeddedPackage {
     std::optional<std::uint64_t> certificateEntryAt;
     std::string configText;
     std::uint64_t dataOffset = 0;
+    // The length of installdat.dat as it lies in the file, compressed or not.
     std::uint64_t dataLength = 0;
+    bool compressed = false;
 };
 
 // A single-file setup is the program, then its package: the package header (PackageHeader.h),

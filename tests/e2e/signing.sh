@@ -48,8 +48,8 @@ signing_is_program_alone() {
 # Checks the signed single file $1 (the unsigned one: $2; certificate in folder $3; the packed
 # files in $4): the signature verifies; mkpackage and the simulated installer read the package
 # through it, and the uninstaller it leaves is the program alone; a copy with the package's last
-# byte, a byte of the last packed file, changed fails the signature check and, installed, the
-# checksum list.
+# byte, a byte of the compressed data's last block, changed fails the signature check and,
+# installed, the compressed data's own check or the checksum list.
 signing_check() {
     local setup=$1 unsigned=$2 keys=$3 sources=$4 work
     work=$(mktemp -d "$(dirname "$setup").checks.XXXXXX")
@@ -75,6 +75,9 @@ signing_check() {
         eval '! signing_verifies "$tampered" "$keys"'
     report_check "a byte changed after signing stops the install with an error (exit code 4)" \
         signing_install_in_sim "$machine" "$tampered" 4
-    report_check "the checksum list caught it" \
-        grep -q "is damaged: its bytes in installdat.dat do not match its SHA-256" "$machine/setup.log"
+    # The data is compressed: a changed byte breaks its last block, or else decodes to other bytes
+    # that the checksum list catches.
+    report_check "the compressed data's check or the checksum list caught it" \
+        grep -qE "This setup file is damaged|is damaged: its bytes in installdat.dat do not match its SHA-256" \
+        "$machine/setup.log"
 }

@@ -1,8 +1,8 @@
 // The start-up reading of a single-file setup, fed a program file made of the fuzz input: the
-// program's headers, the package header after its image and the lengths in it. Whatever the
-// bytes, the reading finds no package, or one that lies wholly inside the file where the
-// headers put it, or calls the file damaged; a crash, a hang or a read past the end is a
-// finding too.
+// program's headers, the package header after its image and the lengths in it, and compressed
+// data after a header of version 2. Whatever the bytes, the reading finds no package, or one
+// that lies wholly inside the file where the headers put it, or calls the file damaged; a
+// crash, a hang or a read past the end is a finding too.
 #include "package/CarriedPackage.h"
 #include "package/DamagedSetup.h"
 #include "package/FolderPackage.h"
@@ -72,6 +72,17 @@ std::string readAll(platform::File& file)
     return bytes;
 }
 
+// Compressed data decodes to as many bytes as it states, or is found damaged on the way, without
+// asking for more memory than the bounds allow (the sanitizer's limit would stop it).
+void checkDecoded(platform::Platform& platform, const package::CarriedPackage& source)
+{
+    try {
+        const auto data = source.openData(platform);
+        require(readAll(*data).size() == data->size(), "the data decodes to the length it states");
+    } catch (const package::DamagedSetup&) {
+    }
+}
+
 // What the reading found against the file's own bytes.
 void checkPackage(platform::Platform& platform, const std::string& file, const package::EmbeddedPackage& package)
 {
@@ -88,11 +99,15 @@ void checkPackage(platform::Platform& platform, const std::string& file, const p
             "the signature's entry lies in the program's headers");
 
     const package::CarriedPackage source(package, "C:\\");
+    require(source.programAlone(platform, ProgramPath).length == package.programEnd,
+            "the program alone ends where the package starts");
+    if (package.compressed) {
+        checkDecoded(platform, source);
+        return;
+    }
     const auto data = source.openData(platform);
     require(data->size() == package.dataLength, "the data file is as long as the header says");
     require(readAll(*data) == file.substr(package.dataOffset, package.dataLength), "the data is the file's bytes");
-    require(source.programAlone(platform, ProgramPath).length == package.programEnd,
-            "the program alone ends where the package starts");
 }
 
 }  // namespace

@@ -22,10 +22,11 @@ protected:
         writeFile(path("built/setup.exe"), synthetic::program());
     }
 
-    ToolResult buildSingleFile(const std::string& out = "single")
+    ToolResult buildSingleFile(const std::string& out = "single", const std::vector<std::string>& form = {})
     {
         auto options = GoodOptions;
         options.insert(options.end(), {"--setup", text("built/setup.exe"), "--single-file"});
+        options.insert(options.end(), form.begin(), form.end());
         return buildPackage(options, out);
     }
 };
@@ -40,11 +41,11 @@ TEST_F(SingleFile, WritesOnlyTheProgramFollowedByThePackageOfTheThreeFileForm)
     for (const std::string& program : {synthetic::program(), synthetic::withStringTable(synthetic::program())}) {
         writeFile(path("built/setup.exe"), program);
 
-        const ToolResult result = buildSingleFile();
+        const ToolResult result = buildSingleFile("single", {"--store"});
 
         ASSERT_EQ(result.status, 0) << result.err;
         EXPECT_EQ(result.out, "mkpackage: wrote " + text("single/setup.exe") +
-                                  ", the setup program with its package (2 files, 5500 bytes).\n");
+                                  ", the setup program with its package (2 files, 5500 bytes), stored.\n");
         const auto written = snapshot(path("single"));
         ASSERT_EQ(written.size(), 1u);
         EXPECT_EQ(written.at("setup.exe"), synthetic::withPackage(program, config, data));
@@ -54,18 +55,25 @@ TEST_F(SingleFile, WritesOnlyTheProgramFollowedByThePackageOfTheThreeFileForm)
 TEST_F(SingleFile, CheckListAndExtractReadItAsTheyReadTheFolder)
 {
     ASSERT_EQ(buildPackage(GoodOptions, "three").status, 0);
-    ASSERT_EQ(buildSingleFile().status, 0);
+    for (const std::string form : {"--store", ""}) {
+        SCOPED_TRACE(form);
+        const ToolResult built = buildSingleFile("single", form.empty() ? std::vector<std::string>{} : std::vector{form});
+        ASSERT_EQ(built.status, 0) << built.err;
+        // The package header's version tells the form: 1 stored, 2 compressed.
+        EXPECT_EQ(readFile(path("single/setup.exe")).at(synthetic::program().size() + 8), form.empty() ? 2 : 1);
 
-    for (const char* command : {"check", "list"}) {
-        SCOPED_TRACE(command);
-        const ToolResult fromFolder = runTool({command, text("three")});
-        const ToolResult fromFile = runTool({command, text("single/setup.exe")});
-        EXPECT_EQ(fromFile.status, 0) << fromFile.err;
-        EXPECT_EQ(fromFile.out, fromFolder.out);
-        EXPECT_EQ(fromFile.err, "");
+        for (const char* command : {"check", "list"}) {
+            SCOPED_TRACE(command);
+            const ToolResult fromFolder = runTool({command, text("three")});
+            const ToolResult fromFile = runTool({command, text("single/setup.exe")});
+            EXPECT_EQ(fromFile.status, 0) << fromFile.err;
+            EXPECT_EQ(fromFile.out, fromFolder.out);
+            EXPECT_EQ(fromFile.err, "");
+        }
+        fs::remove_all(path("extracted"));
+        ASSERT_EQ(runTool({"extract", text("single/setup.exe"), text("extracted")}).status, 0);
+        EXPECT_EQ(snapshot(path("extracted")), snapshot(path(source)));
     }
-    ASSERT_EQ(runTool({"extract", text("single/setup.exe"), text("extracted")}).status, 0);
-    EXPECT_EQ(snapshot(path("extracted")), snapshot(path(source)));
 }
 
 TEST_F(SingleFile, DamagedOrPlainProgramIsReportedByCheckAndList)

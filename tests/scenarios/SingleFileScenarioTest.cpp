@@ -1,7 +1,7 @@
 // A single-file setup: the program carries its package, installs from it whatever lies in the
 // current folder, with or without switches, checks it against its checksum list, and refuses
 // at once, creating nothing, when its own file is damaged.
-#include "ScenarioTest.h"
+#include "SingleFileScenario.h"
 #include "SyntheticProgram.h"
 
 namespace scenario {
@@ -10,19 +10,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
-
-const char* const SetupPath = "C:\\Downloads\\setup.exe";
-
-class SingleFileScenario : public ScenarioTest {
-protected:
-    SingleFileScenario()
-    {
-        makeFolder("C:\\Downloads");
-        settings.programFile = SetupPath;
-    }
-
-    void writeSetup(const std::string& bytes) { writeFile(SetupPath, bytes); }
-};
 
 std::string singleFileSetup(const Package& package)
 {
@@ -43,14 +30,7 @@ TEST_F(SingleFileScenario, InstallsWhatItCarriesAsTheThreeFilePackageWouldAndIgn
     writeSetup(synthetic::signedWith(singleFileSetup(package)));
     writePackage(decoyPackage());
 
-    const Session session = run(GoAgreeContinue + Lines{"ok", "ok"});
-
-    EXPECT_EQ(session.status, 0);
-    EXPECT_THAT(session.transcript,
-                ElementsAreArray(demoStartup() + ReachingTheProgressWindow + DemoCopyProgress + closingBoxes()));
-    EXPECT_EQ(readFile(InstallFolder + "demo.exe"), package.bytesOf(1));
-    EXPECT_EQ(readFile(InstallFolder + "readme.txt"), package.bytesOf(2));
-    EXPECT_EQ(readFile(InstallFolder + "config.txt"), package.configText());
+    expectDemoInstalled(package);
     EXPECT_FALSE(exists(InstallFolder + "other.txt"));
 }
 

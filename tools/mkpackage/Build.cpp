@@ -168,6 +168,8 @@ PackagePlan planPackage(const BuildOptions& options)
     if (options.setupExe && !fs::is_regular_file(*options.setupExe, error))
         refusals.add("--setup " + quoted(options.setupExe->string()) +
                      " is not a file. Give the path of a built setup.exe.");
+    else if (options.store && !options.singleFile)
+        refusals.add("--store is for --single-file: a package in a folder is always stored.");
     else if (options.singleFile && !options.setupExe)
         refusals.add("--single-file needs --setup: the single file is the setup program with the package after "
                      "it. Give the path of a built setup.exe.");
@@ -202,18 +204,17 @@ PackagePlan planPackage(const BuildOptions& options)
 void build(const BuildOptions& options, std::ostream& out)
 {
     const PackagePlan plan = planPackage(options);
-    std::uint64_t bytes = 0;
-    for (const auto& file : plan.files)
-        bytes += file.size;
+    const std::uint64_t bytes = plan.totalBytes();
     const std::string contents = "(" + counted(static_cast<long long>(plan.files.size()), "file") + ", " +
                                  counted(static_cast<long long>(bytes), "byte") + ")";
-    const WriteReport report = options.singleFile ? writeSingleFileSetup(plan, options.outDir, *options.setupExe)
+    const WriteReport report = options.singleFile
+                                   ? writeSingleFileSetup(plan, options.outDir, *options.setupExe, !options.store)
                                                   : writePackage(plan, options.outDir, options.setupExe);
     for (const auto& stale : report.staleTemporaries)
         out << "mkpackage: removed " << quoted(stale) << ", left by an interrupted build.\n";
     if (options.singleFile)
         out << "mkpackage: wrote " << (options.outDir / "setup.exe").string() << ", the setup program with its package "
-            << contents << ".\n";
+            << contents << (options.store ? ", stored" : ", compressed") << ".\n";
     else
         out << "mkpackage: wrote " << (options.outDir / "config.txt").string() << " and installdat.dat " << contents
             << (options.setupExe ? " and setup.exe" : "") << ".\n";

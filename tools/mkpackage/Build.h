@@ -24,6 +24,8 @@ struct BuildOptions {
     std::optional<std::filesystem::path> welcome;
     // One program, OUT_DIR/setup.exe, that carries the package after setupExe's own image.
     bool singleFile = false;
+    // The single file carries installdat.dat as it is, not compressed.
+    bool store = false;
     // The files are programs for 64-bit Windows.
     bool x64 = false;
 };

@@ -2,6 +2,7 @@
 
 #include "SourceScan.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,17 @@ struct PackagePlan {
     std::vector<SourceFile> files;
     // The publisher's licence and welcome text, in the order of their property lines.
     std::vector<std::string> carriedTexts;
+
+    // The length of installdat.dat: every file's size and the carried texts'.
+    std::uint64_t totalBytes() const
+    {
+        std::uint64_t bytes = 0;
+        for (const auto& file : files)
+            bytes += file.size;
+        for (const auto& text : carriedTexts)
+            bytes += text.size();
+        return bytes;
+    }
 };
 
 }  // namespace mkpackage

@@ -1,6 +1,8 @@
 #include "PackageWriter.h"
 
+#include "DataCompressor.h"
 #include "Refusal.h"
+#include "ScratchFile.h"
 #include "SetupProgram.h"
 #include "TablePath.h"
 #include "Text.h"
@@ -62,9 +64,11 @@ void appendFile(const SourceFile& source, FolderReplacement::NewFile& out)
     readSource(source, [&out](const char* data, std::size_t size) { out.write(data, size); });
 }
 
-// The SHA-256 of each of the plan's files, in order; given `out`, the files are appended to it
+using Sink = std::function<void(const char*, std::size_t)>;
+
+// The SHA-256 of each of the plan's files, in order; given `out`, the files are handed to it
 // back to back as they are hashed.
-std::vector<platform::Sha256Digest> hashData(const PackagePlan& plan, FolderReplacement::NewFile* out = nullptr)
+std::vector<platform::Sha256Digest> hashData(const PackagePlan& plan, const Sink& out = {})
 {
     std::vector<platform::Sha256Digest> digests;
     for (const auto& file : plan.files) {
@@ -72,7 +76,7 @@ std::vector<platform::Sha256Digest> hashData(const PackagePlan& plan, FolderRepl
         readSource(file, [&](const char* data, std::size_t size) {
             hash.update(data, size);
             if (out)
-                out->write(data, size);
+                out(data, size);
         });
         digests.push_back(hash.finish());
     }
@@ -80,10 +84,10 @@ std::vector<platform::Sha256Digest> hashData(const PackagePlan& plan, FolderRepl
 }
 
 // The licence and welcome text go after the files, so that the files' offsets are as without them.
-void appendCarriedTexts(const PackagePlan& plan, FolderReplacement::NewFile& out)
+void appendCarriedTexts(const PackagePlan& plan, const Sink& out)
 {
     for (const auto& text : plan.carriedTexts)
-        out.write(text.data(), text.size());
+        out(text.data(), text.size());
 }
 
 // config.txt: the plan's lines, the UTF-8 marker and the properties, then the checksum list of
@@ -96,6 +100,11 @@ std::string configText(const PackagePlan& plan, const std::vector<platform::Sha2
     for (const auto& line : package::checksumLines(digests))
         lines.push_back(line);
     return configText(lines);
+}
+
+Sink writingTo(FolderReplacement::NewFile& out)
+{
+    return [&out](const char* data, std::size_t size) { out.write(data, size); };
 }
 
 SourceFile setupSource(const fs::path& setupExe)
@@ -182,40 +191,69 @@ WriteReport writePackage(const PackagePlan& plan, const fs::path& outDir, const 
             writer.remove(name, why);
     // config.txt goes in last: the installer reads it first, then installdat.dat. It ends in the
     // SHA-256 of each file's bytes as they were packed.
-    FolderReplacement::NewFile& data = replacement.stage("installdat.dat");
-    const auto digests = hashData(plan, &data);
+    const Sink data = writingTo(replacement.stage("installdat.dat"));
+    const auto digests = hashData(plan, data);
     appendCarriedTexts(plan, data);
     const std::string config = configText(plan, digests);
     replacement.stage("config.txt").write(config.data(), config.size());
     return writer.commit();
 }
 
-WriteReport writeSingleFileSetup(const PackagePlan& plan, const fs::path& outDir, const fs::path& setupExe)
-{
-    OutDirWriter writer(outDir, FolderReplacement::SystemCalls::system());
-    // config.txt comes before the data here and ends in the data's checksums, so the files are
-    // read twice: hashed first, then hashed again as they are copied, which also catches a file
-    // changed in between.
-    const auto digests = hashData(plan);
-    const std::string config = configText(plan, digests);
-    package::PackageHeader header;
-    header.configLength = static_cast<std::uint32_t>(config.size());
-    for (const auto& file : plan.files)
-        header.dataLength += file.size;
-    for (const auto& text : plan.carriedTexts)
-        header.dataLength += text.size();
+namespace {
 
+// Stages setup.exe with the setup program, then the package header and config.txt; the data
+// comes next.
+FolderReplacement::NewFile& stageProgram(OutDirWriter& writer, const fs::path& setupExe, std::uint32_t version,
+                                         const std::string& config, std::uint64_t dataLength)
+{
+    package::PackageHeader header;
+    header.version = version;
+    header.configLength = static_cast<std::uint32_t>(config.size());
+    header.dataLength = dataLength;
     FolderReplacement::NewFile& program = writer.replacement().stage("setup.exe");
     appendFile(setupSource(setupExe), program);
     const std::string headerBytes = header.encode();
     program.write(headerBytes.data(), headerBytes.size());
     program.write(config.data(), config.size());
-    const auto copied = hashData(plan, &program);
+    return program;
+}
+
+// installdat.dat compressed: into a scratch file first, while the files are hashed, since the
+// header ahead of it states its length and config.txt its digests.
+WriteReport writeCompressedSetup(const PackagePlan& plan, OutDirWriter& writer, const fs::path& setupExe)
+{
+    ScratchFile scratch;
+    DataCompressor compressor(plan.totalBytes(), scratch.writer());
+    const Sink compress = [&](const char* data, std::size_t size) { compressor.add(data, size); };
+    const auto digests = hashData(plan, compress);
+    appendCarriedTexts(plan, compress);
+    compressor.finish();
+    auto& program = stageProgram(writer, setupExe, package::PackageHeader::CompressedVersion,
+                                 configText(plan, digests), scratch.length());
+    scratch.copyTo(writingTo(program));
+    return writer.commit();
+}
+
+}  // namespace
+
+WriteReport writeSingleFileSetup(const PackagePlan& plan, const fs::path& outDir, const fs::path& setupExe,
+                                 bool compress)
+{
+    OutDirWriter writer(outDir, FolderReplacement::SystemCalls::system());
+    if (compress)
+        return writeCompressedSetup(plan, writer, setupExe);
+    // config.txt comes before the data here and ends in the data's checksums, so the files are
+    // read twice: hashed first, then hashed again as they are copied, which also catches a file
+    // changed in between.
+    const auto digests = hashData(plan);
+    auto& program =
+        stageProgram(writer, setupExe, package::PackageHeader::StoredVersion, configText(plan, digests), plan.totalBytes());
+    const auto copied = hashData(plan, writingTo(program));
     for (std::size_t i = 0; i < copied.size(); ++i) {
         if (copied[i] != digests[i])
             throw Refusal(changedWhilePacked(plan.files[i]));
     }
-    appendCarriedTexts(plan, program);
+    appendCarriedTexts(plan, writingTo(program));
     return writer.commit();
 }
 

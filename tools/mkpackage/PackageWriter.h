@@ -34,8 +34,9 @@ WriteReport writePackage(const PackagePlan& plan, const std::filesystem::path& o
 
 // Writes one program, `outDir`/setup.exe: `setupExe`, which the plan has found to end with its
 // last section, then the package header, config.txt (with its checksum list) and
-// installdat.dat. It replaces an earlier setup.exe as a whole or not at all, as above.
+// installdat.dat, `compress`ed (package/LzmaBlocks.h) or stored. It replaces an earlier
+// setup.exe as a whole or not at all, as above.
 WriteReport writeSingleFileSetup(const PackagePlan& plan, const std::filesystem::path& outDir,
-                                 const std::filesystem::path& setupExe);
+                                 const std::filesystem::path& setupExe, bool compress);
 
 }  // namespace mkpackage

@@ -45,6 +45,7 @@ int performBuild(const Arguments& arguments, const Console& console)
     if (const auto welcome = arguments.value("--welcome"))
         options.welcome = *welcome;
     options.singleFile = arguments.flag("--single-file");
+    options.store = arguments.flag("--store");
     options.x64 = arguments.flag("--x64");
     build(options, console.out);
     return 0;
@@ -88,7 +89,7 @@ const std::map<std::string, Subcommand>& subcommands()
          {help::Build,
           {{"--name", "--folder", "--group", "--note", "--setup", "--license", "--welcome"},
            {"--shortcut"},
-           {"--single-file", "--x64"}},
+           {"--single-file", "--store", "--x64"}},
           performBuild}},
         {"check", {help::Check, {{"--codepage"}, {}, {}}, performCheck}},
         {"list", {help::List, {{"--codepage"}, {}, {}}, performList}},

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "package/LzmaBlocks.h"
+#include "platform/Platform.h"
+
+#include <cstdint>
+#include <deque>
+#include <future>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace package {
+
+// installdat.dat decoded from its compressed form (LzmaBlocks.h) as it is read, in order. The
+// blocks ahead of the one being read are decoded meanwhile, each on a thread of its own, at
+// most `threads` of them and never more than 64 MiB of decoded bytes: the reading thread only
+// reads the compressed bytes and hands out decoded ones. Whatever does not hold together throws
+// DamagedSetup, with what was found as its reason: a preamble or a block cut short, a block size
+// or a dictionary over the bounds, a block that states another decoded length than its place
+// asks or does not decode to it, and compressed bytes after the last block.
+class DecodedData : public platform::File {
+public:
+    // Reads the preamble from `compressed`, which holds the compressed form and nothing else.
+    DecodedData(std::unique_ptr<platform::File> compressed, unsigned threads);
+    ~DecodedData() override;
+
+    std::size_t read(char* buffer, std::size_t size) override;
+    // Always refused with "File access denied": the data is for reading only.
+    std::size_t write(const char* data, std::size_t size) override;
+    void close() override;
+    // The decoded length that the preamble states.
+    std::uint64_t size() override { return blocks_.decodedLength; }
+    // Blocks that the skip passes over whole, before any is decoded ahead, are neither read nor
+    // decoded: the compressed data moves on past them. Their bytes are checked when read.
+    std::uint64_t skip(std::uint64_t bytes) override;
+    platform::FileIdentity identity() override { return compressed_->identity(); }
+
+    // How many decoded bytes may be in flight at once, blocks being decoded and the one read.
+    static constexpr std::uint64_t MaxBytesAhead = 64u << 20;
+
+private:
+    struct Block {
+        std::vector<char> bytes;
+        bool decoded = false;
+    };
+
+    void decodeAhead();
+    // The header of the next block, which holds `due` decoded bytes, checked against it.
+    LzmaBlockHeader nextBlockHeader(std::uint64_t number, std::uint32_t due);
+    // Moves the compressed data past the next block, unread, as a skip over it.
+    void passOverNextBlock();
+    void takeNextBlock();
+    std::string readExactly(std::size_t count, const std::string& what);
+    void requireNothingAfterLastBlock();
+
+    std::unique_ptr<platform::File> compressed_;
+    LzmaBlocks blocks_;
+    std::size_t blocksAhead_ = 1;
+    std::deque<std::future<Block>> ahead_;
+    std::uint64_t queuedBytes_ = 0;  // decoded bytes of the blocks read so far
+    std::uint64_t blocksQueued_ = 0;
+    std::uint64_t blocksTaken_ = 0;
+    std::vector<char> current_;
+    std::size_t currentAt_ = 0;
+    std::uint64_t given_ = 0;
+    bool endChecked_ = false;
+};
+
+}  // namespace package
