@@ -7,18 +7,30 @@
 
 namespace setup {
 
-PackageFacts readPackageFacts(platform::Platform& platform)
+const std::string& PackageFacts::programName()
 {
-    PackageFacts facts;
+    return read().programName;
+}
+
+bool PackageFacts::x64()
+{
+    return read().x64;
+}
+
+const PackageFacts::Read& PackageFacts::read()
+{
+    if (read_)
+        return *read_;
+    read_.emplace();
     try {
         config::ConfigList list;
-        package::openOwnPackage(platform)->loadConfig(list, platform);
-        facts.programName = list.line(config::lines::ProgramName);
-        facts.x64 = package::isX64Package(list);
+        package::openOwnPackage(platform_)->loadConfig(list, platform_);
+        read_->programName = list.line(config::lines::ProgramName);
+        read_->x64 = package::isX64Package(list);
     } catch (const std::exception&) {
         // The defaults stand; see the header.
     }
-    return facts;
+    return *read_;
 }
 
 }  // namespace setup

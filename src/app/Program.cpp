@@ -104,13 +104,13 @@ int runProgram(ui::Backend& backend, platform::Platform& platform, platform::Mac
 {
     const CommandLine line = parseCommandLine(commandLine);
     const bool uninstalling = runsAsUninstaller(platform, line);
-    const PackageFacts facts = uninstalling ? PackageFacts{} : readPackageFacts(platform);
+    PackageFacts facts(platform);
     // The wizard's question comes before the log is made, like any elevated start: that run
     // makes the same log in its turn.
     const auto forAllUsersIfChosen = [&]() -> std::optional<int> {
         if (!asksWhomToInstallFor(line, machine))
             return std::nullopt;
-        return askWhomToInstallFor(backend, platform, machine, facts.programName, commandLine);
+        return askWhomToInstallFor(backend, platform, machine, facts.programName(), commandLine);
     };
     const auto unfit = uninstalling ? std::nullopt : unfitWindows(facts, machine);
     if (!line.anySwitch && !uninstalling) {

@@ -33,21 +33,21 @@ ScopeChoice forCurrentUser(platform::Platform& platform, platform::MachineScopes
     return choice;
 }
 
-ScopeChoice forAllUsers(const PackageFacts& facts, platform::MachineScopes& machine)
+ScopeChoice forAllUsers(PackageFacts& facts, platform::MachineScopes& machine)
 {
     ScopeChoice choice;
+    const bool x64 = facts.x64();
     choice.scope = {machine.commonProgramsFolder(),
-                    facts.x64 ? platform::RegistryHive::LocalMachine64 : platform::RegistryHive::LocalMachine,
-                    &machine};
+                    x64 ? platform::RegistryHive::LocalMachine64 : platform::RegistryHive::LocalMachine, &machine};
     // unfitWindows has refused 64-bit programs where there is no folder for them.
-    const auto x64Folder = facts.x64 ? machine.programFiles64Folder() : std::nullopt;
+    const auto x64Folder = x64 ? machine.programFiles64Folder() : std::nullopt;
     choice.defaultDirectory = x64Folder.value_or(machine.programFilesFolder()) + "\\";
     return choice;
 }
 
 }  // namespace
 
-ScopeChoice chooseScope(const CommandLine& line, const PackageFacts& facts, platform::Platform& platform,
+ScopeChoice chooseScope(const CommandLine& line, PackageFacts& facts, platform::Platform& platform,
                         platform::MachineScopes& machine)
 {
     const bool elevated = machine.isElevated();
@@ -66,11 +66,12 @@ ScopeChoice chooseScope(const CommandLine& line, const PackageFacts& facts, plat
     return elevated ? ScopeChoice{} : forCurrentUser(platform, machine, elevated);
 }
 
-std::optional<std::string> unfitWindows(const PackageFacts& facts, platform::MachineScopes& machine)
+std::optional<std::string> unfitWindows(PackageFacts& facts, platform::MachineScopes& machine)
 {
-    if (!facts.x64 || machine.programFiles64Folder())
+    // 64-bit Windows takes every package, so only 32-bit Windows needs the package read.
+    if (machine.programFiles64Folder() || !facts.x64())
         return std::nullopt;
-    return facts.programName + " is made for 64-bit Windows and cannot be installed on this 32-bit Windows";
+    return facts.programName() + " is made for 64-bit Windows and cannot be installed on this 32-bit Windows";
 }
 
 }  // namespace setup

@@ -36,11 +36,11 @@ struct ScopeChoice {
 // elevation: a process without it is started again elevated, unless it is that start already
 // (UAC is off), which is refused. An install of 64-bit programs for all users goes into the
 // program files folder for 64-bit programs, with its entry in the registry's 64-bit view.
-ScopeChoice chooseScope(const CommandLine& line, const PackageFacts& facts, platform::Platform& platform,
+ScopeChoice chooseScope(const CommandLine& line, PackageFacts& facts, platform::Platform& platform,
                         platform::MachineScopes& machine);
 
 // Why the package of `facts` cannot be installed on this Windows at all: 64-bit programs on
 // 32-bit Windows. Nothing when it can.
-std::optional<std::string> unfitWindows(const PackageFacts& facts, platform::MachineScopes& machine);
+std::optional<std::string> unfitWindows(PackageFacts& facts, platform::MachineScopes& machine);
 
 }  // namespace setup
