@@ -17,7 +17,7 @@ bool PackageFacts::x64()
     return read().x64;
 }
 
-const PackageFacts::Read& PackageFacts::read()
+const FoundPackageFacts& PackageFacts::read()
 {
     if (read_)
         return *read_;

@@ -9,6 +9,12 @@ class Platform;
 
 namespace setup {
 
+// What PackageFacts finds in the package, or the defaults.
+struct FoundPackageFacts {
+    std::string programName = "the program";
+    bool x64 = false;
+};
+
 // What a run may need to know of its package before any window shows: the program's name, for
 // the question whom to install for, and whether its programs are for 64-bit Windows, which decides
 // where an install for all users goes. Most runs need neither, so the package is read at the
@@ -23,14 +29,10 @@ public:
     bool x64();
 
 private:
-    struct Read {
-        std::string programName = "the program";
-        bool x64 = false;
-    };
-    const Read& read();
+    const FoundPackageFacts& read();
 
     platform::Platform& platform_;
-    std::optional<Read> read_;
+    std::optional<FoundPackageFacts> read_;
 };
 
 }  // namespace setup
