@@ -135,4 +135,12 @@ void LoggedPlatform::removeProgramAfterExit()
     log_.write("Removed once the program has ended: " + system_.programFile().value_or(""));
 }
 
+std::vector<std::string> LoggedPlatform::restartApplications()
+{
+    const auto restarted = system_.restartApplications();
+    for (const std::string& application : restarted)
+        log_.write("Application restarted: " + application);
+    return restarted;
+}
+
 }  // namespace setup
