@@ -1,6 +1,7 @@
 #include "app/LoggedPlatform.h"
 
 #include "platform/EntryPath.h"
+#include "platform/Error.h"
 
 namespace setup {
 
@@ -137,7 +138,13 @@ void LoggedPlatform::removeProgramAfterExit()
 
 std::vector<std::string> LoggedPlatform::restartApplications()
 {
-    const auto restarted = system_.restartApplications();
+    std::vector<std::string> restarted;
+    try {
+        restarted = system_.restartApplications();
+    } catch (const platform::Error& error) {
+        log_.write(std::string("Applications not restarted: ") + error.what());
+        throw;
+    }
     for (const std::string& application : restarted)
         log_.write("Application restarted: " + application);
     return restarted;

@@ -227,7 +227,12 @@ bool ScriptedUser::changeMachine(const std::string& action)
     const auto blank = argument.rfind(' ');
     if (blank == std::string::npos || blank == 0 || blank + 1 == argument.size())
         throw ScriptError{"lock takes a path and the name of the program that holds it: " + argument};
-    machine_->holdFile(argument.substr(0, blank), argument.substr(blank + 1));
+    const std::string path = argument.substr(0, blank);
+    // A program can hold only a file that exists.
+    const auto attributes = machine_->attributes(path);
+    if (!attributes || (*attributes & platform::Platform::DirectoryAttribute) != 0)
+        throw ScriptError{"no file " + path + " to lock"};
+    machine_->holdFile(path, argument.substr(blank + 1));
     return true;
 }
 
