@@ -27,8 +27,9 @@ bool heldByAnother(const std::string& path)
 }  // namespace
 
 // The sharing violation alone tells which files are held; the Restart Manager, asked only then,
-// adds who holds them. A system without one, or one that fails (Wine's is a stub that finds
-// nobody), leaves the names unknown, and the files are all that can be shown.
+// adds who holds them. A system without one, or one that fails, leaves the names unknown, and the
+// files are all that can be shown; so does Wine's, whose calls are stubs that report success and
+// find nobody.
 FilesInUse Win32Platform::filesInUse(const std::vector<std::string>& paths)
 {
     FilesInUse inUse;
