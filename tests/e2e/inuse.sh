@@ -31,6 +31,22 @@ inuse_stop_holder() {
     inuse_holder_pid=
 }
 
+# The wizard over the running program: once the directory is chosen, the window "Files in use"
+# (which lists the files under Wine, as nobody is named); Escape cancels it, and the program ends
+# before copying.
+inuse_wizard_cancels() {
+    step_start "$1"
+    step_window "$(scenario_welcome_caption "$1")" "$layout_client_welcome" || return
+    step_press "$step_window" "$layout_client_welcome" "$layout_welcome_Go" Start || return
+    step_window Agreement "$layout_client_agreement" || return
+    step_press "$step_window" "$layout_client_agreement" "$layout_agreement_Agree" "I Agree" || return
+    step_window "Installation Directory" "$layout_client_directory" || return
+    step_press "$step_window" "$layout_client_directory" "$layout_directory_Continue" Continue || return
+    step_window "Files in use" "" files-in-use || return
+    x11_keys "$step_window" Escape
+    step_end
+}
+
 # Version 1 installed, its program started and left running; the setup run again over it. Wine's
 # Restart Manager is all stubs that name nobody, so the sharing violation alone finds the held
 # files: a run without /CLOSEAPPLICATIONS and one with it both end with exit code 8, nothing
@@ -55,6 +71,7 @@ scenario_files_in_use() {
     unattended_run "$1" /VERYSILENT /CLOSEAPPLICATIONS '/LOG=C:\Holder\closing.log'
     report_equal "exit code with /CLOSEAPPLICATIONS" "$program_status" 8
     report_check "the log says they could not be closed" grep -qF '; the applications could not be closed' "$log_file"
+    inuse_wizard_cancels "$1"
 
     inuse_stop_holder
     unattended_run "$1" /VERYSILENT
