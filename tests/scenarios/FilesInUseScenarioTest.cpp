@@ -136,5 +136,18 @@ TEST_F(FilesInUseScenario, TheUninstallerAsksBeforeRemovingAnything)
     EXPECT_FALSE(exists(DemoExe));
 }
 
+// Only a file can be held: a lock of a missing path or of a folder is a mistake of the script.
+TEST_F(FilesInUseScenario, ALockLineMustNameAnExistingFile)
+{
+    const std::string folder = InstallFolder.substr(0, InstallFolder.size() - 1);
+    for (const std::string& path : {InstallFolder + "missing.dll", folder}) {
+        SCOPED_TRACE(path);
+        const Session session = run({"lock " + path + " DemoWriter"});
+
+        EXPECT_EQ(session.status, 1);
+        EXPECT_EQ(session.transcript.back(), "error: no file " + path + " to lock");
+    }
+}
+
 }  // namespace
 }  // namespace scenario
