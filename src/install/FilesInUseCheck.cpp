@@ -19,17 +19,17 @@ std::string joined(const std::vector<std::string>& items)
 
 FilesFreed freeFilesInUse(platform::Platform& platform, InUseQuestion& question, const std::vector<std::string>& paths)
 {
-    FilesFreed freed = FilesFreed::Free;
+    FilesFreed freed;
     for (;;) {
         const platform::FilesInUse inUse = platform.filesInUse(paths);
         if (inUse.files.empty())
             return freed;
         switch (question.askAboutFilesInUse(inUse)) {
-        case InUseAnswer::Leave: return FilesFreed::Left;
+        case InUseAnswer::Leave: freed.left = true; return freed;
         case InUseAnswer::Retry: break;
         case InUseAnswer::Close:
             platform.closeApplications(inUse.files);
-            freed = FilesFreed::Closed;
+            freed.closedApplications = true;
             break;
         }
     }

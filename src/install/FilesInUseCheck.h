@@ -39,14 +39,13 @@ public:
     using platform::Error::Error;
 };
 
-// How the files came free.
-enum class FilesFreed {
-    // None was held, or the user closed the applications and retried.
-    Free,
-    // The applications were closed for the run; they are to be started again once it ends.
-    Closed,
-    // The user left instead.
-    Left,
+// How the question about files in use ended.
+struct FilesFreed {
+    // The user left instead of freeing the files.
+    bool left = false;
+    // Applications were closed for the run, even if the user left afterwards: they are to be
+    // started again once it ends.
+    bool closedApplications = false;
 };
 
 // Asks `question` as long as another application holds any of `paths`, before the run changes

@@ -82,11 +82,10 @@ Ending install(platform::Platform& platform, const config::ConfigList& list, con
     if (log)
         requireLogElsewhere(platform, files, installPath, *log);
     requireFolderFreeFor(platform, list, installPath);
-    switch (freeFilesInUse(platform, host, filesToReplace(platform, files, installPath))) {
-    case FilesFreed::Left: return Ending::LeftBeforeCopy;
-    case FilesFreed::Closed: closedApplications = true; break;
-    case FilesFreed::Free: break;
-    }
+    const FilesFreed freed = freeFilesInUse(platform, host, filesToReplace(platform, files, installPath));
+    closedApplications = freed.closedApplications;
+    if (freed.left)
+        return Ending::LeftBeforeCopy;
 
     stage = RunStage::Copying;
     ProgressView& progress = host.showProgress();

@@ -92,7 +92,7 @@ UninstallOutcome runUninstall(platform::Platform& platform, platform::MachineSco
     std::vector<std::string> installed;
     for (const std::string& path : record.files)
         installed.push_back(installPath + path);
-    if (install::freeFilesInUse(platform, host, installed) == install::FilesFreed::Left)
+    if (install::freeFilesInUse(platform, host, installed).left)
         return UninstallOutcome::Cancelled;
 
     Removals removals(platform);
