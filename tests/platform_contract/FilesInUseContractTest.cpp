@@ -27,4 +27,17 @@ TEST_F(PlatformContract, AFileHeldOpenByAnotherRefusesWritingAndRemovalUntilLetG
     EXPECT_EQ(under().readFile(free), "other");
 }
 
+// A session of closing and restarting: closing for files that nobody holds closes nobody, the
+// restart after it starts nobody, and a restart without a close before it has nobody to start.
+TEST_F(PlatformContract, ClosingForFilesNobodyHoldsClosesAndRestartsNobody)
+{
+    const std::string free = inScratch("free.dll");
+    under().writeFile(free, "free");
+
+    EXPECT_TRUE(platform().restartApplications().empty());
+    platform().closeApplications({free});
+    EXPECT_TRUE(platform().restartApplications().empty());
+    EXPECT_EQ(under().readFile(free), "free");
+}
+
 }  // namespace
