@@ -17,11 +17,13 @@ const char* const CommandLineHelp =
     "/ALLUSERS  install for all users (asks for administrator rights)\n"
     "/CURRENTUSER  install for the current user only\n"
     "/UNINSTALL  remove the installation in this program's folder\n"
+    "/CLOSEAPPLICATIONS  close the applications that use files the run must change\n"
     "/? or /HELP  this list\n"
     "\n"
     "Exit codes: 0 installed, 1 could not start, 2 cancelled, 4 error while installing, "
-    "5 cancelled while copying, 7 not enough space.\n"
-    "Uninstalling: 0 removed, 1 no installation found, 2 cancelled, 4 something could not be removed.";
+    "5 cancelled while copying, 7 not enough space, 8 files in use.\n"
+    "Uninstalling: 0 removed, 1 no installation found, 2 cancelled, 4 something could not be removed, "
+    "8 files in use.";
 
 namespace {
 
@@ -66,6 +68,8 @@ const std::vector<Switch> switches{
     {RelaunchedSwitch + 1, "relaunched", Value::None,
      [](CommandLine& line, const std::string&) { line.relaunched = true; }},
     {"UNINSTALL", "uninstall", Value::None, [](CommandLine& line, const std::string&) { line.uninstall = true; }},
+    {"CLOSEAPPLICATIONS", "close", Value::None,
+     [](CommandLine& line, const std::string&) { line.closeApplications = true; }},
     {"?", "help", Value::None, [](CommandLine& line, const std::string&) { line.help = true; }},
     {"HELP", "help", Value::None, [](CommandLine& line, const std::string&) { line.help = true; }},
 };

@@ -18,6 +18,8 @@ struct CommandLine {
     bool help = false;
     // Remove the installation in the program's folder instead of installing.
     bool uninstall = false;
+    // An unattended run closes the applications that hold files it must change.
+    bool closeApplications = false;
     ScopeSwitch scope = ScopeSwitch::Unchosen;
     // The run was started elevated, for all users, by one without elevation: it must not start
     // itself again. Our own switch, added to the command line passed on.

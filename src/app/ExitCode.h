@@ -10,6 +10,7 @@ enum ExitCode : int {
     InstallFailed = 4,
     CancelledWhileCopying = 5,
     NoRoom = 7,
+    FilesInUse = 8,
 };
 
 }  // namespace setup

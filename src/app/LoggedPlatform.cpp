@@ -1,6 +1,7 @@
 #include "app/LoggedPlatform.h"
 
 #include "platform/EntryPath.h"
+#include "platform/Error.h"
 
 namespace setup {
 
@@ -133,6 +134,20 @@ void LoggedPlatform::removeProgramAfterExit()
 {
     system_.removeProgramAfterExit();
     log_.write("Removed once the program has ended: " + system_.programFile().value_or(""));
+}
+
+std::vector<std::string> LoggedPlatform::restartApplications()
+{
+    std::vector<std::string> restarted;
+    try {
+        restarted = system_.restartApplications();
+    } catch (const platform::Error& error) {
+        log_.write(std::string("Applications not restarted: ") + error.what());
+        throw;
+    }
+    for (const std::string& application : restarted)
+        log_.write("Application restarted: " + application);
+    return restarted;
 }
 
 }  // namespace setup

@@ -68,6 +68,13 @@ public:
         return system_.textFromCodePage(bytes);
     }
 
+    platform::FilesInUse filesInUse(const std::vector<std::string>& paths) override
+    {
+        return system_.filesInUse(paths);
+    }
+    void closeApplications(const std::vector<std::string>& paths) override { system_.closeApplications(paths); }
+    std::vector<std::string> restartApplications() override;
+
 private:
     platform::Platform& system_;
     RunLog& log_;

@@ -1,5 +1,6 @@
 #include "app/RunEnding.h"
 
+#include "install/FilesInUseCheck.h"
 #include "install/LogPlace.h"
 #include "install/SpaceCheck.h"
 #include "uninstall/UninstallRecord.h"
@@ -22,6 +23,7 @@ constexpr Meaning Meanings[] = {
     {InstallFailed, "error while installing", "something could not be removed"},
     {CancelledWhileCopying, "cancelled while copying", "unknown"},
     {NoRoom, "not enough space", "unknown"},
+    {FilesInUse, "files in use by other applications", "files in use by other applications"},
 };
 
 enum class Run { Install, Uninstall };
@@ -44,6 +46,8 @@ ExitCode installErrorCode(const std::exception_ptr& error, install::RunStage sta
         return NoRoom;
     } catch (const install::LogInTheWay&) {
         return CouldNotStart;
+    } catch (const install::FilesHeld&) {
+        return FilesInUse;
     } catch (...) {
         return stage == install::RunStage::Starting ? CouldNotStart : InstallFailed;
     }
@@ -55,6 +59,8 @@ ExitCode uninstallErrorCode(const std::exception_ptr& error)
         std::rethrow_exception(error);
     } catch (const uninstall::NoRecord&) {
         return CouldNotStart;
+    } catch (const install::FilesHeld&) {
+        return FilesInUse;
     } catch (...) {
         return InstallFailed;
     }

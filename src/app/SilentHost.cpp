@@ -11,13 +11,15 @@
 namespace setup {
 
 SilentHost::SilentHost(ui::Application& application, const config::ConfigList& list, const std::string& directory,
-                       Display display, RunLog& log, std::optional<std::string> licenseSha256)
+                       Display display, RunLog& log, std::optional<std::string> licenseSha256,
+                       bool closeApplications)
     : application_(application),
       list_(list),
       directory_(directory),
       display_(display),
       log_(log),
-      licenseSha256_(std::move(licenseSha256))
+      licenseSha256_(std::move(licenseSha256)),
+      inUse_(application, display, closeApplications, log)
 {
 }
 

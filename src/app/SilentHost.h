@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "app/InUseAnswers.h"
 #include "app/RunLog.h"
 #include "install/RunHost.h"
 #include "install/SilentProgress.h"
@@ -19,9 +20,10 @@ namespace setup {
 class SilentHost : public install::RunHost {
 public:
     // `licenseSha256`: the digest of the publisher's licence that the package carries, which
-    // the log names as the text accepted; nothing for the built-in agreement.
+    // the log names as the text accepted; nothing for the built-in agreement. `closeApplications`:
+    // the applications that hold files to be replaced are closed rather than stopping the run.
     SilentHost(ui::Application& application, const config::ConfigList& list, const std::string& directory,
-               Display display, RunLog& log, std::optional<std::string> licenseSha256);
+               Display display, RunLog& log, std::optional<std::string> licenseSha256, bool closeApplications);
 
     install::Answer agree() override;
     std::optional<install::InstallTarget> chooseDirectory() override;
@@ -29,6 +31,7 @@ public:
     install::ProgressView& showProgress() override;
     void inform(const std::string& text) override;
     std::optional<platform::FileIdentity> logFile() const override { return log_.identity(); }
+    install::InUseAnswer askAboutFilesInUse(const platform::FilesInUse& inUse) override { return inUse_.answer(inUse); }
 
 private:
     ui::Application& application_;
@@ -38,6 +41,7 @@ private:
     RunLog& log_;
     const std::optional<std::string> licenseSha256_;
     install::SilentProgress noProgress_;
+    InUseAnswers inUse_;
 };
 
 }  // namespace setup

@@ -77,7 +77,7 @@ int runUnattended(ui::Application& application, const CommandLine& line, RunLog&
         if (!platform.directoryExists(directory))
             throw platform::Error("The directory " + directory + " does not exist");
         host.emplace(application, list, directory, line.display, log,
-                     texts.license ? std::optional(texts.licenseSha256) : std::nullopt);
+                     texts.license ? std::optional(texts.licenseSha256) : std::nullopt, line.closeApplications);
         outcome = install::runInstall(platform, list, *source, *host, scope.scope);
     } catch (const std::exception&) {
         outcome = install::InstallOutcome::failed(std::current_exception(), install::RunStage::Starting);

@@ -1,5 +1,6 @@
 #include "app/UninstallProgram.h"
 
+#include "app/InUseAnswers.h"
 #include "app/RunEnding.h"
 #include "install/UninstallEntry.h"
 #include "platform/Platform.h"
@@ -16,8 +17,9 @@ namespace {
 // where the removal counts as confirmed by whoever started it.
 class UninstallPrompts : public uninstall::UninstallHost {
 public:
-    UninstallPrompts(ui::Application& application, Display display, RunLog& log)
-        : application_(application), display_(display), log_(log)
+    UninstallPrompts(ui::Application& application, const CommandLine& line, RunLog& log)
+        : application_(application), display_(line.display), log_(log),
+          inUse_(application, line.display, line.closeApplications, log)
     {
     }
 
@@ -28,6 +30,8 @@ public:
         log_.write("Confirmation: accepted by running silently");
         return true;
     }
+
+    install::InUseAnswer askAboutFilesInUse(const platform::FilesInUse& inUse) override { return inUse_.answer(inUse); }
 
     void inform(const std::string& text) override
     {
@@ -41,6 +45,7 @@ private:
     ui::Application& application_;
     const Display display_;
     RunLog& log_;
+    InUseAnswers inUse_;
 };
 
 }  // namespace
@@ -58,7 +63,7 @@ bool runsAsUninstaller(platform::Platform& platform, const CommandLine& line)
 
 int runUninstaller(ui::Application& application, platform::MachineScopes* machine, const CommandLine& line, RunLog& log)
 {
-    UninstallPrompts prompts(application, line.display, log);
+    UninstallPrompts prompts(application, line, log);
     UninstallEnd end;
     try {
         end.outcome = uninstall::runUninstall(application.platform(), machine, prompts);

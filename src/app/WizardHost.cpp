@@ -13,6 +13,11 @@
 
 namespace setup {
 
+WizardHost::WizardHost(Installer& installer)
+    : installer_(installer), inUse_(installer.application(), Display::Wizard, false, installer.log())
+{
+}
+
 install::Answer WizardHost::agree()
 {
     return installer_.ULAform().showModal() == ui::ModalEnd::Left ? install::Answer::Leave : install::Answer::GoOn;

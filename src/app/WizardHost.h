@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/InUseAnswers.h"
 #include "install/RunHost.h"
 
 namespace setup {
@@ -10,7 +11,7 @@ class Installer;
 // the progress window, and the class library's information boxes.
 class WizardHost : public install::RunHost {
 public:
-    explicit WizardHost(Installer& installer) : installer_(installer) {}
+    explicit WizardHost(Installer& installer);
 
     install::Answer agree() override;
     std::optional<install::InstallTarget> chooseDirectory() override;
@@ -18,9 +19,11 @@ public:
     install::ProgressView& showProgress() override;
     void inform(const std::string& text) override;
     std::optional<platform::FileIdentity> logFile() const override;
+    install::InUseAnswer askAboutFilesInUse(const platform::FilesInUse& inUse) override { return inUse_.answer(inUse); }
 
 private:
     Installer& installer_;
+    InUseAnswers inUse_;
 };
 
 }  // namespace setup

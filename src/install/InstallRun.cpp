@@ -4,6 +4,7 @@
 #include "config/FileTable.h"
 #include "install/Extraction.h"
 #include "install/FileTableCheck.h"
+#include "install/FilesInUseCheck.h"
 #include "install/FolderRecord.h"
 #include "install/InstallPath.h"
 #include "install/LogPlace.h"
@@ -47,9 +48,10 @@ bool madeInstallFolder(platform::Platform& platform, RunHost& host, const Instal
 }
 
 // The run's steps in their order; `stage` follows them, for an error's outcome; `exitCode` is
-// that of a run that went on for all users in its stead.
+// that of a run that went on for all users in its stead; `closedApplications` tells that
+// applications were closed for the copy.
 Ending install(platform::Platform& platform, const config::ConfigList& list, const package::PackageSource& source,
-               RunHost& host, const InstallScope& scope, RunStage& stage, int& exitCode)
+               RunHost& host, const InstallScope& scope, RunStage& stage, int& exitCode, bool& closedApplications)
 {
     platform.setCurrentDirectory(source.startDirectory());
     const auto data = source.openData(platform);
@@ -80,6 +82,10 @@ Ending install(platform::Platform& platform, const config::ConfigList& list, con
     if (log)
         requireLogElsewhere(platform, files, installPath, *log);
     requireFolderFreeFor(platform, list, installPath);
+    const FilesFreed freed = freeFilesInUse(platform, host, filesToReplace(platform, files, installPath));
+    closedApplications = freed.closedApplications;
+    if (freed.left)
+        return Ending::LeftBeforeCopy;
 
     stage = RunStage::Copying;
     ProgressView& progress = host.showProgress();
@@ -101,6 +107,16 @@ Ending install(platform::Platform& platform, const config::ConfigList& list, con
     return Ending::Installed;
 }
 
+// The install has ended either way, so an application that does not start again is only the
+// user's to start; the log, where there is one, has the system's reason.
+void restartClosedApplications(platform::Platform& platform)
+{
+    try {
+        platform.restartApplications();
+    } catch (const platform::Error&) {
+    }
+}
+
 }  // namespace
 
 InstallOutcome runInstall(platform::Platform& platform, const config::ConfigList& list,
@@ -108,14 +124,20 @@ InstallOutcome runInstall(platform::Platform& platform, const config::ConfigList
 {
     RunStage stage = RunStage::Starting;
     int exitCode = 0;
+    bool closedApplications = false;
+    InstallOutcome outcome;
     try {
-        const Ending ending = install(platform, list, source, host, scope, stage, exitCode);
-        return {ending, nullptr, stage, exitCode};
+        const Ending ending = install(platform, list, source, host, scope, stage, exitCode, closedApplications);
+        outcome = {ending, nullptr, stage, exitCode};
     } catch (const UserLeft&) {
-        return {Ending::LeftDuringCopy, nullptr, stage};
+        outcome = {Ending::LeftDuringCopy, nullptr, stage};
     } catch (const std::exception&) {
-        return InstallOutcome::failed(std::current_exception(), stage);
+        outcome = InstallOutcome::failed(std::current_exception(), stage);
     }
+    // However the copy ended, the user gets back the applications that were closed for it.
+    if (closedApplications)
+        restartClosedApplications(platform);
+    return outcome;
 }
 
 }  // namespace install

@@ -25,7 +25,9 @@ class RunHost;
 // at once; the copy removes the file it was writing. The shortcuts and the uninstall entry go
 // where `scope` says. A chosen directory that refuses the install folder for want of
 // administrator rights, in a run that may turn to all users, goes to the host's offer: the run
-// is handed over to an elevated one, or the directory is chosen again.
+// is handed over to an elevated one, or the directory is chosen again. Before the copy, files to
+// be replaced that other applications hold go to the host's question; applications closed for
+// the run are started again once it has ended, however it ended.
 InstallOutcome runInstall(platform::Platform& platform, const config::ConfigList& list,
                           const package::PackageSource& source, RunHost& host, const InstallScope& scope = {});
 

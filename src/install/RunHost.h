@@ -1,6 +1,7 @@
 #pragma once
 
 #include "install/Answer.h"
+#include "install/FilesInUseCheck.h"
 #include "platform/Platform.h"
 
 #include <optional>
@@ -19,8 +20,9 @@ struct InstallTarget {
 
 // Whatever the user sees of an install run: the wizard's windows, or nothing at all. The run
 // calls these in its fixed order. A user who leaves at a question ends the run, which returns
-// to its caller to end the program.
-class RunHost {
+// to its caller to end the program. Before the copy, files to be replaced that other applications
+// hold are the host's question (InUseQuestion).
+class RunHost : public InUseQuestion {
 public:
     virtual ~RunHost() = default;
 

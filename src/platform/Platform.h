@@ -86,6 +86,15 @@ struct LocalTime {
     int millisecond;
 };
 
+// Which files other processes hold open so that they cannot be replaced or removed, and who.
+struct FilesInUse {
+    // The held files among those asked about, in the order asked.
+    std::vector<std::string> files;
+    // The applications that hold them, by the names the system shows; empty when the system can
+    // tell only that the files are held, not by whom.
+    std::vector<std::string> applications;
+};
+
 // The operating-system services that the installer uses. Every string in and out is UTF-8
 // (paths, registry keys and values, shortcut fields); the systems behind the interface convert at
 // their edge. Paths are Windows paths: a drive letter, ":" and "\" separators. Relative paths are
@@ -218,6 +227,22 @@ public:
     // use) and given back as UTF-8; nothing when a byte, or a lead byte with what follows it, is
     // no character of that code page.
     virtual std::optional<std::string> textFromCodePage(const std::string& bytes) = 0;
+
+    // Files in use by other applications. Closing and restarting them is one session: the
+    // applications that closeApplications closed and that registered for restart are those that
+    // restartApplications starts again.
+
+    // Which of `paths` other processes hold, and which applications those are. Paths that do not
+    // name an existing file are not held. Throws Error when the system cannot be asked at all.
+    virtual FilesInUse filesInUse(const std::vector<std::string>& paths) = 0;
+
+    // Asks the applications that hold any of `paths` to close, and waits for them. Throws Error
+    // when the system cannot close them; whether they let go is for filesInUse to say afterwards.
+    virtual void closeApplications(const std::vector<std::string>& paths) = 0;
+
+    // Starts again those closed by closeApplications that registered for restart with the system,
+    // and returns their names; the session ends. Throws Error when the system fails to start them.
+    virtual std::vector<std::string> restartApplications() = 0;
 };
 
 }  // namespace platform

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "install/FilesInUseCheck.h"
+
 #include <string>
 
 namespace uninstall {
 
-// Whatever the user sees of an uninstall run: boxes, or nothing and a log.
-class UninstallHost {
+// Whatever the user sees of an uninstall run: boxes, or nothing and a log. Installed files that
+// other applications hold are its question (InUseQuestion) once the removal is confirmed.
+class UninstallHost : public install::InUseQuestion {
 public:
     virtual ~UninstallHost() = default;
 

@@ -2,6 +2,7 @@
 
 #include "install/CreateLink.h"
 #include "install/EntryRegistry.h"
+#include "install/FilesInUseCheck.h"
 #include "install/FolderRecord.h"
 #include "install/UninstallEntry.h"
 #include "platform/Error.h"
@@ -86,6 +87,12 @@ UninstallOutcome runUninstall(platform::Platform& platform, platform::MachineSco
     const std::vector<std::string> made = madeFolders(platform, record);
 
     if (!host.confirm("Are you sure you wish to remove " + record.programName + " and all of its components ?"))
+        return UninstallOutcome::Cancelled;
+    // The applications closed here are not started again: their program is being removed.
+    std::vector<std::string> installed;
+    for (const std::string& path : record.files)
+        installed.push_back(installPath + path);
+    if (install::freeFilesInUse(platform, host, installed).left)
         return UninstallOutcome::Cancelled;
 
     Removals removals(platform);

@@ -15,7 +15,8 @@ class UninstallHost;
 enum class UninstallOutcome { Removed, Cancelled, Incomplete };
 
 // Removes the installation that the running program's folder holds, once proveInstall has
-// proved it, asking `host` first: the packed files, the shortcuts and then their group folder
+// proved it, asking `host` first, and then about installed files that other applications hold
+// (those it closes stay closed): the packed files, the shortcuts and then their group folder
 // if empty; once all of those are gone, the uninstaller's removal at the program's end, the
 // registry entries, the record and the install folder if empty. Failures are named in the
 // closing message; a failure before the record goes keeps the record, the uninstaller and the

@@ -124,6 +124,19 @@ TEST(CommandLine, UninstallIsAskedForInAnyCaseBesideTheOtherSwitches)
     }
 }
 
+TEST(CommandLine, ClosingApplicationsIsAskedForOnlyByItsSwitch)
+{
+    EXPECT_FALSE(parseCommandLine("/S /LOG /UNINSTALL").closeApplications);
+    for (const char* text : {"/CLOSEAPPLICATIONS", "-closeapplications /S", "/VERYSILENT /CloseApplications /UNINSTALL"}) {
+        SCOPED_TRACE(text);
+        const CommandLine line = parseCommandLine(text);
+        EXPECT_TRUE(line.closeApplications);
+        EXPECT_EQ(line.problem, none);
+    }
+    EXPECT_EQ(parseCommandLine("/CLOSEAPPLICATIONS /closeapplications").problem,
+              "The switch /closeapplications is given twice");
+}
+
 TEST(CommandLine, WithoutSwitchesIsThePlainWizard)
 {
     for (const char* text : {"", "   ", "\t"}) {

@@ -2,6 +2,7 @@
 // table for both, as deployment tools read them.
 #include "CaseName.h"
 #include "app/RunEnding.h"
+#include "install/FilesInUseCheck.h"
 #include "install/LogPlace.h"
 #include "install/SpaceCheck.h"
 #include "uninstall/UninstallRecord.h"
@@ -78,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                    7, "Result: exit code 7 (not enough space)"},
         EndingCase{"log in the way", [] { return installFailed(error<install::LogInTheWay>(), RunStage::Choosing); }, 1,
                    "Result: exit code 1 (could not start)"},
+        EndingCase{"files in use", [] { return installFailed(error<install::FilesHeld>(), RunStage::Choosing); }, 8,
+                   "Result: exit code 8 (files in use by other applications)"},
         // The elevated run that went on for all users ends the first one with its own code.
         EndingCase{"handed over",
                    [] { return setup::endingOf(InstallOutcome{Ending::HandedOver, nullptr, RunStage::Choosing, 7}); },
@@ -90,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "Result: exit code 4 (something could not be removed)"},
         EndingCase{"no record", [] { return uninstallFailed(error<uninstall::NoRecord>()); }, 1,
                    "Result: exit code 1 (no installation found, or its record is damaged)"},
+        EndingCase{"uninstall files in use", [] { return uninstallFailed(error<install::FilesHeld>()); }, 8,
+                   "Result: exit code 8 (files in use by other applications)"},
         EndingCase{"uninstall error", [] { return uninstallFailed(error<platform::Error>()); }, 4,
                    "Result: exit code 4 (something could not be removed)"}),
     CaseName());

@@ -211,4 +211,17 @@ std::optional<std::string> FakePlatform::textFromCodePage(const std::string&)
     notUsed("textFromCodePage");
 }
 
+
+platform::FilesInUse FakePlatform::filesInUse(const std::vector<std::string>&)
+{
+    notUsed("filesInUse");
+}
+void FakePlatform::closeApplications(const std::vector<std::string>&)
+{
+    notUsed("closeApplications");
+}
+std::vector<std::string> FakePlatform::restartApplications()
+{
+    notUsed("restartApplications");
+}
 }  // namespace config_test

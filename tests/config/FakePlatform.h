@@ -54,6 +54,10 @@ public:
     void removeFolderIn(const std::string& folder, const std::string& name) override;
     void removeProgramAfterExit() override;
     std::optional<std::string> textFromCodePage(const std::string& bytes) override;
+
+    platform::FilesInUse filesInUse(const std::vector<std::string>& paths) override;
+    void closeApplications(const std::vector<std::string>& paths) override;
+    std::vector<std::string> restartApplications() override;
 };
 
 }  // namespace config_test

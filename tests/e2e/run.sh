@@ -13,8 +13,8 @@
 # one signed program), names (a package whose names are in many scripts), profile (a user whose
 # profile folder has a Cyrillic name), code-pages (an 8-bit and a UTF-8 package installed on
 # Western, Russian and Japanese machines), scopes, license (a licence of several pages and a
-# welcome text, every window driven by its keys), trees (a package whose files lie in folders);
-# default: all. --package installs the package in DIR, made from the files
+# welcome text, every window driven by its keys), trees (a package whose files lie in folders),
+# files-in-use (installing over a running program that holds its DLL); default: all. --package installs the package in DIR, made from the files
 # in SOURCE, instead of the test's own. --keep DIR keeps the Wine prefix, with what was installed
 # into it, in DIR.
 #
@@ -27,7 +27,7 @@ set -u -o pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../wine-env.sh"
 for part in layout report x11 program prefix package steps scenarios unattended uninstall signing names codepages scopes \
-    license trees; do
+    license trees inuse; do
     . "$here/$part.sh"
 done
 
@@ -55,13 +55,13 @@ done
 [ ${#scenarios[@]} -gt 0 ] ||
     scenarios=(cancel-on-welcome missing-data questions whole-install unattended-verysilent unattended-silent
         unattended-error uninstall uninstall-links uninstall-spellings long-copy damaged-file high-dpi planted-dlls
-        single-file names profile code-pages scopes license trees)
+        single-file names profile code-pages scopes license trees files-in-use)
 for name in "${scenarios[@]}"; do
     case $name in
         cancel-on-welcome | missing-data | questions | whole-install | long-copy | damaged-file) ;;
         unattended-verysilent | unattended-silent | unattended-error | uninstall | high-dpi | planted-dlls) ;;
         uninstall-links | uninstall-spellings) ;;
-        single-file | names | profile | code-pages | scopes | license | trees) ;;
+        single-file | names | profile | code-pages | scopes | license | trees | files-in-use) ;;
         *) echo "$0: no scenario $name" >&2; usage ;;
     esac
 done
@@ -75,6 +75,7 @@ sim_tool=$native_build/tools/setup-sim/setup-sim
 package_setup=$setup_build/setup.exe
 layout_load "$native_build" || exit 2
 planted_marker=$setup_build/planted-marker.dll
+holder_build=$setup_build/holder
 
 # Ends everything that this script started, in the order that frees each part: the installer,
 # the prefix's processes, the small drive, the display; then keeps or removes the run's folder.
@@ -218,6 +219,16 @@ for name in "${scenarios[@]}"; do
                 scenario_license "$packages/license"
             else
                 report_not_ok "cannot make the package with a licence"
+            fi
+            ;;
+        files-in-use)
+            if inuse_make_package "$wine_work/holder-sources" "$packages/holder"; then
+                scenario_files_in_use "$packages/holder" "$wine_work/holder-sources"
+            else
+                report_not_ok "cannot make the holder's package"
+            fi
+            if [ -n "${inuse_holder_pid:-}" ]; then
+                inuse_stop_holder
             fi
             ;;
         trees)

@@ -81,6 +81,12 @@ public:
         return progress_;
     }
     void inform(const std::string& text) override { steps.push_back("inform " + text); }
+    // Nothing else runs on the machine of these tests.
+    install::InUseAnswer askAboutFilesInUse(const platform::FilesInUse&) override
+    {
+        steps.push_back("files in use");
+        return install::InUseAnswer::Leave;
+    }
 
     std::vector<std::string> steps;
 

@@ -59,6 +59,11 @@ public:
     // Limits what may still be written to the scratch folder's drive, when the platform under
     // test can do so; returns false when it cannot.
     virtual bool limitWritableBytes(std::uint64_t bytes) = 0;
+
+    // Holds the existing file `path` open as another program would, sharing only reading with
+    // others, until letGo: on the sim another program holds it, on Windows the test itself.
+    virtual void holdOpen(const std::string& path) = 0;
+    virtual void letGo(const std::string& path) = 0;
 };
 
 std::unique_ptr<PlatformUnderTest> makePlatformUnderTest();

@@ -103,6 +103,9 @@ public:
         return true;
     }
 
+    void holdOpen(const std::string& path) override { platform_.holdFile(path, "ContractTest"); }
+    void letGo(const std::string& path) override { platform_.releaseFile(path); }
+
 private:
     static SimSettings settings(const HostTempFolder& host)
     {

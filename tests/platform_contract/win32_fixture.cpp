@@ -12,6 +12,7 @@
 #include <shlobj.h>
 #include <shobjidl.h>
 
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -355,6 +356,16 @@ public:
     // Windows offers no way to shrink a drive for one test without administrator rights.
     bool limitWritableBytes(std::uint64_t) override { return false; }
 
+    void holdOpen(const std::string& path) override
+    {
+        FileHandle file(CreateFileW(wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file)
+            fail("CreateFileW " + path);
+        held_[path] = std::move(file);
+    }
+    void letGo(const std::string& path) override { held_.erase(path); }
+
 private:
     // Destroyed in reverse order: the current directory leaves the scratch folder before the
     // folder is removed, since Windows does not remove a process's current directory.
@@ -363,6 +374,7 @@ private:
     RegistryChanges registry_;
     platform::win32::Win32Platform platform_;
     platform::win32::Win32MachineScopes machine_{platform_};
+    std::map<std::string, FileHandle> held_;
 };
 
 }  // namespace

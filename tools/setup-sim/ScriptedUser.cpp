@@ -143,7 +143,7 @@ void ScriptedUser::act(ui::Application& application, ui::Form& waitingIn)
         }
         if (splitAction(*action).first == "after")
             throw ScriptError{"nothing is being copied"};
-        if (!dump(application, *action)) {
+        if (!aside(application, *action)) {
             perform(application, waitingIn, *action);
             return;
         }
@@ -160,7 +160,7 @@ void ScriptedUser::actWhileBusy(ui::Application& application, ui::Form& busy, st
         if (progress < byteCount(count))
             return;
         nextAction();
-        if (!dump(application, action))
+        if (!aside(application, action))
             perform(application, busy, action);
     }
 }
@@ -173,7 +173,7 @@ ui::BoxAnswer ScriptedUser::answer(ui::BoxKind kind)
             transcript_ << "idle box\n";
             throw ScriptEnded{};
         }
-        if (application_ && dump(*application_, *action))
+        if (application_ && aside(*application_, *action))
             continue;
         const bool question = kind == ui::BoxKind::Confirmation;
         if (question && *action == "yes")
@@ -197,6 +197,43 @@ std::string ScriptedUser::answerElevation()
     if (verb != "elevate" || (answer != "yes" && answer != "no" && answer != "unelevated"))
         throw ScriptError{"the elevation prompt is open; it takes elevate yes, elevate no or elevate unelevated"};
     return answer;
+}
+
+void ScriptedUser::startOn(platform::sim::SimPlatform& machine)
+{
+    machine_ = &machine;
+    while (const auto& upcoming = upcomingAction()) {
+        const auto verb = splitAction(*upcoming).first;
+        if (verb != "lock" && verb != "unlock")
+            return;
+        changeMachine(*nextAction());
+    }
+}
+
+bool ScriptedUser::aside(ui::Application& application, const std::string& action)
+{
+    return dump(application, action) || changeMachine(action);
+}
+
+bool ScriptedUser::changeMachine(const std::string& action)
+{
+    const auto [verb, argument] = splitAction(action);
+    if (verb == "unlock") {
+        machine_->releaseFile(argument);
+        return true;
+    }
+    if (verb != "lock")
+        return false;
+    const auto blank = argument.rfind(' ');
+    if (blank == std::string::npos || blank == 0 || blank + 1 == argument.size())
+        throw ScriptError{"lock takes a path and the name of the program that holds it: " + argument};
+    const std::string path = argument.substr(0, blank);
+    // A program can hold only a file that exists.
+    const auto attributes = machine_->attributes(path);
+    if (!attributes || (*attributes & platform::Platform::DirectoryAttribute) != 0)
+        throw ScriptError{"no file " + path + " to lock"};
+    machine_->holdFile(path, argument.substr(blank + 1));
+    return true;
 }
 
 bool ScriptedUser::dump(ui::Application& application, const std::string& action)

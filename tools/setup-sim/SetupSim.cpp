@@ -92,11 +92,16 @@ int runSetupSim(const SimSettings& settings, std::istream& script, std::ostream&
                 const std::optional<std::string>& arguments, const std::optional<std::string>& registryFile)
 {
     ScriptedUser user(script, transcript);
-    SimProcess process(withHive(settings, registryFile), user, transcript);
+    SimSettings machine = withHive(settings, registryFile);
+    // The run's own programs, which tell the transcript when they are closed and restarted.
+    machine.otherApplications = std::make_shared<platform::sim::OtherApplications>(*settings.otherApplications);
+    machine.otherApplications->setReport([&transcript](const std::string& event) { transcript << event << '\n'; });
+    SimProcess process(machine, user, transcript);
     int status = 0;
     // A script that ends or fails leaves the program running; it is ended as by a failure.
     int exitCode = 1;
     try {
+        user.startOn(process.platform());
         exitCode = process.run(arguments.value_or(std::string()));
         transcript << "exit " << exitCode << '\n';
     } catch (const ScriptEnded&) {

@@ -38,8 +38,9 @@ const char* const Usage =
     "                         keys under HKLM\\Software in Software\\WOW6432Node), or on 32-bit Windows\n"
     "SCRIPT: one action a line: click FORM.CONTROL, yes, no, ok, dir PATH, drive L,\n"
     "  close FORM, dump FORM[.CONTROL], elevate yes|no|unelevated (the answer to an elevation\n"
-    "  prompt), or after BYTES ACTION (taken while the copy runs, once BYTES bytes of the data\n"
-    "  file are copied)\n";
+    "  prompt), lock PATH APPNAME (another program holds the file PATH; at the script's start,\n"
+    "  before the program runs), unlock PATH, or after BYTES ACTION (taken while the copy runs,\n"
+    "  once BYTES bytes of the data file are copied)\n";
 
 namespace {
 

@@ -87,7 +87,8 @@ SimPlatform::SimPlatform(const SimSettings& settings)
       commonPrograms_(settings.commonPrograms),
       windows_(settings.windows),
       clock_(settings.clock),
-      codePage_(settings.codePage)
+      codePage_(settings.codePage),
+      otherApplications_(settings.otherApplications)
 {
     replaceRegistry(settings.registry);
     if (!settings.currentDirectory.empty()) {
@@ -254,6 +255,7 @@ std::unique_ptr<File> SimPlatform::createFile(const std::string& path)
             throw IoError(IoError::AccessDenied);
         }
         rights_.requireWritable(resolved);
+        requireNotHeld(resolved);
         return open(entry, O_RDWR | O_TRUNC, resolved.drive);
     case Kind::Missing: break;
     }
@@ -326,6 +328,7 @@ void SimPlatform::removeFile(const std::string& path)
         if (isReadOnly(entry.status) || isRunningProgram(entry))
             throw IoError(IoError::AccessDenied);
         rights_.requireWritable(resolved);
+        requireNotHeld(resolved);
         if (unlink(entry.path.c_str()) != 0)
             throwHostError();
         locator_.removed(entry);

@@ -61,6 +61,10 @@ public:
     void removeProgramAfterExit() override;
     std::optional<std::string> textFromCodePage(const std::string& bytes) override;
 
+    FilesInUse filesInUse(const std::vector<std::string>& paths) override;
+    void closeApplications(const std::vector<std::string>& paths) override;
+    std::vector<std::string> restartApplications() override;
+
     bool isElevated() override;
     std::string userProgramFilesFolder() override;
     std::string commonProgramsFolder() override;
@@ -94,6 +98,10 @@ public:
     void removeRegistryValue(const std::string& key, const std::string& subkey, const std::string& name);
     // From now on, at most `bytes` more are written to files on the mapped drive `drive`.
     void limitWritableBytes(char drive, std::uint64_t bytes);
+    // Another process's `application` holds the file `path` open without sharing it, until
+    // releaseFile: opening it for writing and removing it fail with 32 (a sharing violation).
+    void holdFile(const std::string& path, const std::string& application);
+    void releaseFile(const std::string& path);
 
     // The host path that a Windows path names, existing names in their host case. Throws
     // IoError as opening it would for a bad name or a missing folder on the way.
@@ -115,6 +123,10 @@ private:
     // on 64-bit Windows writes in its own view under Software\WOW6432Node.
     RegistryHive storedHive(RegistryHive hive) const;
     std::string storedKey(RegistryHive hive, const std::string& key) const;
+    // The key by which other applications hold the file that `path` names, in any spelling.
+    std::string heldFileKey(const std::string& path) const;
+    // Throws IoError 32 when another application holds the file at `resolved`.
+    void requireNotHeld(const WindowsPath& resolved) const;
 
     SimDrives drives_;
     HostLocator locator_;
@@ -131,6 +143,7 @@ private:
     ElevationPrompt elevationPrompt_;
     LocalTime clock_;
     CodePage codePage_;
+    std::shared_ptr<OtherApplications> otherApplications_;
 };
 
 }  // namespace platform::sim

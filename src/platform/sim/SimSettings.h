@@ -2,9 +2,11 @@
 
 #include "platform/Platform.h"
 #include "platform/RegistryHive.h"
+#include "platform/sim/OtherApplications.h"
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -84,6 +86,10 @@ struct SimSettings {
 
     // What the local clock shows, always.
     LocalTime clock{2024, 5, 17, 9, 30, 0, 0};
+
+    // The other programs running on the machine and the files they hold; copies of the settings
+    // share them, as the processes of one machine do.
+    std::shared_ptr<OtherApplications> otherApplications = std::make_shared<OtherApplications>();
 };
 
 }  // namespace platform::sim

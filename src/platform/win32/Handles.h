@@ -74,9 +74,16 @@ struct RegistryKeyTraits {
     static void close(Handle key) { RegCloseKey(key); }
 };
 
+struct LibraryTraits {
+    using Handle = HMODULE;
+    static Handle none() { return nullptr; }
+    static void close(Handle library) { FreeLibrary(library); }
+};
+
 using FileHandle = UniqueHandle<FileHandleTraits>;
 using FindHandle = UniqueHandle<FindHandleTraits>;
 using KernelHandle = UniqueHandle<KernelHandleTraits>;
+using LibraryHandle = UniqueHandle<LibraryTraits>;
 using RegistryKey = UniqueHandle<RegistryKeyTraits>;
 
 }  // namespace platform::win32

@@ -2,6 +2,7 @@
 
 #include "platform/AsciiCase.h"
 #include "platform/win32/CngSha256.h"
+#include "platform/win32/RestartSession.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/SelfRemoval.h"
 #include "platform/win32/SystemError.h"

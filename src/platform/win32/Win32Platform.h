@@ -7,6 +7,7 @@
 namespace platform::win32 {
 
 class CngSha256Provider;
+class RestartSession;
 
 // The operating-system services on Windows itself, reached through the system's wide ("W")
 // calls: paths and texts come in and go out in UTF-8 and cross to UTF-16 at this boundary.
@@ -48,9 +49,15 @@ public:
     void removeProgramAfterExit() override;
     std::optional<std::string> textFromCodePage(const std::string& bytes) override;
 
+    FilesInUse filesInUse(const std::vector<std::string>& paths) override;
+    void closeApplications(const std::vector<std::string>& paths) override;
+    std::vector<std::string> restartApplications() override;
+
 private:
     // Opened on the first SHA-256 asked for, then kept for every other.
     std::unique_ptr<CngSha256Provider> sha256_;
+    // The Restart Manager's session from closing applications up to starting them again.
+    std::unique_ptr<RestartSession> restartSession_;
 };
 
 }  // namespace platform::win32
