@@ -108,8 +108,7 @@ private:
 
 SourceScan scanSource(const fs::path& folder, bool includeHidden)
 {
-    std::error_code error;
-    if (!fs::is_directory(folder, error))
+    if (!host::isFolder(folder))
         throw Refusal("SOURCE_DIR " + quoted(host::shown(folder)) +
                       " is not a folder. Give the folder that holds the files to pack.");
 

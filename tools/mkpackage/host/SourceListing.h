@@ -29,6 +29,9 @@ struct ListedEntry {
 // read through its "\\?\" form.
 std::optional<std::vector<ListedEntry>> listFolder(const std::filesystem::path& folder, std::string& error);
 
+// Whether `path` is a folder, or a link to one.
+bool isFolder(const std::filesystem::path& path);
+
 // Where `path` leads, every link on the way followed, as an absolute path whose parts can be
 // compared one by one with those of another.
 std::optional<std::filesystem::path> finalPath(const std::filesystem::path& path);

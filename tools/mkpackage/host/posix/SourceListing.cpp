@@ -43,6 +43,12 @@ std::optional<std::vector<ListedEntry>> listFolder(const fs::path& folder, std::
     return entries;
 }
 
+bool isFolder(const fs::path& path)
+{
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
 std::optional<fs::path> finalPath(const fs::path& path)
 {
     std::error_code error;

@@ -125,6 +125,12 @@ std::optional<std::vector<ListedEntry>> listFolder(const fs::path& folder, std::
     return entries;
 }
 
+bool isFolder(const fs::path& path)
+{
+    const DWORD attributes = GetFileAttributesW(longForm(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 std::optional<fs::path> finalPath(const fs::path& path)
 {
     const FileHandle target(openFollowing(longForm(path), FILE_READ_ATTRIBUTES));
