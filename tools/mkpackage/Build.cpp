@@ -209,12 +209,13 @@ void build(const BuildOptions& options, std::ostream& out)
                                  counted(static_cast<long long>(bytes), "byte") + ")";
     const WriteReport report = options.singleFile
                                    ? writeSingleFileSetup(plan, options.outDir, *options.setupExe, !options.store)
-                                                  : writePackage(plan, options.outDir, options.setupExe);
+                                   : writePackage(plan, options.outDir, options.setupExe);
     for (const auto& stale : report.staleTemporaries)
         out << "mkpackage: removed " << quoted(stale) << ", left by an interrupted build.\n";
     if (options.singleFile)
-        out << "mkpackage: wrote " << (options.outDir / "setup.exe").u8string() << ", the setup program with its package "
-            << contents << (options.store ? ", stored" : ", compressed") << ".\n";
+        out << "mkpackage: wrote " << (options.outDir / "setup.exe").u8string()
+            << ", the setup program with its package " << contents << (options.store ? ", stored" : ", compressed")
+            << ".\n";
     else
         out << "mkpackage: wrote " << (options.outDir / "config.txt").u8string() << " and installdat.dat " << contents
             << (options.setupExe ? " and setup.exe" : "") << ".\n";

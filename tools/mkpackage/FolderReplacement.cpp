@@ -62,8 +62,8 @@ bool hasNoHardLinks(int error)
 
 std::string cannot(const char* what, const fs::path& path, int error, const std::string& outcome)
 {
-    return std::string("cannot ") + what + " " + quoted(path.u8string()) + " (" + host::reasonOf(error) + "); " + outcome + " " +
-           Advice;
+    return std::string("cannot ") + what + " " + quoted(path.u8string()) + " (" + host::reasonOf(error) + "); " +
+           outcome + " " + Advice;
 }
 
 std::string cannotWrite(const fs::path& path, int error, const std::string& outcome)
@@ -268,8 +268,8 @@ std::vector<std::string> FolderReplacement::undo(std::size_t done)
             file.kept_.clear();
             continue;
         }
-        left.push_back(quoted(target.u8string()) + (file.removal_ ? " is gone (" : " is the new one (") + host::reasonOf(error) +
-                       "); the earlier one is " + quoted(file.kept_.u8string()) + ".");
+        left.push_back(quoted(target.u8string()) + (file.removal_ ? " is gone (" : " is the new one (") +
+                       host::reasonOf(error) + "); the earlier one is " + quoted(file.kept_.u8string()) + ".");
         file.kept_.clear();
     }
     return left;

@@ -27,7 +27,7 @@ const fs::path& existingFolder(const fs::path& folder)
     std::error_code error;
     if (!fs::is_directory(folder, error))
         throw Refusal(quoted(folder.u8string()) + " is not a folder. Give the folder that holds config.txt and "
-                                                "installdat.dat, or a single-file setup.");
+                                                  "installdat.dat, or a single-file setup.");
     return folder;
 }
 

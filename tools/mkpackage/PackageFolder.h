@@ -18,7 +18,6 @@ namespace mkpackage {
 // is on the same machine.
 class PackageFolder {
 public:
-
     // The code page that mkpackage reads 8-bit packages in unless told otherwise: Windows' Western one.
     static constexpr unsigned DefaultCodePage = 1252;
 

@@ -229,8 +229,8 @@ WriteReport writeCompressedSetup(const PackagePlan& plan, OutDirWriter& writer, 
     const auto digests = hashData(plan, compress);
     appendCarriedTexts(plan, compress);
     compressor.finish();
-    auto& program = stageProgram(writer, setupExe, package::PackageHeader::CompressedVersion,
-                                 configText(plan, digests), scratch.length());
+    auto& program = stageProgram(writer, setupExe, package::PackageHeader::CompressedVersion, configText(plan, digests),
+                                 scratch.length());
     scratch.copyTo(writingTo(program));
     return writer.commit();
 }
@@ -247,8 +247,8 @@ WriteReport writeSingleFileSetup(const PackagePlan& plan, const fs::path& outDir
     // read twice: hashed first, then hashed again as they are copied, which also catches a file
     // changed in between.
     const auto digests = hashData(plan);
-    auto& program =
-        stageProgram(writer, setupExe, package::PackageHeader::StoredVersion, configText(plan, digests), plan.totalBytes());
+    auto& program = stageProgram(writer, setupExe, package::PackageHeader::StoredVersion, configText(plan, digests),
+                                 plan.totalBytes());
     const auto copied = hashData(plan, writingTo(program));
     for (std::size_t i = 0; i < copied.size(); ++i) {
         if (copied[i] != digests[i])

@@ -48,9 +48,9 @@ public:
         std::sort(entries->begin(), entries->end(),
                   [](const ListedEntry& left, const ListedEntry& right) { return left.name < right.name; });
         if (!includeHidden_)
-            entries->erase(std::remove_if(entries->begin(), entries->end(),
-                                          [](const ListedEntry& entry) { return entry.hidden; }),
-                           entries->end());
+            entries->erase(
+                std::remove_if(entries->begin(), entries->end(), [](const ListedEntry& entry) { return entry.hidden; }),
+                entries->end());
         if (entries->empty() && !prefix.empty())
             scan_.files.push_back(SourceFile{prefix, folder, 0});
         for (const auto& entry : *entries)

@@ -83,7 +83,7 @@ ListedEntry listed(const std::wstring& folder, const WIN32_FIND_DATAW& found)
         // listing says of it.
         if (!entry.link)
             entry.kind = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? ListedEntry::Kind::Folder
-                                                                                   : ListedEntry::Kind::File;
+                                                                                  : ListedEntry::Kind::File;
         return entry;
     }
     entry.final = finalPathOf(target.get());
