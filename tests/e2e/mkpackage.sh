@@ -76,6 +76,35 @@ mkpackage_compare_builds() {
         "$work/windows-$label-single" setup.exe
 }
 
+# Command lines that both tools answer alike, word for word: usage errors, help, and a tree with
+# several problems at once. Each row is one command line, its words separated by "|".
+mkpackage_same_answers=(
+    ''
+    'frobnicate'
+    'build|--help'
+    'build|several|out-several|--folder|F'
+    'build|several|out-several|--name|Ä|--folder|F|--shortcut|nothing.txt'
+    'list|missing-package'
+)
+
+# Whether both tools give the same status, output and errors for each row above, run in $1.
+mkpackage_compare_answers() {
+    local work=$1 row words
+    mkdir -p "$work/several/Docs" "$work/several/docs" && printf 'a' >"$work/several/Äpfel.txt" &&
+        printf 'b' >"$work/several/äPFEL.txt" && printf 'c' >"$work/several/config.txt" &&
+        printf 'd' >"$work/several/Docs/x.txt" && printf 'e' >"$work/several/docs/y.txt" &&
+        wine_give_to_user "$work/several" || { report_not_ok "cannot make the tree of problems"; return 1; }
+    for row in "${mkpackage_same_answers[@]}"; do
+        words=()
+        [ -n "$row" ] && IFS='|' read -r -a words <<<"$row"
+        mkpackage_linux "$work" "${words[@]}"
+        mkpackage_windows "$work" "${words[@]}"
+        report_equal "mkpackage ${words[*]}: the same answer" \
+            "$mkpackage_status $(cat "$mkpackage_out" "$mkpackage_err")" \
+            "$mkpackage_linux_status $(cat "$wine_work/mkpackage-linux-out" "$wine_work/mkpackage-linux-err")"
+    done
+}
+
 scenario_mkpackage() {
     case $program_loader in
         */wine-i386/*)
@@ -126,6 +155,8 @@ scenario_mkpackage() {
     report_equal "the refusal's words" "$(grep "'aux.txt'" "$mkpackage_err")" \
         "$(grep "'aux.txt'" "$wine_work/mkpackage-linux-err")"
     [ -e "$work/windows-refused" ] && report_not_ok "the refused build wrote $work/windows-refused"
+
+    mkpackage_compare_answers "$work"
 
     # A second build replaces the first whole and leaves no temporary behind.
     printf 'changed\r\n' >"$work/$names/bin.txt" && wine_give_to_user "$work/$names/bin.txt"
