@@ -17,8 +17,8 @@ struct ListedEntry {
     Kind kind = Kind::Other;  // of what the entry names, links followed
     bool link = false;        // a symbolic link, or on Windows a junction
     bool hidden = false;      // on Windows, marked hidden or system; never on POSIX
-    // Where the entry leads, every link on the way followed, in the form that finalPath gives;
-    // nothing for a link that leads nowhere.
+    // For a link or a folder, where it leads, every link on the way followed, in the form that
+    // finalPath gives; nothing for a link that leads nowhere.
     std::optional<std::filesystem::path> final;
     std::uint64_t size = 0;
     bool readable = false;

@@ -15,11 +15,13 @@ ListedEntry listed(const fs::directory_entry& entry)
     listed.path = entry.path();
     std::error_code error;
     listed.link = entry.is_symlink(error);
-    listed.final = finalPath(entry.path());
     if (entry.is_directory(error))
         listed.kind = ListedEntry::Kind::Folder;
     else if (entry.is_regular_file(error))
         listed.kind = ListedEntry::Kind::File;
+    // The walk compares where links and folders lead; a plain file's own path is enough.
+    if (listed.link || listed.kind == ListedEntry::Kind::Folder)
+        listed.final = finalPath(entry.path());
     if (listed.kind == ListedEntry::Kind::File) {
         listed.size = entry.file_size(error);
         listed.readable = !error && std::ifstream(entry.path(), std::ios::binary).is_open();
