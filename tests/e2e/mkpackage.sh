@@ -166,4 +166,12 @@ scenario_mkpackage() {
         installdat.dat
     report_equal "nothing but the package is left in OUT_DIR" "$(ls -A "$work/windows-no-hidden" | tr '\n' ' ')" \
         "config.txt installdat.dat "
+
+    # A temporary that a killed build left, which no build holds open, goes with the next build.
+    local stale=.config.txt.0123456789abcdef.new
+    printf 'left' >"$work/windows-no-hidden/$stale" && wine_give_to_user "$work/windows-no-hidden/$stale"
+    mkpackage_windows "$work" build "$names" windows-no-hidden --name N --folder N --include-hidden
+    report_equal "a leftover temporary is removed and named" \
+        "$mkpackage_status $(grep -c -F "$stale" "$mkpackage_out") $(ls -A "$work/windows-no-hidden" | tr '\n' ' ')" \
+        "0 1 config.txt installdat.dat "
 }
