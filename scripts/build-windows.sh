@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds setup.exe and the Windows test programs with mingw-w64: build/win64 (x86_64, the one
-# the tests run under Wine) and build/win32 (i686, the program that ships).
+# Builds setup.exe, the publisher's tool mkpackage.exe beside it, and the Windows test programs
+# with mingw-w64: build/win64 (x86_64, the one the tests run under Wine) and build/win32 (i686,
+# the program that ships).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)

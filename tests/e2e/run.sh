@@ -14,7 +14,9 @@
 # profile folder has a Cyrillic name), code-pages (an 8-bit and a UTF-8 package installed on
 # Western, Russian and Japanese machines), scopes, license (a licence of several pages and a
 # welcome text, every window driven by its keys), trees (a package whose files lie in folders),
-# files-in-use (installing over a running program that holds its DLL); default: all. --package installs the package in DIR, made from the files
+# files-in-use (installing over a running program that holds its DLL), mkpackage (SETUP_BUILD's
+# mkpackage.exe against NATIVE_BUILD's mkpackage: the same bytes from the same trees, and the
+# Linux tool's packages read by the Windows one); default: all. --package installs the package in DIR, made from the files
 # in SOURCE, instead of the test's own. --keep DIR keeps the Wine prefix, with what was installed
 # into it, in DIR.
 #
@@ -27,7 +29,7 @@ set -u -o pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../wine-env.sh"
 for part in layout report x11 program prefix package steps scenarios unattended uninstall signing names codepages scopes \
-    license trees inuse; do
+    license trees inuse mkpackage; do
     . "$here/$part.sh"
 done
 
@@ -55,13 +57,13 @@ done
 [ ${#scenarios[@]} -gt 0 ] ||
     scenarios=(cancel-on-welcome missing-data questions whole-install unattended-verysilent unattended-silent
         unattended-error uninstall uninstall-links uninstall-spellings long-copy damaged-file high-dpi planted-dlls
-        single-file names profile code-pages scopes license trees files-in-use)
+        single-file names profile code-pages scopes license trees files-in-use mkpackage)
 for name in "${scenarios[@]}"; do
     case $name in
         cancel-on-welcome | missing-data | questions | whole-install | long-copy | damaged-file) ;;
         unattended-verysilent | unattended-silent | unattended-error | uninstall | high-dpi | planted-dlls) ;;
         uninstall-links | uninstall-spellings) ;;
-        single-file | names | profile | code-pages | scopes | license | trees | files-in-use) ;;
+        single-file | names | profile | code-pages | scopes | license | trees | files-in-use | mkpackage) ;;
         *) echo "$0: no scenario $name" >&2; usage ;;
     esac
 done
@@ -238,6 +240,7 @@ for name in "${scenarios[@]}"; do
                 report_not_ok "cannot make the package of a tree"
             fi
             ;;
+        mkpackage) scenario_mkpackage ;;
     esac
     # A scenario that stopped early may leave the installer running.
     if program_running; then

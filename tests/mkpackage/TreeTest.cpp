@@ -60,6 +60,24 @@ TEST_F(Tree, LinksInsideTheTreeArePackedAsWhatTheyName)
 
 // A package made by hand may name anything; extract checks every name before it writes a byte,
 // so that none can put a file beside TARGET, or anywhere else.
+// POSIX marks no file hidden: a name beginning with "." is an ordinary name, packed as Windows
+// packs it unless marked, so that one tree gives one package on both systems.
+TEST_F(Tree, NamesBeginningWithADotArePackedWithOrWithoutIncludeHidden)
+{
+    addSource(".settings", "kept");
+    addSource(".cache/index", "kept too");
+    const std::vector<std::string> options = {"--name", "Tree", "--folder", "Tree"};
+    ASSERT_EQ(buildPackage(options, "plain").status, 0);
+    std::vector<std::string> withHidden = options;
+    withHidden.push_back("--include-hidden");
+    ASSERT_EQ(buildPackage(withHidden, "with-hidden").status, 0);
+
+    EXPECT_EQ(snapshot(path("plain")), snapshot(path("with-hidden")));
+    const auto lines = linesOf(readFile(path("plain/config.txt")));
+    EXPECT_EQ(lines[8], ".cache\\index");
+    EXPECT_EQ(lines[10], ".settings");
+}
+
 TEST_F(Tree, ExtractRefusesAHostileNameBeforeWritingAnything)
 {
     for (const std::string hostile :

@@ -1,9 +1,11 @@
 #include "PlatformContract.h"
 #include "platform/win32/Handles.h"
+#include "platform/win32/Win32Platform.h"
 #include "platform/win32/WideText.h"
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,6 +101,28 @@ TEST_F(PlatformContract, PathLengthIsCountedInUtf16Units)
     EXPECT_EQ(platform().directoryEntries(folder), std::vector<std::string>{letters(259 - units - 3) + "😀"});
     EXPECT_EQ(ioErrorOf([&] { platform().createFile(pathOfLength(260)); }), "206 I/O error 206");
     EXPECT_EQ(ioErrorOf([&] { platform().createDirectory(pathOfLength(260)); }), "206 I/O error 206");
+}
+
+// A platform made for a code page reads 8-bit text in it, whatever the system's own: the
+// publisher's tool reads packages in the code page the publisher names.
+TEST(Win32CodePage, TextIsReadInTheCodePageGiven)
+{
+    struct Case {
+        unsigned codePage;
+        std::string bytes;
+        std::optional<std::string> text;
+    };
+    const Case cases[] = {
+        {1252, "caf\xE9", "caf\xC3\xA9"},
+        {1251, "caf\xE9", "caf\xD0\xB9"},
+        {932, "caf\xE9\\", "caf\xE9\xA5\x85"},
+        {932, "caf\x81", std::nullopt},
+    };
+    for (const auto& [codePage, bytes, text] : cases) {
+        SCOPED_TRACE(codePage);
+        platform::win32::Win32Platform platform(codePage);
+        EXPECT_EQ(platform.textFromCodePage(bytes), text);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Build.h"
 
 #include "HostPaths.h"
+#include "HostSha256.h"
 #include "PackageRules.h"
 #include "PathLengths.h"
 #include "PackageWriter.h"
@@ -13,7 +14,6 @@
 #include "config/FileTable.h"
 #include "package/PackageProperties.h"
 #include "package/PublisherTexts.h"
-#include "platform/sim/OpenSslSha256.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -117,9 +117,9 @@ void planCarriedTexts(const BuildOptions& options, PackagePlan& plan, Refusals& 
             continue;
         try {
             std::string text = readPublisherText(*file, "--" + property);
-            platform::sim::OpenSslSha256 hash;
-            hash.update(text.data(), text.size());
-            plan.propertyLines.push_back(package::carriedTextLine(property, text.size(), hash.finish()));
+            const auto hash = host::newSha256();
+            hash->update(text.data(), text.size());
+            plan.propertyLines.push_back(package::carriedTextLine(property, text.size(), hash->finish()));
             plan.carriedTexts.push_back(std::move(text));
         } catch (const Refusal& refusal) {
             for (const auto& reason : refusal.reasons())
@@ -134,15 +134,15 @@ PackagePlan planPackage(const BuildOptions& options)
 {
     Refusals refusals;
     if (isWithin(options.outDir, options.sourceDir))
-        refusals.add("OUT_DIR " + quoted(options.outDir.string()) +
+        refusals.add("OUT_DIR " + quoted(options.outDir.u8string()) +
                      " lies in SOURCE_DIR, so the next build would pack the package into itself. Choose an OUT_DIR "
                      "outside SOURCE_DIR.");
 
-    SourceScan scan = scanSource(options.sourceDir);
+    SourceScan scan = scanSource(options.sourceDir, options.includeHidden);
     for (const auto& reason : scan.refusals)
         refusals.add(reason);
     if (scan.files.empty() && scan.refusals.empty())
-        refusals.add("SOURCE_DIR " + quoted(options.sourceDir.string()) +
+        refusals.add("SOURCE_DIR " + quoted(options.sourceDir.u8string()) +
                      " holds no files; a package needs at least one. Put the files to install into it.");
 
     if (options.name.empty())
@@ -209,14 +209,15 @@ void build(const BuildOptions& options, std::ostream& out)
                                  counted(static_cast<long long>(bytes), "byte") + ")";
     const WriteReport report = options.singleFile
                                    ? writeSingleFileSetup(plan, options.outDir, *options.setupExe, !options.store)
-                                                  : writePackage(plan, options.outDir, options.setupExe);
+                                   : writePackage(plan, options.outDir, options.setupExe);
     for (const auto& stale : report.staleTemporaries)
         out << "mkpackage: removed " << quoted(stale) << ", left by an interrupted build.\n";
     if (options.singleFile)
-        out << "mkpackage: wrote " << (options.outDir / "setup.exe").string() << ", the setup program with its package "
-            << contents << (options.store ? ", stored" : ", compressed") << ".\n";
+        out << "mkpackage: wrote " << (options.outDir / "setup.exe").u8string()
+            << ", the setup program with its package " << contents << (options.store ? ", stored" : ", compressed")
+            << ".\n";
     else
-        out << "mkpackage: wrote " << (options.outDir / "config.txt").string() << " and installdat.dat " << contents
+        out << "mkpackage: wrote " << (options.outDir / "config.txt").u8string() << " and installdat.dat " << contents
             << (options.setupExe ? " and setup.exe" : "") << ".\n";
     for (const auto& removed : report.removed)
         out << "mkpackage: removed " << removed << ".\n";

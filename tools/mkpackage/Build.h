@@ -28,6 +28,8 @@ struct BuildOptions {
     bool store = false;
     // The files are programs for 64-bit Windows.
     bool x64 = false;
+    // Files and folders that Windows marks hidden or system are packed too.
+    bool includeHidden = false;
 };
 
 // Checks the sources and the options against everything the installer needs and returns what to

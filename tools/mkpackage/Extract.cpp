@@ -25,7 +25,7 @@ fs::path madeTarget(const fs::path& folder, const fs::path& target)
     std::error_code error;
     fs::create_directories(target, error);
     if (error)
-        throw Refusal("cannot make TARGET " + quoted(target.string()) + " (" + error.message() + ").");
+        throw Refusal("cannot make TARGET " + quoted(target.u8string()) + " (" + error.message() + ").");
     if (fs::equivalent(folder, target, error))
         throw Refusal("TARGET is the package folder, where the files could overwrite the package. Choose another "
                       "folder.");
@@ -80,7 +80,7 @@ void cutOut(PackageFolder& package, const package::PackedFiles& files, const Ext
     const bool showProgress = worthAProgressLine(files);
     ConsoleProgress progress(console.err, console.errIsTerminal);
     install::SilentProgress silence;
-    install::extractFiles(*data, PackageFolder::TargetRoot, files, package.platform(),
+    install::extractFiles(*data, package.targetRoot(), files, package.platform(),
                           showProgress ? static_cast<install::ProgressView&>(progress) : silence);
     data->close();
 }
@@ -104,13 +104,13 @@ void extract(const fs::path& folder, const fs::path& target, unsigned codePage, 
         std::string why = error.what();
         if (!why.empty() && why.back() == '.')
             why.pop_back();
-        throw Refusal("extraction stopped: " + why + "; files before the failure are in " + quoted(target.string()) +
-                      ". Run: mkpackage check " + quoted(folder.string()));
+        throw Refusal("extraction stopped: " + why + "; files before the failure are in " + quoted(target.u8string()) +
+                      ". Run: mkpackage check " + quoted(folder.u8string()));
     }
     const std::int32_t emptyFolders = countFolderEntries(files);
     console.out << "mkpackage: extracted " << counted(count - emptyFolders, "file")
                 << (emptyFolders > 0 ? " and " + counted(emptyFolders, "empty folder") : std::string()) << " into "
-                << target.string() << ".\n";
+                << target.u8string() << ".\n";
 }
 
 }  // namespace mkpackage

@@ -1,18 +1,13 @@
 #include "FolderReplacement.h"
 
+#include "HostFiles.h"
 #include "Refusal.h"
 #include "Text.h"
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cinttypes>
 #include <cstdio>
-#include <cstring>
 #include <random>
 #include <utility>
 
@@ -57,20 +52,6 @@ bool isTemporaryName(const std::string& entry, const std::vector<std::string>& n
     return false;
 }
 
-// Whether the regular file at `path` is left over: a running build holds a lock on each of its
-// temporaries for as long as it writes them.
-bool isAbandoned(const fs::path& path)
-{
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        return false;
-    struct stat status {};
-    const bool abandoned =
-        ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
-    ::close(descriptor);
-    return abandoned;
-}
-
 // The errors of a file system that has no hard links, or will not make one here: FAT and exFAT
 // give EPERM, some network shares EOPNOTSUPP or ENOSYS, and EMLINK means no more links.
 bool hasNoHardLinks(int error)
@@ -79,20 +60,10 @@ bool hasNoHardLinks(int error)
            error == EMLINK;
 }
 
-int systemCall(int result)
-{
-    return result == 0 ? 0 : errno;
-}
-
-std::string reason(int error)
-{
-    return std::strerror(error);
-}
-
 std::string cannot(const char* what, const fs::path& path, int error, const std::string& outcome)
 {
-    return std::string("cannot ") + what + " " + quoted(path.string()) + " (" + reason(error) + "); " + outcome + " " +
-           Advice;
+    return std::string("cannot ") + what + " " + quoted(path.u8string()) + " (" + host::reasonOf(error) + "); " +
+           outcome + " " + Advice;
 }
 
 std::string cannotWrite(const fs::path& path, int error, const std::string& outcome)
@@ -104,22 +75,13 @@ std::string cannotWrite(const fs::path& path, int error, const std::string& outc
 
 void FolderReplacement::NewFile::write(const char* data, std::size_t size)
 {
-    while (size > 0) {
-        const ssize_t count = ::write(descriptor_, data, size);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            throw Refusal(cannotWrite(temporary_.parent_path() / name_, count < 0 ? errno : ENOSPC,
-                                      "nothing in OUT_DIR was replaced."));
-        data += count;
-        size -= static_cast<std::size_t>(count);
-    }
+    if (const int error = handle_.write(data, size))
+        throw Refusal(cannotWrite(temporary_.parent_path() / name_, error, "nothing in OUT_DIR was replaced."));
 }
 
 FolderReplacement::SystemCalls FolderReplacement::SystemCalls::system()
 {
-    return {[](const fs::path& from, const fs::path& to) { return systemCall(::rename(from.c_str(), to.c_str())); },
-            [](const fs::path& from, const fs::path& to) { return systemCall(::link(from.c_str(), to.c_str())); }};
+    return {host::renameReplacing, host::hardLink};
 }
 
 FolderReplacement::FolderReplacement(fs::path folder, SystemCalls calls)
@@ -130,13 +92,12 @@ FolderReplacement::FolderReplacement(fs::path folder, SystemCalls calls)
 FolderReplacement::~FolderReplacement()
 {
     for (const auto& file : files_) {
-        if (file->descriptor_ >= 0)
-            ::close(file->descriptor_);
+        file->handle_.close();
         if (!file->temporary_.empty())
-            ::unlink(file->temporary_.c_str());
+            host::removeFile(file->temporary_);
         file->registration_.reset();
         if (!file->kept_.empty())
-            ::unlink(file->kept_.c_str());
+            host::removeFile(file->kept_);
     }
 }
 
@@ -145,8 +106,8 @@ std::vector<std::string> FolderReplacement::removeStaleTemporaries(const std::ve
     std::vector<std::string> removed;
     std::error_code error;
     for (fs::directory_iterator entry(folder_, error), end; !error && entry != end; entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
-        if (isTemporaryName(name, names) && isAbandoned(entry->path()) && ::unlink(entry->path().c_str()) == 0)
+        const std::string name = entry->path().filename().u8string();
+        if (isTemporaryName(name, names) && host::isAbandoned(entry->path()) && host::removeFile(entry->path()) == 0)
             removed.push_back(name);
     }
     std::sort(removed.begin(), removed.end());
@@ -157,23 +118,19 @@ FolderReplacement::NewFile& FolderReplacement::stage(const std::string& name)
 {
     auto file = std::make_unique<NewFile>();
     file->name_ = name;
-    for (int tries = 0; tries < NameTries && file->descriptor_ < 0; ++tries) {
+    int error = EEXIST;
+    for (int tries = 0; tries < NameTries && error == EEXIST; ++tries) {
         const fs::path temporary = randomName(folder_, name, NewRole);
         // Made and registered as one step, so that an interrupt cannot leave it unregistered.
         const interrupt::Deferral deferral;
-        file->descriptor_ = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (file->descriptor_ >= 0) {
+        error = file->handle_.create(temporary);
+        if (error == 0) {
             file->temporary_ = temporary;
             file->registration_.emplace(temporary);
-            // The lock tells a later build that this temporary is no leftover; a file system
-            // without locks only loses that protection.
-            ::flock(file->descriptor_, LOCK_EX | LOCK_NB);
-        } else if (errno != EEXIST) {
-            break;
         }
     }
-    if (file->descriptor_ < 0)
-        throw Refusal(cannotWrite(folder_ / name, errno, "nothing in OUT_DIR was replaced."));
+    if (error != 0)
+        throw Refusal(cannotWrite(folder_ / name, error, "nothing in OUT_DIR was replaced."));
     files_.push_back(std::move(file));
     return *files_.back();
 }
@@ -190,12 +147,8 @@ void FolderReplacement::finishWriting(NewFile& file)
 {
     if (file.removal_)
         return;
-    const int descriptor = std::exchange(file.descriptor_, -1);
-    const bool synced = ::fsync(descriptor) == 0;
-    const int syncError = errno;
-    if (::close(descriptor) != 0 || !synced)
-        throw Refusal(
-            cannotWrite(folder_ / file.name_, synced ? errno : syncError, "nothing in OUT_DIR was replaced."));
+    if (const int error = file.handle_.finish())
+        throw Refusal(cannotWrite(folder_ / file.name_, error, "nothing in OUT_DIR was replaced."));
 }
 
 // A hard link keeps the old file under a second name while its own name still points at it.
@@ -276,7 +229,7 @@ void FolderReplacement::commit()
         std::vector<std::string> left = undo(done);
         // Moved aside but not put back; a hard link, by contrast, is a mere second name to remove.
         if (file.keepByRenaming_ && !file.kept_.empty()) {
-            left.push_back(quoted(target.string()) + " is gone; the earlier one is " + quoted(file.kept_.string()) +
+            left.push_back(quoted(target.u8string()) + " is gone; the earlier one is " + quoted(file.kept_.u8string()) +
                            ".");
             file.kept_.clear();
         }
@@ -288,7 +241,7 @@ void FolderReplacement::commit()
         throw Refusal(cannot(what, target, error, outcome));
     }
     for (const auto& file : files_)
-        if (!file->kept_.empty() && ::unlink(file->kept_.c_str()) == 0)
+        if (!file->kept_.empty() && host::removeFile(file->kept_) == 0)
             file->kept_.clear();
 }
 
@@ -304,9 +257,10 @@ std::vector<std::string> FolderReplacement::undo(std::size_t done)
         NewFile& file = *files_[done];
         const fs::path target = folder_ / file.name_;
         if (file.kept_.empty()) {
-            if (!file.removal_ && ::unlink(target.c_str()) != 0)
-                left.push_back(quoted(target.string()) + " is the new one, where there was none before (" +
-                               reason(errno) + ").");
+            const int removed = file.removal_ ? 0 : host::removeFile(target);
+            if (removed != 0)
+                left.push_back(quoted(target.u8string()) + " is the new one, where there was none before (" +
+                               host::reasonOf(removed) + ").");
             continue;
         }
         const int error = calls_.rename(file.kept_, target);
@@ -314,8 +268,8 @@ std::vector<std::string> FolderReplacement::undo(std::size_t done)
             file.kept_.clear();
             continue;
         }
-        left.push_back(quoted(target.string()) + (file.removal_ ? " is gone (" : " is the new one (") + reason(error) +
-                       "); the earlier one is " + quoted(file.kept_.string()) + ".");
+        left.push_back(quoted(target.u8string()) + (file.removal_ ? " is gone (" : " is the new one (") +
+                       host::reasonOf(error) + "); the earlier one is " + quoted(file.kept_.u8string()) + ".");
         file.kept_.clear();
     }
     return left;

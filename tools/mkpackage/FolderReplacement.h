@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HostFiles.h"
 #include "InterruptCleanup.h"
 
 #include <cstddef>
@@ -17,16 +18,17 @@ namespace mkpackage {
 //
 // The sequence, and what each step guarantees:
 // 1. Each new file is written under a temporary name in the folder, made exclusively
-//    (O_CREAT | O_EXCL | O_NOFOLLOW) and holding 64 random bits, so that no name planted in
-//    advance, link or not, is ever opened and nothing is written outside the folder. Each is
-//    flushed to the disk before anything is replaced. Should the tool be interrupted meanwhile
-//    (SIGINT, SIGTERM, SIGHUP), the temporaries are removed; from here on those signals wait
-//    until the replacement is done or undone.
+//    (O_CREAT | O_EXCL | O_NOFOLLOW; on Windows CREATE_NEW without following a reparse point)
+//    and holding 64 random bits, so that no name planted in advance, link or not, is ever opened
+//    and nothing is written outside the folder. Each is flushed to the disk before anything is
+//    replaced. Should the tool be interrupted meanwhile, the temporaries are removed; from here
+//    on interruptions wait until the replacement is done or undone.
 // 2. Each old file that a new one will replace gets a second, random name (a hard link), so that
 //    it outlives its replacement; its own name keeps pointing at it. Until here nothing that a
 //    reader sees has changed, and a failure only removes what was made.
-// 3. The new files are renamed over the old ones in the order they were staged. A rename is
-//    atomic: a reader finds at each name the old file or the new one, never a part of one. A file
+// 3. The new files are renamed over the old ones in the order they were staged (on Windows with
+//    MoveFileExW, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH). A rename is atomic: a
+//    reader finds at each name the old file or the new one, never a part of one. A file
 //    staged for removal is renamed to its second name instead.
 // 4. When a rename fails, those done before it are undone, last first: each old file is renamed
 //    back from its second name, or the new file removed where there was no old one. Should that
@@ -45,8 +47,8 @@ public:
     // failure. The system's by default; tests make them fail on purpose.
     using Call = std::function<int(const std::filesystem::path& from, const std::filesystem::path& to)>;
     struct SystemCalls {
-        Call rename;  // rename(2)
-        Call link;    // link(2)
+        Call rename;  // host::renameReplacing
+        Call link;    // host::hardLink
         static SystemCalls system();
     };
 
@@ -64,7 +66,7 @@ public:
         std::filesystem::path kept_;  // the old file's second name, empty when there is none
         bool removal_ = false;
         bool keepByRenaming_ = false;
-        int descriptor_ = -1;
+        host::NewFileHandle handle_;
     };
 
     explicit FolderReplacement(std::filesystem::path folder, SystemCalls calls = SystemCalls::system());

@@ -13,7 +13,7 @@ int list(const std::filesystem::path& folder, unsigned codePage, std::ostream& o
 {
     PackageFolder package(folder, codePage);
     const config::ConfigList configuration = package.loadConfig();
-    const std::string hint = " Run: mkpackage check " + quoted(folder.string());
+    const std::string hint = " Run: mkpackage check " + quoted(folder.u8string());
     PackageTable table;
     try {
         table = readTable(configuration);

@@ -3,7 +3,7 @@
 #include "SetupProgram.h"
 #include "config/ConfigList.h"
 #include "package/PackageSource.h"
-#include "platform/sim/SimPlatform.h"
+#include "PackageMachine.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -13,14 +13,11 @@
 namespace mkpackage {
 
 // A package as the installer sees it: a folder with config.txt and installdat.dat, or a
-// single-file setup that carries them. The folder (or the setup's folder) is drive P: of a
-// simulated Windows machine, so names are matched without regard to case and the package is
-// read by the installer's own code; extract maps its target folder as drive T: of the same
-// machine.
+// single-file setup that carries them, read by the installer's own code on a Windows machine
+// (host::PackageMachine), so names are matched without regard to case; extract's target folder
+// is on the same machine.
 class PackageFolder {
 public:
-    static constexpr const char* TargetRoot = "T:\\";
-
     // The code page that mkpackage reads 8-bit packages in unless told otherwise: Windows' Western one.
     static constexpr unsigned DefaultCodePage = 1252;
 
@@ -31,7 +28,9 @@ public:
     PackageFolder(const std::filesystem::path& folder, unsigned codePage,
                   const std::optional<std::filesystem::path>& target = std::nullopt);
 
-    platform::Platform& platform() { return platform_; }
+    platform::Platform& platform() { return *machine_.platform; }
+    // The Windows path of the target folder, ending in "\".
+    const std::string& targetRoot() const { return machine_.targetRoot; }
 
     // The configuration list, loaded as the installer loads it at start-up. Throws Refusal with
     // the message the installer would show instead.
@@ -50,10 +49,11 @@ public:
 
 private:
     // Throws Refusal when the package's file `name` is there but is no plain file.
-    void requirePlainFile(const char* windowsPath, const char* name);
+    void requirePlainFile(const char* name);
+    std::string windowsPath(const char* name) const { return machine_.packageRoot + name; }
 
     std::filesystem::path folder_;
-    platform::sim::SimPlatform platform_;
+    host::PackageMachine machine_;
     std::unique_ptr<package::PackageSource> source_;
     // A single-file setup's package has no files of its own on the host to look at first.
     bool carried_ = false;

@@ -1,6 +1,8 @@
 #include "PackageWriter.h"
 
 #include "DataCompressor.h"
+#include "HostSha256.h"
+#include "SourceListing.h"
 #include "Refusal.h"
 #include "ScratchFile.h"
 #include "SetupProgram.h"
@@ -10,7 +12,6 @@
 #include "package/PackageHeader.h"
 #include "package/PackageText.h"
 #include "package/PackedFiles.h"
-#include "platform/sim/OpenSslSha256.h"
 
 #include <algorithm>
 #include <cctype>
@@ -28,7 +29,7 @@ constexpr std::size_t CopyChunkBytes = 1024 * 1024;
 
 std::string changedWhilePacked(const SourceFile& source)
 {
-    return quoted(source.path.string()) + " changed while it was being packed. Build the package again.";
+    return quoted(host::shown(source.path)) + " changed while it was being packed. Build the package again.";
 }
 
 std::string configText(const std::vector<std::string>& lines)
@@ -72,13 +73,13 @@ std::vector<platform::Sha256Digest> hashData(const PackagePlan& plan, const Sink
 {
     std::vector<platform::Sha256Digest> digests;
     for (const auto& file : plan.files) {
-        platform::sim::OpenSslSha256 hash;
+        const auto hash = host::newSha256();
         readSource(file, [&](const char* data, std::size_t size) {
-            hash.update(data, size);
+            hash->update(data, size);
             if (out)
                 out(data, size);
         });
-        digests.push_back(hash.finish());
+        digests.push_back(hash->finish());
     }
     return digests;
 }
@@ -112,7 +113,7 @@ SourceFile setupSource(const fs::path& setupExe)
     std::error_code error;
     const std::uintmax_t size = fs::file_size(setupExe, error);
     if (error)
-        throw Refusal("--setup " + quoted(setupExe.string()) + " cannot be read (" + error.message() + ").");
+        throw Refusal("--setup " + quoted(setupExe.u8string()) + " cannot be read (" + error.message() + ").");
     return SourceFile{"setup.exe", setupExe, size};
 }
 
@@ -121,7 +122,7 @@ void makeOutDir(const fs::path& outDir)
     std::error_code error;
     fs::create_directories(outDir, error);
     if (error)
-        throw Refusal("cannot make OUT_DIR " + quoted(outDir.string()) + " (" + error.message() + ").");
+        throw Refusal("cannot make OUT_DIR " + quoted(outDir.u8string()) + " (" + error.message() + ").");
 }
 
 // Every name that the package's files might have been written under.
@@ -134,13 +135,13 @@ std::vector<std::pair<std::string, std::string>> setupsCarryingPackages(const fs
     std::vector<std::pair<std::string, std::string>> found;
     std::error_code error;
     for (fs::directory_iterator entry(outDir, error), end; !error && entry != end; entry.increment(error)) {
-        std::string name = entry->path().filename().string();
+        std::string name = entry->path().filename().u8string();
         std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
         std::error_code typeError;
         if (name != "setup.exe" || !entry->is_regular_file(typeError))
             continue;
         if (const auto problem = carriedPackage(entry->path()).problem())
-            found.emplace_back(entry->path().filename().string(), *problem);
+            found.emplace_back(entry->path().filename().u8string(), *problem);
     }
     return found;
 }
@@ -153,7 +154,7 @@ public:
     {
         makeOutDir(outDir);
         for (const auto& name : replacement_.removeStaleTemporaries(OwnNames))
-            report_.staleTemporaries.push_back((outDir / name).string());
+            report_.staleTemporaries.push_back((outDir / name).u8string());
     }
 
     FolderReplacement& replacement() { return replacement_; }
@@ -161,7 +162,7 @@ public:
     void remove(const std::string& name, const std::string& why)
     {
         replacement_.stageRemoval(name);
-        report_.removed.push_back(quoted((outDir_ / name).string()) + ": it " + why);
+        report_.removed.push_back(quoted((outDir_ / name).u8string()) + ": it " + why);
     }
 
     WriteReport commit()
@@ -228,8 +229,8 @@ WriteReport writeCompressedSetup(const PackagePlan& plan, OutDirWriter& writer, 
     const auto digests = hashData(plan, compress);
     appendCarriedTexts(plan, compress);
     compressor.finish();
-    auto& program = stageProgram(writer, setupExe, package::PackageHeader::CompressedVersion,
-                                 configText(plan, digests), scratch.length());
+    auto& program = stageProgram(writer, setupExe, package::PackageHeader::CompressedVersion, configText(plan, digests),
+                                 scratch.length());
     scratch.copyTo(writingTo(program));
     return writer.commit();
 }
@@ -246,8 +247,8 @@ WriteReport writeSingleFileSetup(const PackagePlan& plan, const fs::path& outDir
     // read twice: hashed first, then hashed again as they are copied, which also catches a file
     // changed in between.
     const auto digests = hashData(plan);
-    auto& program =
-        stageProgram(writer, setupExe, package::PackageHeader::StoredVersion, configText(plan, digests), plan.totalBytes());
+    auto& program = stageProgram(writer, setupExe, package::PackageHeader::StoredVersion, configText(plan, digests),
+                                 plan.totalBytes());
     const auto copied = hashData(plan, writingTo(program));
     for (std::size_t i = 0; i < copied.size(); ++i) {
         if (copied[i] != digests[i])

@@ -94,7 +94,7 @@ std::string carriedForm(const std::string& bytes)
 std::string readPublisherText(const std::filesystem::path& file, const std::string& option)
 {
     std::ifstream in(file, std::ios::binary);
-    const std::string subject = option + " " + quoted(file.string());
+    const std::string subject = option + " " + quoted(file.u8string());
     if (!in)
         throw Refusal(subject + " cannot be read. Give the path of a text file.");
     // Read no further than a file that could still fit once converted: UTF-16 takes at most

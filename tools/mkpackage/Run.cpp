@@ -7,9 +7,9 @@
 #include "Help.h"
 #include "List.h"
 #include "PackageFolder.h"
+#include "PackageMachine.h"
 #include "Refusal.h"
 #include "platform/Error.h"
-#include "platform/sim/CodePage.h"
 
 #include <filesystem>
 #include <functional>
@@ -18,6 +18,8 @@
 namespace mkpackage {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 using Command = std::function<int(const Arguments&, const Console&)>;
 
@@ -31,22 +33,23 @@ int performBuild(const Arguments& arguments, const Console& console)
 {
     const auto& folders = arguments.positionals({"SOURCE_DIR", "OUT_DIR"});
     BuildOptions options;
-    options.sourceDir = folders[0];
-    options.outDir = folders[1];
+    options.sourceDir = fs::u8path(folders[0]);
+    options.outDir = fs::u8path(folders[1]);
     options.name = arguments.required("--name");
     options.folder = arguments.required("--folder");
     options.note = arguments.value("--note").value_or("");
     options.group = arguments.value("--group");
     options.shortcuts = arguments.values("--shortcut");
     if (const auto setup = arguments.value("--setup"))
-        options.setupExe = *setup;
+        options.setupExe = fs::u8path(*setup);
     if (const auto license = arguments.value("--license"))
-        options.license = *license;
+        options.license = fs::u8path(*license);
     if (const auto welcome = arguments.value("--welcome"))
-        options.welcome = *welcome;
+        options.welcome = fs::u8path(*welcome);
     options.singleFile = arguments.flag("--single-file");
     options.store = arguments.flag("--store");
     options.x64 = arguments.flag("--x64");
+    options.includeHidden = arguments.flag("--include-hidden");
     build(options, console.out);
     return 0;
 }
@@ -57,27 +60,27 @@ unsigned codePage(const Arguments& arguments)
     const auto given = arguments.value("--codepage");
     if (!given)
         return PackageFolder::DefaultCodePage;
-    const auto number = platform::sim::CodePage::fromText(*given);
+    const auto number = host::codePageNamed(*given);
     if (!number)
         throw UsageError(std::string("--codepage takes a code page that Windows runs as its system's (") +
-                         platform::sim::CodePage::KnownNumbers + "), not '" + *given + "'");
+                         host::KnownCodePages + "), not '" + *given + "'");
     return *number;
 }
 
 int performCheck(const Arguments& arguments, const Console& console)
 {
-    return check(arguments.positionals({"DIR"})[0], codePage(arguments), console.out);
+    return check(fs::u8path(arguments.positionals({"DIR"})[0]), codePage(arguments), console.out);
 }
 
 int performList(const Arguments& arguments, const Console& console)
 {
-    return list(arguments.positionals({"DIR"})[0], codePage(arguments), console.out, console.err);
+    return list(fs::u8path(arguments.positionals({"DIR"})[0]), codePage(arguments), console.out, console.err);
 }
 
 int performExtract(const Arguments& arguments, const Console& console)
 {
     const auto& folders = arguments.positionals({"DIR", "TARGET"});
-    extract(folders[0], folders[1], codePage(arguments),
+    extract(fs::u8path(folders[0]), fs::u8path(folders[1]), codePage(arguments),
             ExtractConsole{console.out, console.err, console.errIsTerminal});
     return 0;
 }
@@ -89,7 +92,7 @@ const std::map<std::string, Subcommand>& subcommands()
          {help::Build,
           {{"--name", "--folder", "--group", "--note", "--setup", "--license", "--welcome"},
            {"--shortcut"},
-           {"--single-file", "--store", "--x64"}},
+           {"--single-file", "--store", "--x64", "--include-hidden"}},
           performBuild}},
         {"check", {help::Check, {{"--codepage"}, {}, {}}, performCheck}},
         {"list", {help::List, {{"--codepage"}, {}, {}}, performList}},

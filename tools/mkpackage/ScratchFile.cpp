@@ -1,6 +1,7 @@
 #include "ScratchFile.h"
 
 #include "Refusal.h"
+#include "ScratchStorage.h"
 
 #include <cerrno>
 #include <cstring>
@@ -21,7 +22,7 @@ Refusal scratchFailed(const char* what)
 
 }  // namespace
 
-ScratchFile::ScratchFile() : file_(std::tmpfile(), &std::fclose)
+ScratchFile::ScratchFile() : file_(host::openScratchStorage(), &std::fclose)
 {
     if (!file_)
         throw scratchFailed("made");

@@ -8,7 +8,8 @@
 #include "package/ForwardReader.h"
 #include "package/ProgramImage.h"
 #include "package/SetupImage.h"
-#include "platform/sim/SimPlatform.h"
+#include "PackageFolder.h"
+#include "PackageMachine.h"
 
 namespace mkpackage {
 
@@ -27,16 +28,10 @@ package::ProgramImage readImage(platform::Platform& platform, const std::string&
 
 std::string subjectOf(const fs::path& setupExe)
 {
-    return "--setup " + quoted(setupExe.string());
+    return "--setup " + quoted(setupExe.u8string());
 }
 
 }  // namespace
-
-std::string mapFileFolder(platform::sim::SimSettings& machine, char letter, const fs::path& file)
-{
-    machine.drives[letter].hostFolder = fs::absolute(file).parent_path().string();
-    return std::string(1, letter) + ":\\" + file.filename().string();
-}
 
 std::optional<std::string> CarriedPackage::problem() const
 {
@@ -72,18 +67,16 @@ CarriedPackage carriedPackage(platform::Platform& platform, const std::string& p
 
 CarriedPackage carriedPackage(const fs::path& file)
 {
-    platform::sim::SimSettings machine;
-    const std::string path = mapFileFolder(machine, 'S', file);
-    platform::sim::SimPlatform platform(machine);
-    return carriedPackage(platform, path);
+    auto machine = host::packageMachine(file, true, PackageFolder::DefaultCodePage);
+    return carriedPackage(*machine.platform, *machine.programFile);
 }
 
 std::uint64_t plainProgramEnd(const fs::path& setupExe)
 {
     const std::string subject = subjectOf(setupExe);
-    platform::sim::SimSettings machine;
-    const std::string path = mapFileFolder(machine, 'S', setupExe);
-    platform::sim::SimPlatform platform(machine);
+    auto machine = host::packageMachine(setupExe, true, PackageFolder::DefaultCodePage);
+    platform::Platform& platform = *machine.platform;
+    const std::string& path = *machine.programFile;
     const CarriedPackage carried = carriedPackage(platform, path);
     if (carried.kind == CarriedPackage::Kind::NotAProgram)
         throw Refusal(subject + " is not a Windows program: " + carried.detail + ". " + GiveTheBuiltProgram);

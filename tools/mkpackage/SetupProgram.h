@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/Platform.h"
-#include "platform/sim/SimSettings.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -9,10 +8,6 @@
 #include <string>
 
 namespace mkpackage {
-
-// A file outside any package folder, seen by the installer's own code: its folder becomes drive
-// `letter` of `machine`, and the Windows path of the file is returned.
-std::string mapFileFolder(platform::sim::SimSettings& machine, char letter, const std::filesystem::path& file);
 
 // What the installer's start-up makes of a program file: whether it carries a package of its
 // own, which it would install instead of the package beside it.

@@ -16,12 +16,12 @@ std::optional<std::string> Win32Platform::textFromCodePage(const std::string& by
     if (bytes.size() > static_cast<std::size_t>(INT_MAX))
         return std::nullopt;
     const int byteCount = static_cast<int>(bytes.size());
-    const int units = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes.data(), byteCount, nullptr, 0);
+    const int units = MultiByteToWideChar(codePage_, MB_ERR_INVALID_CHARS, bytes.data(), byteCount, nullptr, 0);
     if (units == 0)
         return std::nullopt;
     // A vector rather than a wide string: the library's whole wide string comes with the latter.
     std::vector<wchar_t> wide(static_cast<std::size_t>(units));
-    MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes.data(), byteCount, wide.data(), units);
+    MultiByteToWideChar(codePage_, MB_ERR_INVALID_CHARS, bytes.data(), byteCount, wide.data(), units);
     const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), units, nullptr, 0, nullptr, nullptr);
     if (length == 0)
         return std::nullopt;

@@ -59,7 +59,9 @@ bool isDotEntry(const wchar_t* name)
 
 }  // namespace
 
-Win32Platform::Win32Platform() = default;
+Win32Platform::Win32Platform(unsigned codePage) : codePage_(codePage)
+{
+}
 Win32Platform::~Win32Platform() = default;
 
 std::string Win32Platform::currentDirectory()

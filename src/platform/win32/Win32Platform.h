@@ -13,7 +13,8 @@ class RestartSession;
 // calls: paths and texts come in and go out in UTF-8 and cross to UTF-16 at this boundary.
 class Win32Platform final : public Platform {
 public:
-    Win32Platform();
+    // 8-bit text is read in `codePage`; 0 (CP_ACP) is the system's own code page.
+    explicit Win32Platform(unsigned codePage = 0);
     ~Win32Platform() override;
 
     std::string currentDirectory() override;
@@ -54,6 +55,7 @@ public:
     std::vector<std::string> restartApplications() override;
 
 private:
+    unsigned codePage_;
     // Opened on the first SHA-256 asked for, then kept for every other.
     std::unique_ptr<CngSha256Provider> sha256_;
     // The Restart Manager's session from closing applications up to starting them again.

@@ -1,5 +1,6 @@
 #include "InterruptCleanup.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <climits>
@@ -79,15 +80,19 @@ Registration::~Registration()
     slots[slot_].used = 0;
 }
 
-Deferral::Deferral()
+struct Deferral::Held {
+    sigset_t previous;
+};
+
+Deferral::Deferral() : held_(std::make_unique<Held>())
 {
     const sigset_t set = signalSet();
-    ::sigprocmask(SIG_BLOCK, &set, &previous_);
+    ::sigprocmask(SIG_BLOCK, &set, &held_->previous);
 }
 
 Deferral::~Deferral()
 {
-    ::sigprocmask(SIG_SETMASK, &previous_, nullptr);
+    ::sigprocmask(SIG_SETMASK, &held_->previous, nullptr);
 }
 
 }  // namespace mkpackage::interrupt
