@@ -1,11 +1,14 @@
 // The whole install run on the simulated machine, fed a package made of the fuzz input: the first
-// two bytes give the length of config.txt, the bytes after it are installdat.dat. config.txt may
+// two bytes give the length of config.txt (the top bit set: the package is carried by the program
+// as a single-file setup, installdat.dat compressed), the bytes after it are installdat.dat. config.txt may
 // be of either form: UTF-8, with its marker after the table, or 8-bit, in code page 1252. The user takes
 // every offer and answers every box. Whatever the package, nothing outside the install folder
 // and the Start-menu group may change; a crash or a hang is a finding too.
 #include "SetupSim.h"
+#include "SyntheticProgram.h"
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
+#include "package/PackageHeader.h"
 #include "package/PackageText.h"
 #include "platform/sim/SimPlatform.h"
 
@@ -42,14 +45,23 @@ public:
 
     const fs::path& root() const { return root_; }
 
-    void reset(const std::string& config, const std::string& data)
+    void reset(const std::string& config, const std::string& data, bool carried)
     {
         fs::remove_all(root_);
         fs::create_directories(root_ / "pkg");
         fs::create_directories(root_ / "Program files");
         fs::create_directories(root_ / "Programs");
-        std::ofstream(root_ / "pkg" / "config.txt", std::ios::binary) << config;
-        std::ofstream(root_ / "pkg" / "installdat.dat", std::ios::binary) << data;
+        carried_ = carried;
+        if (carried) {
+            std::ofstream(root_ / "pkg" / "setup.exe", std::ios::binary)
+                << synthetic::program() +
+                       synthetic::packageHeader(package::PackageHeader::CompressedVersion,
+                                                static_cast<std::uint32_t>(config.size()), data.size()) +
+                       config + data;
+        } else {
+            std::ofstream(root_ / "pkg" / "config.txt", std::ios::binary) << config;
+            std::ofstream(root_ / "pkg" / "installdat.dat", std::ios::binary) << data;
+        }
     }
 
     platform::sim::SimSettings settings() const
@@ -58,6 +70,8 @@ public:
         settings.drives['C'].hostFolder = root_.string();
         settings.drives['C'].freeSpace = 100000000;
         settings.currentDirectory = "C:\\pkg";
+        if (carried_)
+            settings.programFile = "C:\\pkg\\setup.exe";
         settings.registry.push_back({"Software\\MicroSoft\\Windows\\CurrentVersion\\Explorer", "Shell Folders",
                                      "Programs", std::string("C:\\Programs")});
         return settings;
@@ -81,6 +95,7 @@ public:
 
 private:
     fs::path root_;
+    bool carried_ = false;
 };
 
 // The host path, relative to the drive's root, of a Windows path below it, as the sim spells it:
@@ -115,11 +130,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     static Machine machine;
     if (size < 2)
         return 0;
-    const std::size_t configLength = std::min<std::size_t>(size - 2, bytes[0] | (bytes[1] << 8));
+    const bool carried = (bytes[1] & 0x80) != 0;
+    const std::size_t configLength = std::min<std::size_t>(size - 2, bytes[0] | ((bytes[1] & 0x7f) << 8));
     const std::string config(reinterpret_cast<const char*>(bytes) + 2, configLength);
     const std::string data(reinterpret_cast<const char*>(bytes) + 2 + configLength, size - 2 - configLength);
 
-    machine.reset(config, data);
+    machine.reset(config, data, carried);
     const auto before = machine.snapshot();
     std::istringstream script(UserActions);
     std::ostringstream transcript;

@@ -22,13 +22,13 @@ CarriedTextsSummary printCarriedTexts(const config::ConfigList& list, std::ostre
         {"licence:   ", package::LicenseProperty},
         {"welcome:   ", package::WelcomeProperty},
     };
-    for (const auto& [label, property] : texts) {
+    for (const auto& text : texts) {
         const auto entry = std::find_if(entries.begin(), entries.end(),
-                                        [&](const package::CarriedTextEntry& e) { return e.property == property; });
+                                        [&](const package::CarriedTextEntry& e) { return e.property == text.second; });
         if (entry != entries.end())
-            out << label << entry->bytes << " bytes of UTF-8, after the files in installdat.dat\n";
+            out << text.first << entry->bytes << " bytes of UTF-8, after the files in installdat.dat\n";
         else if (absentToo)
-            out << label << "none: the installer shows its built-in text\n";
+            out << text.first << "none: the installer shows its built-in text\n";
     }
     for (const auto& entry : entries)
         summary.bytes += entry.bytes;
