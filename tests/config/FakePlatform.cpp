@@ -211,4 +211,9 @@ std::optional<std::string> FakePlatform::textFromCodePage(const std::string&)
     notUsed("textFromCodePage");
 }
 
+void FakePlatform::replaceFile(const std::string&, const std::string&)
+{
+    notUsed("replaceFile");
+}
+
 }  // namespace config_test

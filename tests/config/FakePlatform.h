@@ -54,6 +54,9 @@ public:
     void removeFolderIn(const std::string& folder, const std::string& name) override;
     void removeProgramAfterExit() override;
     std::optional<std::string> textFromCodePage(const std::string& bytes) override;
+
+    // Replacing a file whole.
+    void replaceFile(const std::string& source, const std::string& target) override;
 };
 
 }  // namespace config_test

@@ -61,6 +61,9 @@ public:
     void removeProgramAfterExit() override;
     std::optional<std::string> textFromCodePage(const std::string& bytes) override;
 
+    // Replacing a file whole.
+    void replaceFile(const std::string& source, const std::string& target) override;
+
     bool isElevated() override;
     std::string userProgramFilesFolder() override;
     std::string commonProgramsFolder() override;

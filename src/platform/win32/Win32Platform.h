@@ -48,6 +48,9 @@ public:
     void removeProgramAfterExit() override;
     std::optional<std::string> textFromCodePage(const std::string& bytes) override;
 
+    // Replacing a file whole.
+    void replaceFile(const std::string& source, const std::string& target) override;
+
 private:
     // Opened on the first SHA-256 asked for, then kept for every other.
     std::unique_ptr<CngSha256Provider> sha256_;
