@@ -18,7 +18,8 @@ inline const std::string FolderRecordName = "uninstall-folders.txt";
 bool isFolderRecordName(const std::string& name);
 
 // Saves `folders` (paths inside the install folder) as the folder record of `installPath`
-// (ending in "\"); nothing when there are none. Throws platform::Error.
+// (ending in "\"); with none, a record there from an earlier version is removed. Throws
+// platform::Error.
 void saveFolderRecord(platform::Platform& platform, const std::string& installPath,
                       const std::vector<std::string>& folders);
 

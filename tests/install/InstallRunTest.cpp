@@ -81,6 +81,7 @@ public:
         return progress_;
     }
     void inform(const std::string& text) override { steps.push_back("inform " + text); }
+    void note(const std::string& line) override { steps.push_back("note " + line); }
 
     std::vector<std::string> steps;
 
