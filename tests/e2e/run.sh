@@ -13,10 +13,10 @@
 # one signed program), names (a package whose names are in many scripts), profile (a user whose
 # profile folder has a Cyrillic name), code-pages (an 8-bit and a UTF-8 package installed on
 # Western, Russian and Japanese machines), scopes, license (a licence of several pages and a
-# welcome text, every window driven by its keys), trees (a package whose files lie in folders);
-# default: all. --package installs the package in DIR, made from the files
-# in SOURCE, instead of the test's own. --keep DIR keeps the Wine prefix, with what was installed
-# into it, in DIR.
+# welcome text, every window driven by its keys), trees (a package whose files lie in folders),
+# upgrade (version 2 of a package installed over version 1); default: all. --package installs the
+# package in DIR, made from the files in SOURCE, instead of the test's own. --keep DIR keeps the
+# Wine prefix, with what was installed into it, in DIR.
 #
 # Screenshots go to SETUP_BUILD/e2e-shots, Wine's output to SETUP_BUILD/e2e-logs. Each wait for a
 # window or box ends after E2E_TIMEOUT seconds (30 unless set) with a screenshot of the screen.
@@ -27,7 +27,7 @@ set -u -o pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../wine-env.sh"
 for part in layout report x11 program prefix package steps scenarios unattended uninstall signing names codepages scopes \
-    license trees; do
+    license trees upgrade; do
     . "$here/$part.sh"
 done
 
@@ -55,13 +55,13 @@ done
 [ ${#scenarios[@]} -gt 0 ] ||
     scenarios=(cancel-on-welcome missing-data questions whole-install unattended-verysilent unattended-silent
         unattended-error uninstall uninstall-links uninstall-spellings long-copy damaged-file high-dpi planted-dlls
-        single-file names profile code-pages scopes license trees)
+        single-file names profile code-pages scopes license trees upgrade)
 for name in "${scenarios[@]}"; do
     case $name in
         cancel-on-welcome | missing-data | questions | whole-install | long-copy | damaged-file) ;;
         unattended-verysilent | unattended-silent | unattended-error | uninstall | high-dpi | planted-dlls) ;;
         uninstall-links | uninstall-spellings) ;;
-        single-file | names | profile | code-pages | scopes | license | trees) ;;
+        single-file | names | profile | code-pages | scopes | license | trees | upgrade) ;;
         *) echo "$0: no scenario $name" >&2; usage ;;
     esac
 done
@@ -225,6 +225,14 @@ for name in "${scenarios[@]}"; do
                 scenario_trees "$packages/trees" "$wine_work/trees-sources"
             else
                 report_not_ok "cannot make the package of a tree"
+            fi
+            ;;
+        upgrade)
+            if upgrade_make_package 1 "$wine_work/upgrade-sources-1" "$packages/upgrade-1" &&
+                upgrade_make_package 2 "$wine_work/upgrade-sources-2" "$packages/upgrade-2"; then
+                scenario_upgrade "$packages/upgrade-1" "$packages/upgrade-2" "$wine_work/upgrade-sources-2"
+            else
+                report_not_ok "cannot make the two versions of a package"
             fi
             ;;
     esac
