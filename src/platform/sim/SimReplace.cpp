@@ -7,6 +7,8 @@
 #include "platform/sim/PathLimits.h"
 #include "platform/sim/ReadOnly.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 
 namespace platform::sim {
@@ -45,11 +47,11 @@ void SimPlatform::replaceFile(const std::string& source, const std::string& targ
     }
     rights_.requireWritable(from);
     rights_.requireWritable(to);
-    if (std::rename(moved.path.c_str(), replaced.path.c_str()) != 0)
+    struct stat folderBefore {};
+    const std::string folder = moved.path.substr(0, moved.path.rfind('/'));
+    if (stat(folder.c_str(), &folderBefore) != 0 || std::rename(moved.path.c_str(), replaced.path.c_str()) != 0)
         throwHostError();
-    locator_.removed(moved);
-    if (replaced.kind == Kind::Missing)
-        locator_.created(replaced);
+    locator_.renamed(moved, replaced, folderBefore);
 }
 
 }  // namespace platform::sim

@@ -24,6 +24,11 @@ void Win32Platform::replaceFile(const std::string& source, const std::string& ta
 {
     const WideText from = widePath(source);
     const WideText to = widePath(target);
+    // Windows refuses to replace a read-only file and Wine replaces it; looked at first, the
+    // attribute gives the same answer on both.
+    const DWORD existing = GetFileAttributesW(to.c_str());
+    if (existing != INVALID_FILE_ATTRIBUTES && (existing & FILE_ATTRIBUTE_READONLY) != 0)
+        throwSystemError(ERROR_ACCESS_DENIED);
     for (int attempt = 1;; ++attempt) {
         if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING))
             return;
