@@ -7,6 +7,7 @@
 #include "platform/UnicodeCase.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace install {
 
@@ -15,11 +16,21 @@ namespace {
 // What Windows answers for a folder that still holds something (ERROR_DIR_NOT_EMPTY).
 constexpr int DirectoryNotEmpty = 145;
 
-bool namedIn(const std::vector<std::string>& paths, const std::string& path)
-{
-    return std::any_of(paths.begin(), paths.end(),
-                       [&](const std::string& known) { return platform::sameNameIgnoringCase(known, path); });
-}
+// Paths as Windows tells them apart, looked up at once: a package of tens of thousands of files
+// must not compare each earlier file with each new one.
+class PathSet {
+public:
+    explicit PathSet(const std::vector<std::string>& paths)
+    {
+        for (const std::string& path : paths)
+            keys_.insert(platform::upperCaseName(path));
+    }
+
+    bool contains(const std::string& path) const { return keys_.count(platform::upperCaseName(path)) != 0; }
+
+private:
+    std::unordered_set<std::string> keys_;
+};
 
 std::string folderOf(const std::string& path)
 {
@@ -53,9 +64,10 @@ std::optional<EarlierVersion> findEarlierVersion(platform::Platform& platform, c
 std::vector<std::string> foldersMadeSoFar(const EarlierVersion& earlier, const UninstallRecord& next,
                                           const std::vector<std::string>& madeNow)
 {
+    const PathSet kept(next.folders);
     std::vector<std::string> made;
     for (const std::string& folder : earlier.madeFolders)
-        if (namedIn(next.folders, folder))
+        if (kept.contains(folder))
             made.push_back(folder);
     made.insert(made.end(), madeNow.begin(), madeNow.end());
     return made;
@@ -65,8 +77,10 @@ void removeLeftovers(platform::Platform& platform, const EarlierVersion& earlier
                      const RunNote& note)
 {
     const std::string& installPath = next.installPath;
+    const PathSet nextFiles(next.files);
+    const PathSet nextFolders(next.folders);
     for (const std::string& file : earlier.record.files) {
-        if (namedIn(next.files, file))
+        if (nextFiles.contains(file))
             continue;
         try {
             platform.removeFileIn(installPath + folderOf(file), nameOf(file));
@@ -77,7 +91,7 @@ void removeLeftovers(platform::Platform& platform, const EarlierVersion& earlier
     }
     // Deepest first, so that a folder emptied by the one inside it going can go too.
     for (auto folder = earlier.madeFolders.rbegin(); folder != earlier.madeFolders.rend(); ++folder) {
-        if (namedIn(next.folders, *folder) || !platform.directoryExists(installPath + *folder))
+        if (nextFolders.contains(*folder) || !platform.directoryExists(installPath + *folder))
             continue;
         try {
             platform.removeFolderIn(installPath + folderOf(*folder), nameOf(*folder));
