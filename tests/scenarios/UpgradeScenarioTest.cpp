@@ -101,6 +101,8 @@ TEST_F(Upgrade, Version2ReplacesChangedFilesAndRemovesWhatItNoLongerPacks)
     EXPECT_THAT(events, Contains("File removed: " + InstallFolder + "bin\\old.dll"));
     EXPECT_THAT(events, Contains("File removed: " + InstallFolder + "plugins\\legacy.dll"));
     EXPECT_THAT(events, Contains("Folder removed: " + InstallFolder + "plugins"));
+    // The log names each file by its own name; the partial names are the run's business.
+    EXPECT_THAT(readFile(Log), Not(HasSubstr(".tmp")));
 
     EXPECT_EQ(uninstall("/S").transcript.back(), "removed after exit " + Uninstaller);
     EXPECT_EQ(entriesUnder(InstallFolder),
