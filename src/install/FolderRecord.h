@@ -10,8 +10,9 @@ class Platform;
 namespace install {
 
 // The file beside the saved configuration that names the folders the install made inside the
-// install folder, one a line, each after the folder it lies in. It is written only when the
-// install made any, so an install without folders leaves what it always left.
+// install folder (over an earlier version: those the earlier installs made that it still has, and
+// its own), one a line, each after the folder it lies in. It is written only when there are any,
+// so an install without folders leaves what it always left.
 inline const std::string FolderRecordName = "uninstall-folders.txt";
 
 // Whether a packed file's name is the folder record's, in any letter case.
