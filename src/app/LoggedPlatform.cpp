@@ -1,5 +1,6 @@
 #include "app/LoggedPlatform.h"
 
+#include "install/PartialFile.h"
 #include "platform/EntryPath.h"
 #include "platform/Error.h"
 
@@ -7,11 +8,18 @@ namespace setup {
 
 namespace {
 
-// A file being written, logged with its size once it is closed whole.
+std::string writtenLine(const std::string& path, std::uint64_t size)
+{
+    return "File written: " + path + " (" + std::to_string(size) + " bytes)";
+}
+
+// A file being written, logged with its size once it is closed whole; a partial file's size is
+// kept instead, for the line that its move into place writes.
 class LoggedFile : public platform::File {
 public:
-    LoggedFile(std::unique_ptr<platform::File> file, std::string path, RunLog& log)
-        : file_(std::move(file)), path_(std::move(path)), log_(log)
+    LoggedFile(std::unique_ptr<platform::File> file, std::string path, RunLog& log,
+               std::map<std::string, std::uint64_t>& partialSizes)
+        : file_(std::move(file)), path_(std::move(path)), log_(log), partialSizes_(partialSizes)
     {
     }
 
@@ -30,13 +38,17 @@ public:
     void close() override
     {
         file_->close();
-        log_.write("File written: " + path_ + " (" + std::to_string(size_) + " bytes)");
+        if (install::isPartialFileName(path_))
+            partialSizes_[path_] = size_;
+        else
+            log_.write(writtenLine(path_, size_));
     }
 
 private:
     std::unique_ptr<platform::File> file_;
     std::string path_;
     RunLog& log_;
+    std::map<std::string, std::uint64_t>& partialSizes_;
     std::uint64_t size_ = 0;
 };
 
@@ -74,12 +86,12 @@ void LoggedPlatform::createDirectory(const std::string& path)
 
 std::unique_ptr<platform::File> LoggedPlatform::createFile(const std::string& path)
 {
-    return std::make_unique<LoggedFile>(system_.createFile(path), path, log_);
+    return std::make_unique<LoggedFile>(system_.createFile(path), path, log_, partialSizes_);
 }
 
 std::unique_ptr<platform::File> LoggedPlatform::createNewFile(const std::string& path)
 {
-    return std::make_unique<LoggedFile>(system_.createNewFile(path), path, log_);
+    return std::make_unique<LoggedFile>(system_.createNewFile(path), path, log_, partialSizes_);
 }
 
 std::unique_ptr<platform::ShellLink> LoggedPlatform::createShellLink()
@@ -90,7 +102,9 @@ std::unique_ptr<platform::ShellLink> LoggedPlatform::createShellLink()
 void LoggedPlatform::removeFile(const std::string& path)
 {
     system_.removeFile(path);
-    log_.write("File removed: " + path);
+    // A partial file that goes is one that was never in place: nothing of the install changed.
+    if (partialSizes_.erase(path) == 0 && !install::isPartialFileName(path))
+        log_.write("File removed: " + path);
 }
 
 void LoggedPlatform::removeDirectory(const std::string& path)
@@ -148,6 +162,18 @@ std::vector<std::string> LoggedPlatform::restartApplications()
     for (const std::string& application : restarted)
         log_.write("Application restarted: " + application);
     return restarted;
+}
+
+void LoggedPlatform::replaceFile(const std::string& source, const std::string& target)
+{
+    system_.replaceFile(source, target);
+    const auto partial = partialSizes_.find(source);
+    if (partial == partialSizes_.end()) {
+        log_.write("File moved: " + source + " -> " + target);
+        return;
+    }
+    log_.write(writtenLine(target, partial->second));
+    partialSizes_.erase(partial);
 }
 
 }  // namespace setup

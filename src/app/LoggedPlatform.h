@@ -3,6 +3,8 @@
 #include "app/RunLog.h"
 #include "platform/Platform.h"
 
+#include <map>
+
 namespace setup {
 
 // The platform as the installer uses it, with every folder made, file written and shortcut
@@ -75,9 +77,15 @@ public:
     void closeApplications(const std::vector<std::string>& paths) override { system_.closeApplications(paths); }
     std::vector<std::string> restartApplications() override;
 
+    // Replacing a file whole.
+    void replaceFile(const std::string& source, const std::string& target) override;
+
 private:
     platform::Platform& system_;
     RunLog& log_;
+    // The lengths of the partial files written and not yet moved into place, by path: the log
+    // names a packed file once, by its own name, when it is in place.
+    std::map<std::string, std::uint64_t> partialSizes_;
 };
 
 }  // namespace setup

@@ -71,4 +71,9 @@ void SilentHost::inform(const std::string& text)
     log_.write("Message: " + text);
 }
 
+void SilentHost::note(const std::string& line)
+{
+    log_.write(line);
+}
+
 }  // namespace setup

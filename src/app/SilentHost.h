@@ -30,6 +30,7 @@ public:
     std::optional<int> offerAllUsers(const std::string& directory) override;
     install::ProgressView& showProgress() override;
     void inform(const std::string& text) override;
+    void note(const std::string& line) override;
     std::optional<platform::FileIdentity> logFile() const override { return log_.identity(); }
     install::InUseAnswer askAboutFilesInUse(const platform::FilesInUse& inUse) override { return inUse_.answer(inUse); }
 

@@ -63,4 +63,9 @@ std::optional<platform::FileIdentity> WizardHost::logFile() const
     return installer_.log().identity();
 }
 
+void WizardHost::note(const std::string& line)
+{
+    installer_.log().write(line);
+}
+
 }  // namespace setup

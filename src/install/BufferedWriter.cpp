@@ -43,6 +43,12 @@ void BufferedWriter::write(const char* data, std::size_t size)
     used_ += size;
 }
 
+std::uint64_t BufferedWriter::flushedSize()
+{
+    flush();
+    return file_->size();
+}
+
 void BufferedWriter::close()
 {
     flush();
@@ -54,6 +60,8 @@ void BufferedWriter::close()
 void BufferedWriter::abandon()
 {
     used_ = 0;
+    if (!file_)
+        return;
     auto file = std::move(file_);
     try {
         file->close();

@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -35,9 +36,13 @@ public:
         buffer_[used_++] = byte;
     }
 
+    // Writes what is buffered and returns the file's length as the system now reports it, so
+    // that a file can be checked to hold every byte the system accepted.
+    std::uint64_t flushedSize();
     // Writes what is buffered and closes the file, both checked.
     void close();
-    // Drops what is buffered and closes the file unchecked: its bytes are about to be deleted.
+    // Drops what is buffered and closes the file unchecked, if one is open: its bytes are about
+    // to be deleted.
     void abandon();
 
 private:

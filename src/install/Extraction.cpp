@@ -6,6 +6,7 @@
 #include "install/FolderRecord.h"
 #include "install/LongPath.h"
 #include "install/OwnFiles.h"
+#include "install/PartialFile.h"
 #include "install/ProgressView.h"
 #include "install/SafeName.h"
 #include "install/TreeFolders.h"
@@ -16,6 +17,7 @@
 #include "package/PackedFiles.h"
 #include "platform/Error.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -35,8 +37,14 @@ int percent(std::int64_t step, std::int64_t steps)
 class FileCopy {
 public:
     FileCopy(BufferedReader& data, const OwnFiles& ownFiles, const package::PackedFiles& files, ProgressView& view,
-             TreeFolders& folders)
-        : data_(data), ownFiles_(ownFiles), files_(files), view_(view), checksums_(files.checksums()), folders_(folders)
+             TreeFolders& folders, platform::Platform& platform)
+        : data_(data),
+          ownFiles_(ownFiles),
+          files_(files),
+          view_(view),
+          checksums_(files.checksums()),
+          folders_(folders),
+          partials_(platform)
     {
     }
 
@@ -58,42 +66,62 @@ public:
         if (isUninstallerName(name) || isFolderRecordName(name))
             throw platform::Error("Cannot create file " + path);
         folders_.makeFoldersFor(name);
+        ownFiles_.requireOther(path);
+        const auto existing = platform.attributes(path);
+        // What the move would refuse is refused before the file is copied for nothing.
+        if (existing && (*existing & (platform::Platform::ReadOnlyAttribute | platform::Platform::DirectoryAttribute)))
+            throw notPlaced(platform::IoError(platform::IoError::AccessDenied), path, existing);
         // Hashed on this thread as the bytes are written: a second thread, measured on the
         // 1 GiB benchmark on a busy machine, made the install slower, not faster.
         const auto hash = checksums_ ? platform.createSha256() : nullptr;
-        destination_.open(namingLongPath(path, [&] { return ownFiles_.createOther(path); }), hash.get());
+        PartialFile partial = namingLongPath(path, [&] { return partials_.create(folderOf(path)); });
+        destination_.open(std::move(partial.file), hash.get());
         try {
             copyContents(file);
-        } catch (const UserLeft&) {
-            // The user is leaving; an error box about the removal now would only keep them.
-            discard(platform, path);
-            throw;
-        } catch (const package::DamagedSetup&) {
-            // A file cut off by damaged data must not stay where the user would take it for the
-            // real one; the damage is what the user must hear of, not a failed removal.
-            discard(platform, path);
+            // A damaged file must not take the place of the one there, nor stay where the user
+            // would take it for the real one.
+            if (hash) {
+                const platform::Sha256Digest& expected = checksums_->digests.at(static_cast<std::size_t>(file - 1));
+                const platform::Sha256Digest found = hash->finish();
+                if (found != expected)
+                    throw package::DamagedFile(files_, name, package::hexDigest(expected), package::hexDigest(found));
+            }
+        } catch (...) {
+            // Whatever stopped the copy (a full disk, damaged data, the user leaving) is what the
+            // user must hear of, not a failed removal; the file there stays as it was.
+            destination_.abandon();
+            removeQuietly(platform, partial.path);
             throw;
         }
-        // A damaged file must not stay where the user would take it for the real one.
-        if (hash) {
-            const platform::Sha256Digest& expected = checksums_->digests.at(static_cast<std::size_t>(file - 1));
-            const platform::Sha256Digest found = hash->finish();
-            if (found != expected) {
-                platform.removeFile(path);
-                throw package::DamagedFile(files_, name, package::hexDigest(expected), package::hexDigest(found));
-            }
+        // The complete, checked file takes the place of the one there in one step.
+        try {
+            platform.replaceFile(partial.path, path);
+        } catch (const platform::IoError& error) {
+            removeQuietly(platform, partial.path);
+            throw notPlaced(error, path, existing);
         }
     }
 
 private:
-    void discard(platform::Platform& platform, const std::string& path)
+    static std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('\\') + 1); }
+
+    static void removeQuietly(platform::Platform& platform, const std::string& path)
     {
-        destination_.abandon();
         try {
             platform.removeFile(path);
         } catch (const std::exception&) {
             // Left to the caller's error, which says more.
         }
+    }
+
+    // The file there, if any, stays as it was, and the user is told which one it is.
+    static platform::IoError notPlaced(const platform::IoError& error, const std::string& path,
+                                       const std::optional<std::uint32_t>& existing)
+    {
+        const bool replacing = existing && (*existing & platform::Platform::DirectoryAttribute) == 0;
+        return platform::IoError(error.code(), std::string(error.what()) + ": the file " + path +
+                                                   (replacing ? " could not be replaced, so the earlier one is kept"
+                                                              : " could not be put in place"));
     }
 
     void copyContents(std::int64_t file)
@@ -128,6 +156,9 @@ private:
 
         view_.paintWindow();
         showOverall(file);
+        // The system took every byte; a file that holds fewer must not replace anything.
+        if (destination_.flushedSize() != static_cast<std::uint64_t>(std::max<std::int64_t>(size, 0)))
+            throw platform::IoError(platform::IoError::ShortWrite);
         destination_.close();
     }
 
@@ -146,6 +177,7 @@ private:
     const std::optional<package::ChecksumList>& checksums_;
     TreeFolders& folders_;
     BufferedWriter destination_;
+    PartialFiles partials_;
     std::int64_t copied_ = 0;
 };
 
@@ -171,7 +203,7 @@ std::vector<std::string> extractFiles(platform::File& data, const std::string& i
     const OwnFiles ownFiles(platform, data, log);
     BufferedReader reader(data);
     TreeFolders folders(platform, installPath);
-    FileCopy copy(reader, ownFiles, files, view, folders);
+    FileCopy copy(reader, ownFiles, files, view, folders, platform);
     const CopyInProgress running(view);
     for (std::int64_t file = 1; file <= files.count(); ++file)
         copy.copy(file, platform, installPath);

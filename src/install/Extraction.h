@@ -16,10 +16,11 @@ class ProgressView;
 
 // Cuts the packed files out of the data file into `installPath`, in the order of the file table, after checking the
 // whole table (see checkFileTable): the folders each entry needs are made just before it, then the file's bytes in
-// 1,024-byte blocks, then single bytes, with both bars moving. The data file is read forward from where it stands. Any
-// failure stops the copy where it arises; files already written stay. A package with a checksum list has each file
-// hashed as it is written and compared once it is complete: a file that differs is removed, and the copy stops with the
-// damaged-package error. No destination may be the data file, the program's own file or the open log `log`. Returns
+// 1,024-byte blocks, then single bytes, with both bars moving. The data file is read forward from where it stands. Each
+// file is written under a name of its own in its folder (see PartialFile.h), checked (its size; its SHA-256 when the
+// package has a checksum list) and then moved over the file of its name in one step, so that a file already there is
+// either kept whole or replaced whole. Any failure stops the copy where it arises and removes the file being written;
+// files already in place stay. A file that differs from its checksum is the damaged-package error. No destination may be the data file, the program's own file or the open log `log`. Returns
 // the folders it made inside `installPath`, each after the folder it lies in.
 std::vector<std::string> extractFiles(platform::File& data, const std::string& installPath,
                                       const package::PackedFiles& files, platform::Platform& platform,

@@ -15,14 +15,18 @@ bool isFolderRecordName(const std::string& name)
 void saveFolderRecord(platform::Platform& platform, const std::string& installPath,
                       const std::vector<std::string>& folders)
 {
-    if (folders.empty())
+    const std::string path = installPath + FolderRecordName;
+    if (folders.empty()) {
+        // An earlier version's record would name folders that this install does not have.
+        if (platform.attributes(path))
+            platform.removeFileIn(installPath, FolderRecordName);
         return;
+    }
     std::string text;
     for (const std::string& folder : folders)
         text += folder + "\r\n";
     config::ConfigList record;
     record.setText(text);
-    const std::string path = installPath + FolderRecordName;
     namingLongPath(path, [&] { record.save(platform, path); });
 }
 

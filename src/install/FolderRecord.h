@@ -10,15 +10,17 @@ class Platform;
 namespace install {
 
 // The file beside the saved configuration that names the folders the install made inside the
-// install folder, one a line, each after the folder it lies in. It is written only when the
-// install made any, so an install without folders leaves what it always left.
+// install folder (over an earlier version: those the earlier installs made that it still has, and
+// its own), one a line, each after the folder it lies in. It is written only when there are any,
+// so an install without folders leaves what it always left.
 inline const std::string FolderRecordName = "uninstall-folders.txt";
 
 // Whether a packed file's name is the folder record's, in any letter case.
 bool isFolderRecordName(const std::string& name);
 
 // Saves `folders` (paths inside the install folder) as the folder record of `installPath`
-// (ending in "\"); nothing when there are none. Throws platform::Error.
+// (ending in "\"); with none, a record there from an earlier version is removed. Throws
+// platform::Error.
 void saveFolderRecord(platform::Platform& platform, const std::string& installPath,
                       const std::vector<std::string>& folders);
 

@@ -2,6 +2,7 @@
 
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
+#include "install/EarlierVersion.h"
 #include "install/Extraction.h"
 #include "install/FileTableCheck.h"
 #include "install/FilesInUseCheck.h"
@@ -86,6 +87,8 @@ Ending install(platform::Platform& platform, const config::ConfigList& list, con
     closedApplications = freed.closedApplications;
     if (freed.left)
         return Ending::LeftBeforeCopy;
+    const RunNote note = [&](const std::string& line) { host.note(line); };
+    const auto earlier = findEarlierVersion(platform, list, installPath, note);
 
     stage = RunStage::Copying;
     ProgressView& progress = host.showProgress();
@@ -97,7 +100,15 @@ Ending install(platform::Platform& platform, const config::ConfigList& list, con
     createShortcuts(platform, list, installPath, scope);
     const std::string record = installPath + "config.txt";
     namingLongPath(record, [&] { list.save(platform, record); });
-    saveFolderRecord(platform, installPath, madeFolders);
+    if (earlier) {
+        // The new records are saved before anything of the earlier version goes, so that a run
+        // that stops in between leaves records that name only what is there or was left over.
+        const UninstallRecord next = checkRecord(list, installPath);
+        saveFolderRecord(platform, installPath, foldersMadeSoFar(*earlier, next, madeFolders));
+        removeLeftovers(platform, *earlier, next, note);
+    } else {
+        saveFolderRecord(platform, installPath, madeFolders);
+    }
     registerUninstaller(platform, list, files, installPath, source, scope);
 
     const std::string programName = list.line(config::lines::ProgramName);

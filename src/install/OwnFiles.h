@@ -20,15 +20,11 @@ public:
     // the log's if there is one.
     OwnFiles(platform::Platform& platform, platform::File& data, const std::optional<platform::FileIdentity>& log);
 
-    // Creates `destination` for writing, or empties it when it exists and is none of them.
-    // Throws platform::Error("Cannot create file DESTINATION") for one of them, the message of a
-    // file that cannot be made, naming the path so that the user can see which file was kept;
-    // otherwise the errors of Platform::createFile.
-    std::unique_ptr<platform::File> createOther(const std::string& destination) const;
-
-private:
+    // Returns when `destination` is none of them. Throws platform::Error("Cannot create file
+    // DESTINATION") for one of them, naming the path so that the user can see which file was kept.
     void requireOther(const std::string& destination) const;
 
+private:
     platform::Platform& platform_;
     std::vector<platform::FileIdentity> identities_;
 };

@@ -46,6 +46,9 @@ public:
     // The log that the run writes while it installs, which no file of the install may be;
     // nothing for a run without a log.
     virtual std::optional<platform::FileIdentity> logFile() const { return std::nullopt; }
+
+    // A line for the run's log, of what the run decided on its own; a host without a log drops it.
+    virtual void note(const std::string& line) = 0;
 };
 
 }  // namespace install

@@ -19,6 +19,8 @@ public:
     static constexpr int PathNotFound = 3;
     static constexpr int TooManyOpenFiles = 4;
     static constexpr int AccessDenied = 5;
+    static constexpr int NotSameDevice = 17;
+    static constexpr int SharingViolation = 32;
     static constexpr int FileExists = 80;
     static constexpr int ShortRead = 100;
     static constexpr int ShortWrite = 101;

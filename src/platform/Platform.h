@@ -101,6 +101,7 @@ struct FilesInUse {
 // taken from the process's current directory.
 class Platform {
 public:
+    static constexpr std::uint32_t ReadOnlyAttribute = 0x01;
     static constexpr std::uint32_t DirectoryAttribute = 0x10;
 
     virtual ~Platform() = default;
@@ -243,6 +244,16 @@ public:
     // Starts again those closed by closeApplications that registered for restart with the system,
     // and returns their names; the session ends. Throws Error when the system fails to start them.
     virtual std::vector<std::string> restartApplications() = 0;
+
+    // Replacing a file whole.
+
+    // Moves the file `source` over `target` in one step: afterwards `target` is the old file or
+    // the new one, never a mix. `target` may exist and is then replaced; both must lie on the
+    // same drive. A missing source is "File not found", a target that is a folder, read-only or
+    // the running program's file "File access denied", another drive IoError NotSameDevice (17).
+    // A target held open by another process is tried again for a short while before the
+    // sharing violation (32) is reported. Nothing changes on a failure.
+    virtual void replaceFile(const std::string& source, const std::string& target) = 0;
 };
 
 }  // namespace platform

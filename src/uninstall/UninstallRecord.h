@@ -1,61 +1,16 @@
 #pragma once
 
-#include "platform/Error.h"
-
-#include <string>
-#include <vector>
-
-namespace config {
-class ConfigList;
-}
-namespace platform {
-class Platform;
-}
+#include "install/SavedRecord.h"
 
 namespace uninstall {
 
-// No installation can be found, or what was found cannot be trusted. The message is the one
-// the user sees.
-class NoRecord : public platform::Error {
-public:
-    using platform::Error::Error;
-};
-
-// What an install left, as its saved configuration list tells it. Every name has passed the
-// same checks as at install time, so none leads outside its folder.
-struct UninstallRecord {
-    std::string programName;
-    // The install folder, ending in "\".
-    std::string installPath;
-    // Paths of the packed files inside the install folder, in table order (folder entries left out).
-    std::vector<std::string> files;
-    // Every folder inside the install folder that the table names or needs, each once.
-    std::vector<std::string> folders;
-    // The Start-menu group's name (may be empty) and the shortcuts' file names in it.
-    std::string group;
-    std::vector<std::string> shortcuts;
-};
-
-// The name of the record in the install folder: the configuration list that the install saved.
-inline const std::string RecordName = "config.txt";
-
-// Reads the list saved in `folder` (ending in "\"), with its checksum list if it has one, in its
-// package's form as an install reads a package. Throws NoRecord "No installation was found in
-// FOLDER: ..." when there is none or it cannot be read, and "The record ... is damaged: ..." when
-// its bytes are no text in that form.
-config::ConfigList loadRecord(platform::Platform& platform, const std::string& folder);
-
-// Checks `list` as the record of the install in `installPath` (ending in "\"). Throws NoRecord
-// "The record of the installation ... is damaged: WHY. Nothing was removed." for a table that
-// does not parse or that the installer would refuse (see install::checkFileTable), a shortcut
-// target that could leave its folder, a packed file named as the record, the uninstaller or
-// the folder record, or an install-folder line that does not name `installPath` itself.
-UninstallRecord checkRecord(const config::ConfigList& list, const std::string& installPath);
-
-// The folders that the install of `record` made, as its folder record names them, each before
-// the folder it lies in (deepest first along every branch).
-// Throws NoRecord, the record damaged, when it cannot be read or names a folder that the table
-// neither names nor needs.
-std::vector<std::string> madeFolders(platform::Platform& platform, const UninstallRecord& record);
+// The uninstaller reads the record that the install saved as the install itself reads an
+// earlier version's.
+using install::checkRecord;
+using install::loadRecord;
+using install::madeFolders;
+using install::NoRecord;
+using install::RecordName;
+using install::UninstallRecord;
 
 }  // namespace uninstall

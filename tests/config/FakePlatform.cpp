@@ -224,4 +224,9 @@ std::vector<std::string> FakePlatform::restartApplications()
 {
     notUsed("restartApplications");
 }
+void FakePlatform::replaceFile(const std::string&, const std::string&)
+{
+    notUsed("replaceFile");
+}
+
 }  // namespace config_test

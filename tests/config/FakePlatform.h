@@ -58,6 +58,9 @@ public:
     platform::FilesInUse filesInUse(const std::vector<std::string>& paths) override;
     void closeApplications(const std::vector<std::string>& paths) override;
     std::vector<std::string> restartApplications() override;
+
+    // Replacing a file whole.
+    void replaceFile(const std::string& source, const std::string& target) override;
 };
 
 }  // namespace config_test

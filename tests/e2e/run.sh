@@ -16,9 +16,10 @@
 # welcome text, every window driven by its keys), trees (a package whose files lie in folders),
 # files-in-use (installing over a running program that holds its DLL), mkpackage (SETUP_BUILD's
 # mkpackage.exe against NATIVE_BUILD's mkpackage: the same bytes from the same trees, and the
-# Linux tool's packages read by the Windows one); default: all. --package installs the package in DIR, made from the files
-# in SOURCE, instead of the test's own. --keep DIR keeps the Wine prefix, with what was installed
-# into it, in DIR.
+# Linux tool's packages read by the Windows one), upgrade (version 2 of a package installed over
+# version 1); default: all. --package installs the package in DIR, made from the files in SOURCE,
+# instead of the test's own. --keep DIR keeps the Wine prefix, with what was installed into it,
+# in DIR.
 #
 # Screenshots go to SETUP_BUILD/e2e-shots, Wine's output to SETUP_BUILD/e2e-logs. Each wait for a
 # window or box ends after E2E_TIMEOUT seconds (30 unless set) with a screenshot of the screen.
@@ -29,7 +30,7 @@ set -u -o pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../wine-env.sh"
 for part in layout report x11 program prefix package steps scenarios unattended uninstall signing names codepages scopes \
-    license trees inuse mkpackage; do
+    license trees inuse mkpackage upgrade; do
     . "$here/$part.sh"
 done
 
@@ -57,13 +58,13 @@ done
 [ ${#scenarios[@]} -gt 0 ] ||
     scenarios=(cancel-on-welcome missing-data questions whole-install unattended-verysilent unattended-silent
         unattended-error uninstall uninstall-links uninstall-spellings long-copy damaged-file high-dpi planted-dlls
-        single-file names profile code-pages scopes license trees files-in-use mkpackage)
+        single-file names profile code-pages scopes license trees files-in-use mkpackage upgrade)
 for name in "${scenarios[@]}"; do
     case $name in
         cancel-on-welcome | missing-data | questions | whole-install | long-copy | damaged-file) ;;
         unattended-verysilent | unattended-silent | unattended-error | uninstall | high-dpi | planted-dlls) ;;
         uninstall-links | uninstall-spellings) ;;
-        single-file | names | profile | code-pages | scopes | license | trees | files-in-use | mkpackage) ;;
+        single-file | names | profile | code-pages | scopes | license | trees | files-in-use | mkpackage | upgrade) ;;
         *) echo "$0: no scenario $name" >&2; usage ;;
     esac
 done
@@ -241,6 +242,14 @@ for name in "${scenarios[@]}"; do
             fi
             ;;
         mkpackage) scenario_mkpackage ;;
+        upgrade)
+            if upgrade_make_package 1 "$wine_work/upgrade-sources-1" "$packages/upgrade-1" &&
+                upgrade_make_package 2 "$wine_work/upgrade-sources-2" "$packages/upgrade-2"; then
+                scenario_upgrade "$packages/upgrade-1" "$packages/upgrade-2" "$wine_work/upgrade-sources-2"
+            else
+                report_not_ok "cannot make the two versions of a package"
+            fi
+            ;;
     esac
     # A scenario that stopped early may leave the installer running.
     if program_running; then

@@ -87,6 +87,7 @@ public:
         steps.push_back("files in use");
         return install::InUseAnswer::Leave;
     }
+    void note(const std::string& line) override { steps.push_back("note " + line); }
 
     std::vector<std::string> steps;
 

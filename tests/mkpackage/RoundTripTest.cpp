@@ -96,8 +96,11 @@ TEST_F(Extract, StopsWhereTheDataEndsAndKeepsWhatCameBefore)
     EXPECT_NE(result.err.find("Read beyond end of file"), std::string::npos) << result.err;
     EXPECT_NE(result.err.find("mkpackage check"), std::string::npos) << result.err;
     EXPECT_EQ(readFile(path("installed/a.txt")), patternBytes(1500, 1));
-    // A short block is never written: only the first of b.txt's two blocks arrives.
-    EXPECT_EQ(readFile(path("installed/b.txt")), patternBytes(2048, 2).substr(0, 1024));
+    // The file that the data ends in is not left at all, under its name or another.
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(path("installed")))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"a.txt"});
 }
 
 TEST_F(Extract, RefusesToExtractIntoThePackage)

@@ -355,4 +355,25 @@ TEST_F(SimPlatformTest, TheProgramGoesAtExitOnlyAfterCodeZeroAndWithATemporaryFo
     }
 }
 
+// A move between drives would be a copy that could stop half way, and the running program's image
+// cannot be replaced: both are refused and nothing moves.
+TEST_F(SimPlatformTest, ReplacementIsRefusedAcrossDrivesAndOverTheRunningProgram)
+{
+    writeHostFile(hostD() / "Work" / "new.tmp", "new");
+    writeHostFile(hostC() / "Data" / "setup.exe", "running");
+    settings_.programFile = "C:\\Data\\setup.exe";
+    SimPlatform sim(settings_);
+
+    EXPECT_EQ(ioErrorCode([&] { sim.replaceFile("D:\\Work\\new.tmp", "C:\\Data\\File.txt"); }),
+              IoError::NotSameDevice);
+    writeHostFile(hostC() / "Data" / "new.tmp", "new");
+    EXPECT_EQ(ioErrorCode([&] { sim.replaceFile("C:\\Data\\new.tmp", "C:\\Data\\SETUP.exe"); }),
+              IoError::AccessDenied);
+
+    EXPECT_EQ(hostContents(hostC() / "Data" / "File.TXT"), "contents");
+    EXPECT_EQ(hostContents(hostC() / "Data" / "setup.exe"), "running");
+    EXPECT_EQ(hostContents(hostD() / "Work" / "new.tmp"), "new");
+    EXPECT_EQ(hostContents(hostC() / "Data" / "new.tmp"), "new");
+}
+
 }  // namespace

@@ -107,12 +107,12 @@ TEST_F(CopyScenario, TheOverallBarPassesEveryPercentForOverAHundredFiles)
 
 struct ShortDataCase {
     std::vector<PackedFile> files;
-    std::size_t lastFileHolds;  // bytes, when the data file lacks one byte
 };
 
 class ShortDataFile : public CopyScenario, public ::testing::WithParamInterface<ShortDataCase> {};
 
-// The last file keeps every single byte read before the end, but never a short block.
+// The file that the data runs out in is not left at all, whether it stops in a block or in the
+// single bytes after the last one: no part of it can pass for the whole. The files before it stay.
 TEST_P(ShortDataFile, StopsInTheLastFileWithReadBeyondEndOfFile)
 {
     Package package = makePackage(GetParam().files);
@@ -128,27 +128,32 @@ TEST_P(ShortDataFile, StopsInTheLastFileWithReadBeyondEndOfFile)
                                                           "> ok",
                                                           "idle Formx",
                                                       }));
-    EXPECT_EQ(readFile(InstallFolder + GetParam().files[last - 1].name),
-              package.bytesOf(last).substr(0, GetParam().lastFileHolds));
-    EXPECT_FALSE(exists(InstallFolder + "config.txt"));
+    std::set<std::string> complete{InstallFolder.substr(0, InstallFolder.size() - 1)};
+    for (std::size_t file = 1; file < last; ++file) {
+        complete.insert(InstallFolder + GetParam().files[file - 1].name);
+        EXPECT_EQ(readFile(InstallFolder + GetParam().files[file - 1].name), package.bytesOf(file));
+    }
+    EXPECT_EQ(entriesUnder(InstallFolder.substr(0, InstallFolder.size() - 1)), complete);
 }
 
 INSTANTIATE_TEST_SUITE_P(CopyScenario, ShortDataFile,
-                         ::testing::Values(ShortDataCase{{{"demo.exe", 1500}, {"readme.txt", 2048}}, 1024},
-                                           ShortDataCase{{{"demo.exe", 1500}, {"readme.txt", 2050}}, 2049},
-                                           ShortDataCase{{{"one.bin", 1023}}, 1022},
-                                           ShortDataCase{{{"one.bin", 1024}}, 0}));
+                         ::testing::Values(ShortDataCase{{{"demo.exe", 1500}, {"readme.txt", 2048}}},
+                                           ShortDataCase{{{"demo.exe", 1500}, {"readme.txt", 2050}}},
+                                           ShortDataCase{{{"one.bin", 1023}}},
+                                           ShortDataCase{{{"one.bin", 1024}}}));
 
 struct FullDiskCase {
     std::uint64_t writableBytes;
     bool shortcuts;
     std::string message;
-    std::size_t readmeHolds;
+    bool readmeWhole;    // or not there at all
     bool configCreated;  // and left empty
 };
 
 class FullDisk : public CopyScenario, public ::testing::WithParamInterface<FullDiskCase> {};
 
+// The file that the disk ran full in is not left, nor anything under another name: the files
+// before it stay whole.
 TEST_P(FullDisk, StopsTheRunWhereTheDiskRanFull)
 {
     Package package = demoPackage();
@@ -168,18 +173,23 @@ TEST_P(FullDisk, StopsTheRunWhereTheDiskRanFull)
                                                           "idle Formx",
                                                       }));
     EXPECT_EQ(readFile(InstallFolder + "demo.exe"), package.data.substr(0, 1500));
-    EXPECT_EQ(readFile(InstallFolder + "readme.txt"), package.data.substr(1500, GetParam().readmeHolds));
-    if (GetParam().configCreated)
+    std::set<std::string> entries{InstallFolder.substr(0, InstallFolder.size() - 1), InstallFolder + "demo.exe"};
+    if (GetParam().readmeWhole) {
+        EXPECT_EQ(readFile(InstallFolder + "readme.txt"), package.data.substr(1500, 2048));
+        entries.insert(InstallFolder + "readme.txt");
+    }
+    if (GetParam().configCreated) {
         EXPECT_EQ(readFile(InstallFolder + "config.txt"), "");
-    else
-        EXPECT_FALSE(exists(InstallFolder + "config.txt"));
+        entries.insert(InstallFolder + "config.txt");
+    }
+    EXPECT_EQ(entriesUnder(InstallFolder.substr(0, InstallFolder.size() - 1)), entries);
 }
 
 INSTANTIATE_TEST_SUITE_P(CopyScenario, FullDisk,
-                         ::testing::Values(FullDiskCase{2000, false, "Disk full.", 500, false},
-                                           FullDiskCase{1500 + 1024, false, "Disk full.", 1024, false},
-                                           FullDiskCase{3548, false, "Disk full.", 2048, true},
-                                           FullDiskCase{3548, true, "I/O error 112.", 2048, false}));
+                         ::testing::Values(FullDiskCase{2000, false, "Disk full.", false, false},
+                                           FullDiskCase{1500 + 1024, false, "Disk full.", false, false},
+                                           FullDiskCase{3548, false, "Disk full.", true, true},
+                                           FullDiskCase{3548, true, "I/O error 112.", true, false}));
 
 }  // namespace
 }  // namespace scenario

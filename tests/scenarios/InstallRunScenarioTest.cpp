@@ -229,7 +229,8 @@ TEST_F(InstallRunScenario, ASecondRunAfterAFailedOneStartsOver)
                                      "progress Gaugeform.Progress 50",
                                      "text Gaugeform.Working highspeed",
                                      "progress Gaugeform.ProgressBar 100",
-                                     error("File access denied."),
+                                     error("File access denied: the file C:\\pkg\\DemoWriter\\readme.txt could not be "
+                                           "replaced, so the earlier one is kept."),
                                      "> ok",
                                      "> click Formx.Go",
                                      "show ULAform",

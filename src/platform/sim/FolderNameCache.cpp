@@ -71,6 +71,16 @@ void FolderNameCache::added(const std::string& folder, const struct stat& status
     }
 }
 
+void FolderNameCache::renamed(const std::string& folder, const struct stat& statusBefore, const std::string& from,
+                              const std::string& to)
+{
+    if (Listing* listing = followChange(folder, statusBefore)) {
+        listing->byCaseKey.erase(caseKey(from));
+        // A replaced entry keeps its spelling on the host, which the rename took over.
+        listing->byCaseKey.emplace(caseKey(to), to);
+    }
+}
+
 FolderNameCache::Listing* FolderNameCache::followChange(const std::string& folder, const struct stat& statusBefore)
 {
     const auto listing = listings_.find(folder);

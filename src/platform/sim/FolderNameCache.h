@@ -25,6 +25,12 @@ public:
     // `statusBefore`.
     void added(const std::string& folder, const struct stat& statusBefore, const std::string& name);
 
+    // Records that the sim renamed `from` in `folder` to `to`, over an entry of that name if there
+    // was one; the folder's status before that was `statusBefore`. A folder of thousands of files
+    // is then not listed again after each of them.
+    void renamed(const std::string& folder, const struct stat& statusBefore, const std::string& from,
+                 const std::string& to);
+
     // Records that the sim deleted an entry of `folder`: it is listed afresh on next need.
     void forget(const std::string& folder) { listings_.erase(folder); }
 

@@ -104,6 +104,19 @@ void HostLocator::created(const HostEntry& made)
     names_.added(made.path.substr(0, slash), made.status, made.path.substr(slash + 1));
 }
 
+void HostLocator::renamed(const HostEntry& from, const HostEntry& to, const struct stat& folderStatus)
+{
+    const auto slash = from.path.rfind('/');
+    const std::string folder = from.path.substr(0, slash);
+    const auto toSlash = to.path.rfind('/');
+    if (to.path.compare(0, toSlash, folder) != 0 || toSlash != slash) {
+        removed(from);
+        names_.forget(to.path.substr(0, toSlash));
+        return;
+    }
+    names_.renamed(folder, folderStatus, from.path.substr(slash + 1), to.path.substr(toSlash + 1));
+}
+
 void HostLocator::removed(const HostEntry& gone)
 {
     names_.forget(gone.path.substr(0, gone.path.rfind('/')));

@@ -41,6 +41,9 @@ public:
 
     // Tells the locator that the sim has made the missing entry `made`.
     void created(const HostEntry& made);
+    // Tells the locator that the sim has renamed the file `from` to `to` (an existing file it
+    // replaced, or a missing entry); `folderStatus` is the status of `from`'s folder before.
+    void renamed(const HostEntry& from, const HostEntry& to, const struct stat& folderStatus);
     // Tells the locator that the sim has deleted the entry `gone`.
     void removed(const HostEntry& gone);
 

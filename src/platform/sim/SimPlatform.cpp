@@ -7,6 +7,7 @@
 #include "platform/sim/HostFolderEntries.h"
 #include "platform/sim/HostIdentity.h"
 #include "platform/sim/PathLimits.h"
+#include "platform/sim/ReadOnly.h"
 #include "platform/sim/OpenSslSha256.h"
 #include "platform/sim/SimFile.h"
 #include "platform/sim/SimShellLink.h"
@@ -23,13 +24,6 @@ constexpr std::uint32_t ReadOnlyAttribute = 0x01;
 constexpr std::uint32_t ArchiveAttribute = 0x20;
 
 using Kind = HostEntry::Kind;
-
-// The read-only attribute of Windows is a file without any write permission bit; the bits are
-// looked at here because root may write to such a file on the host.
-bool isReadOnly(const struct stat& status)
-{
-    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-}
 
 bool isSubdirectory(const std::string& folder, const dirent& entry)
 {

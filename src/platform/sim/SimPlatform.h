@@ -65,6 +65,9 @@ public:
     void closeApplications(const std::vector<std::string>& paths) override;
     std::vector<std::string> restartApplications() override;
 
+    // Replacing a file whole.
+    void replaceFile(const std::string& source, const std::string& target) override;
+
     bool isElevated() override;
     std::string userProgramFilesFolder() override;
     std::string commonProgramsFolder() override;

@@ -54,6 +54,9 @@ public:
     void closeApplications(const std::vector<std::string>& paths) override;
     std::vector<std::string> restartApplications() override;
 
+    // Replacing a file whole.
+    void replaceFile(const std::string& source, const std::string& target) override;
+
 private:
     unsigned codePage_;
     // Opened on the first SHA-256 asked for, then kept for every other.

@@ -1,4 +1,4 @@
-#include "uninstall/UninstallRecord.h"
+#include "install/SavedRecord.h"
 
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-namespace uninstall {
+namespace install {
 
 namespace {
 
@@ -165,4 +165,4 @@ UninstallRecord checkRecord(const config::ConfigList& list, const std::string& i
     }
 }
 
-}  // namespace uninstall
+}  // namespace install

@@ -1,0 +1,105 @@
+#include "install/EarlierVersion.h"
+
+#include "config/ConfigList.h"
+#include "install/UninstallEntry.h"
+#include "platform/Error.h"
+#include "platform/Platform.h"
+#include "platform/UnicodeCase.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace install {
+
+namespace {
+
+// What Windows answers for a folder that still holds something (ERROR_DIR_NOT_EMPTY).
+constexpr int DirectoryNotEmpty = 145;
+
+// Paths as Windows tells them apart, looked up at once: a package of tens of thousands of files
+// must not compare each earlier file with each new one.
+class PathSet {
+public:
+    explicit PathSet(const std::vector<std::string>& paths)
+    {
+        for (const std::string& path : paths)
+            keys_.insert(platform::upperCaseName(path));
+    }
+
+    bool contains(const std::string& path) const { return keys_.count(platform::upperCaseName(path)) != 0; }
+
+private:
+    std::unordered_set<std::string> keys_;
+};
+
+std::string folderOf(const std::string& path)
+{
+    return path.substr(0, path.rfind('\\') + 1);
+}
+
+std::string nameOf(const std::string& path)
+{
+    return path.substr(folderOf(path).size());
+}
+
+}  // namespace
+
+std::optional<EarlierVersion> findEarlierVersion(platform::Platform& platform, const config::ConfigList& list,
+                                                 const std::string& installPath, const RunNote& note)
+{
+    if (!hasOwnFolder(list) || !platform.attributes(installPath + RecordName))
+        return std::nullopt;
+    try {
+        EarlierVersion earlier{checkRecord(loadRecord(platform, installPath), installPath), {}};
+        earlier.madeFolders = madeFolders(platform, earlier.record);
+        // Read deepest first, for removing; kept in the order made, for the new record.
+        std::reverse(earlier.madeFolders.begin(), earlier.madeFolders.end());
+        return earlier;
+    } catch (const NoRecord& damaged) {
+        note("The files of the earlier version were kept: " + std::string(damaged.what()));
+        return std::nullopt;
+    }
+}
+
+std::vector<std::string> foldersMadeSoFar(const EarlierVersion& earlier, const UninstallRecord& next,
+                                          const std::vector<std::string>& madeNow)
+{
+    const PathSet kept(next.folders);
+    std::vector<std::string> made;
+    for (const std::string& folder : earlier.madeFolders)
+        if (kept.contains(folder))
+            made.push_back(folder);
+    made.insert(made.end(), madeNow.begin(), madeNow.end());
+    return made;
+}
+
+void removeLeftovers(platform::Platform& platform, const EarlierVersion& earlier, const UninstallRecord& next,
+                     const RunNote& note)
+{
+    const std::string& installPath = next.installPath;
+    const PathSet nextFiles(next.files);
+    const PathSet nextFolders(next.folders);
+    for (const std::string& file : earlier.record.files) {
+        if (nextFiles.contains(file))
+            continue;
+        try {
+            platform.removeFileIn(installPath + folderOf(file), nameOf(file));
+        } catch (const platform::IoError& error) {
+            if (error.code() != platform::IoError::FileNotFound)
+                note("Kept from the earlier version: " + installPath + file + " (" + error.what() + ")");
+        }
+    }
+    // Deepest first, so that a folder emptied by the one inside it going can go too.
+    for (auto folder = earlier.madeFolders.rbegin(); folder != earlier.madeFolders.rend(); ++folder) {
+        if (nextFolders.contains(*folder) || !platform.directoryExists(installPath + *folder))
+            continue;
+        try {
+            platform.removeFolderIn(installPath + folderOf(*folder), nameOf(*folder));
+        } catch (const platform::IoError& error) {
+            const std::string why = error.code() == DirectoryNotEmpty ? "it holds other files" : error.what();
+            note("Kept from the earlier version: " + installPath + *folder + "\\ (" + why + ")");
+        }
+    }
+}
+
+}  // namespace install

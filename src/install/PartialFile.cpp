@@ -1,0 +1,60 @@
+#include "install/PartialFile.h"
+
+#include "platform/AsciiCase.h"
+#include "platform/Error.h"
+
+#include <cctype>
+#include <cstdio>
+
+namespace install {
+
+namespace {
+
+constexpr char Prefix[] = "~t";
+constexpr char Extension[] = ".tmp";
+constexpr std::size_t Digits = 5;
+constexpr std::size_t NameLength = sizeof Prefix - 1 + Digits + sizeof Extension - 1;
+// Enough that only a folder crowded with such names on purpose runs out.
+constexpr int Attempts = 64;
+
+std::string lastName(const std::string& path)
+{
+    const auto separator = path.find_last_of("\\/:");
+    return separator == std::string::npos ? path : path.substr(separator + 1);
+}
+
+}  // namespace
+
+bool isPartialFileName(const std::string& path)
+{
+    const std::string name = platform::lowerAscii(lastName(path));
+    if (name.size() != NameLength || name.compare(0, sizeof Prefix - 1, Prefix) != 0 ||
+        name.compare(NameLength - (sizeof Extension - 1), std::string::npos, Extension) != 0)
+        return false;
+    for (std::size_t at = sizeof Prefix - 1; at < sizeof Prefix - 1 + Digits; ++at)
+        if (!std::isxdigit(static_cast<unsigned char>(name[at])))
+            return false;
+    return true;
+}
+
+PartialFiles::PartialFiles(platform::Platform& platform) : platform_(platform), random_(std::random_device{}())
+{
+}
+
+PartialFile PartialFiles::create(const std::string& folder)
+{
+    std::uniform_int_distribution<unsigned> digits(0, (1u << (4 * Digits)) - 1);
+    for (int attempt = 1;; ++attempt) {
+        char name[NameLength + 1];
+        std::snprintf(name, sizeof name, "%s%05x%s", Prefix, digits(random_), Extension);
+        const std::string path = folder + name;
+        try {
+            return {path, platform_.createNewFile(path)};
+        } catch (const platform::IoError& error) {
+            if (error.code() != platform::IoError::FileExists || attempt == Attempts)
+                throw;
+        }
+    }
+}
+
+}  // namespace install

@@ -1,0 +1,50 @@
+# Version 1 of a package installed silently by setup.exe, then version 2 over it: the changed file
+# replaced, the new one added, what version 2 no longer packs removed with the folder it leaves
+# empty, the user's own file kept, and nothing left under a partial name. Sourced by run.sh; every
+# name starts with "upgrade_". Builds its packages with trees_make_package (trees.sh).
+
+upgrade_program="Upgrade Writer"
+upgrade_folder="UpgradeWriter"
+upgrade_group="Upgrade Tools"
+
+# Makes version $1 (1 or 2) from folder $2 into package folder $3. Each version's files are drawn
+# afresh, so the program's file differs between them.
+upgrade_make_package() {
+    local trees_program=$upgrade_program trees_folder=$upgrade_folder trees_group=$upgrade_group trees_entries
+    case $1 in
+        1) trees_entries=('bin\app.exe' 'bin\old.dll' 'plugins\legacy.dll' 'docs\readme.txt') ;;
+        2) trees_entries=('bin\app.exe' 'bin\new.dll' 'docs\readme.txt') ;;
+    esac
+    trees_make_package "$2" "$3"
+}
+
+# Package folders $1 (version 1) and $2 (version 2), made from source folder $3 (version 2's).
+scenario_upgrade() {
+    local installed_folder install_path="$default_directory\\$upgrade_folder\\"
+    installed_folder=$(prefix_host_path "$install_path") || { report_not_ok "cannot find the install folder"; return 1; }
+
+    unattended_run "$1" /VERYSILENT
+    report_equal "version 1 installed, exit code" "$program_status" 0
+    printf 'the user'"'"'s\r\n' >"$installed_folder/docs/notes.txt" && wine_give_to_user "$installed_folder"
+
+    unattended_run "$2" /VERYSILENT
+    report_equal "version 2 installed over it, exit code" "$program_status" 0
+    report_equal "what version 2 no longer packs is gone, the user's file stays" \
+        "$(trees_listing "$installed_folder")" \
+        "$(printf '%s\n' bin bin/app.exe bin/new.dll config.txt docs docs/notes.txt docs/readme.txt \
+            uninstall-folders.txt uninstall.exe)"
+    local entry
+    for entry in 'bin\app.exe' 'bin\new.dll' 'docs\readme.txt'; do
+        report_equal "$entry is version 2's (SHA-256)" \
+            "$(scenario_sha256 "$installed_folder/${entry//\\//}")" "$(scenario_sha256 "$3/${entry//\\//}")"
+    done
+    report_equal "the folder record names version 2's folders" \
+        "$(tr -d '\r' <"$installed_folder/uninstall-folders.txt")" "$(printf '%s\n' bin docs)"
+
+    program_file=uninstall.exe unattended_run "$installed_folder" /S
+    report_equal "silent uninstall, exit code" "$program_status" 0
+    report_check "the uninstaller and its copy are gone within $uninstall_helper_seconds s" uninstall_wait_helper
+    report_equal "only the user's file and its folder stay" "$(trees_listing "$installed_folder")" \
+        "$(printf '%s\n' docs docs/notes.txt)"
+    rm -rf "$installed_folder"
+}
