@@ -107,14 +107,19 @@ TEST_F(FilesInUseScenario, UnattendedRunsCloseTheProgramOnlyWithTheSwitch)
     }
 }
 
-// A program that holds a file from the moment given in the script on refuses the copy there.
+// A program that holds a file from the moment given in the script on refuses the copy there: the
+// file is named, keeps its earlier bytes, and the files before it are the new ones.
 TEST_F(FilesInUseScenario, AFileTakenDuringTheCopyRefusesItsWriting)
 {
     const std::string readme = InstallFolder + "readme.txt";
+    writeFile(readme, OldBytes);
     const Session session = runWith("/SILENT /LOG=C:\\late.log", {"after 1500 lock " + readme + " Viewer"});
 
     EXPECT_THAT(session.transcript, Contains("exit 4"));
-    EXPECT_THAT(logEvents("C:\\late.log"), Contains(testing::HasSubstr("I/O error 32")));
+    EXPECT_THAT(logEvents("C:\\late.log"),
+                Contains(testing::HasSubstr("I/O error 32: the file " + readme +
+                                            " could not be replaced, so the earlier one is kept")));
+    EXPECT_EQ(readFile(readme), OldBytes);
     EXPECT_TRUE(demoReplaced());
 }
 

@@ -7,7 +7,6 @@ enum WindowsError : int {
     InvalidHandle = 6,
     WriteProtected = 19,
     GeneralFailure = 31,
-    SharingViolation = 32,
     DiskFull = 112,
     DirectoryNotEmpty = 145,
     InvalidName = 123,

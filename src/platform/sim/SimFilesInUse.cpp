@@ -18,7 +18,7 @@ std::string SimPlatform::heldFileKey(const std::string& path) const
 void SimPlatform::requireNotHeld(const WindowsPath& resolved) const
 {
     if (otherApplications_->holder(upperCaseName(resolved.text())))
-        throw IoError(SharingViolation);
+        throw IoError(IoError::SharingViolation);
 }
 
 void SimPlatform::holdFile(const std::string& path, const std::string& application)
