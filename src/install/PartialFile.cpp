@@ -4,7 +4,7 @@
 #include "platform/Error.h"
 
 #include <cctype>
-#include <cstdio>
+#include <chrono>
 
 namespace install {
 
@@ -23,6 +23,16 @@ std::string lastName(const std::string& path)
     return separator == std::string::npos ? path : path.substr(separator + 1);
 }
 
+// The number's last Digits hexadecimal digits, leading zeros included. Written out by hand: the C
+// library's formatting would bring its whole printf into the program.
+std::string hexDigits(unsigned number)
+{
+    std::string digits(Digits, '0');
+    for (std::size_t at = Digits; at-- > 0; number >>= 4)
+        digits[at] = "0123456789abcdef"[number & 0xf];
+    return digits;
+}
+
 }  // namespace
 
 bool isPartialFileName(const std::string& path)
@@ -37,7 +47,12 @@ bool isPartialFileName(const std::string& path)
     return true;
 }
 
-PartialFiles::PartialFiles(platform::Platform& platform) : platform_(platform), random_(std::random_device{}())
+// The names need not be secret, only unlikely to be taken, since a taken one is passed over and
+// nothing is written through a name made by someone else: the clock seeds them, as the system's
+// random source would cost the program 40 KiB.
+PartialFiles::PartialFiles(platform::Platform& platform)
+    : platform_(platform),
+      random_(static_cast<std::uint_fast32_t>(std::chrono::steady_clock::now().time_since_epoch().count()))
 {
 }
 
@@ -45,9 +60,7 @@ PartialFile PartialFiles::create(const std::string& folder)
 {
     std::uniform_int_distribution<unsigned> digits(0, (1u << (4 * Digits)) - 1);
     for (int attempt = 1;; ++attempt) {
-        char name[NameLength + 1];
-        std::snprintf(name, sizeof name, "%s%05x%s", Prefix, digits(random_), Extension);
-        const std::string path = folder + name;
+        const std::string path = folder + Prefix + hexDigits(digits(random_)) + Extension;
         try {
             return {path, platform_.createNewFile(path)};
         } catch (const platform::IoError& error) {

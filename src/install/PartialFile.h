@@ -31,7 +31,7 @@ public:
 
 private:
     platform::Platform& platform_;
-    std::mt19937 random_;
+    std::minstd_rand random_;
 };
 
 }  // namespace install
