@@ -20,7 +20,6 @@
 namespace platform::sim {
 namespace {
 
-constexpr std::uint32_t ReadOnlyAttribute = 0x01;
 constexpr std::uint32_t ArchiveAttribute = 0x20;
 
 using Kind = HostEntry::Kind;
