@@ -90,29 +90,20 @@ public:
             // Whatever stopped the copy (a full disk, damaged data, the user leaving) is what the
             // user must hear of, not a failed removal; the file there stays as it was.
             destination_.abandon();
-            removeQuietly(platform, partial.path);
+            partials_.discard(partial.path);
             throw;
         }
         // The complete, checked file takes the place of the one there in one step.
         try {
             platform.replaceFile(partial.path, path);
         } catch (const platform::IoError& error) {
-            removeQuietly(platform, partial.path);
+            partials_.discard(partial.path);
             throw notPlaced(error, path, existing);
         }
     }
 
 private:
     static std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('\\') + 1); }
-
-    static void removeQuietly(platform::Platform& platform, const std::string& path)
-    {
-        try {
-            platform.removeFile(path);
-        } catch (const std::exception&) {
-            // Left to the caller's error, which says more.
-        }
-    }
 
     // The file there, if any, stays as it was, and the user is told which one it is.
     static platform::IoError notPlaced(const platform::IoError& error, const std::string& path,

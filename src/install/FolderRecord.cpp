@@ -2,6 +2,7 @@
 
 #include "config/ConfigList.h"
 #include "install/LongPath.h"
+#include "install/PartialFile.h"
 #include "platform/Platform.h"
 #include "platform/UnicodeCase.h"
 
@@ -27,7 +28,7 @@ void saveFolderRecord(platform::Platform& platform, const std::string& installPa
         text += folder + "\r\n";
     config::ConfigList record;
     record.setText(text);
-    namingLongPath(path, [&] { record.save(platform, path); });
+    namingLongPath(path, [&] { saveWhole(platform, record, path); });
 }
 
 std::vector<std::string> readFolderRecord(platform::Platform& platform, const std::string& installPath)

@@ -10,6 +10,7 @@
 #include "install/InstallPath.h"
 #include "install/LogPlace.h"
 #include "install/LongPath.h"
+#include "install/PartialFile.h"
 #include "install/PathLengthCheck.h"
 #include "install/ProductFolder.h"
 #include "install/RunHost.h"
@@ -99,7 +100,7 @@ Ending install(platform::Platform& platform, const config::ConfigList& list, con
 
     createShortcuts(platform, list, installPath, scope);
     const std::string record = installPath + "config.txt";
-    namingLongPath(record, [&] { list.save(platform, record); });
+    namingLongPath(record, [&] { saveWhole(platform, list, record); });
     if (earlier) {
         // The new records are saved before anything of the earlier version goes, so that a run
         // that stops in between leaves records that name only what is there or was left over.

@@ -58,6 +58,7 @@ PartialFiles::PartialFiles(platform::Platform& platform)
 
 PartialFile PartialFiles::create(const std::string& folder)
 {
+    removeLeftPartials(folder);
     std::uniform_int_distribution<unsigned> digits(0, (1u << (4 * Digits)) - 1);
     for (int attempt = 1;; ++attempt) {
         const std::string path = folder + Prefix + hexDigits(digits(random_)) + Extension;
@@ -68,6 +69,53 @@ PartialFile PartialFiles::create(const std::string& folder)
                 throw;
         }
     }
+}
+
+void PartialFiles::discard(const std::string& path)
+{
+    try {
+        platform_.removeFile(path);
+    } catch (const std::exception&) {
+    }
+}
+
+void PartialFiles::removeLeftPartials(const std::string& folder)
+{
+    if (!swept_.insert(folder).second)
+        return;
+    for (const std::string& name : platform_.directoryEntries(folder)) {
+        if (!isPartialFileName(name))
+            continue;
+        try {
+            platform_.removeFileIn(folder, name);
+        } catch (const platform::Error&) {
+            // A folder of that name, or a file another run still writes: not ours to take.
+        }
+    }
+}
+
+void writeWhole(platform::Platform& platform, const std::string& path,
+                const std::function<void(std::unique_ptr<platform::File>)>& write)
+{
+    PartialFiles partials(platform);
+    PartialFile partial = partials.create(path.substr(0, path.rfind('\\') + 1));
+    try {
+        write(std::move(partial.file));
+        platform.replaceFile(partial.path, path);
+    } catch (...) {
+        partials.discard(partial.path);
+        throw;
+    }
+}
+
+void saveWhole(platform::Platform& platform, const config::ConfigList& list, const std::string& path)
+{
+    const std::string text = list.text();
+    writeWhole(platform, path, [&](std::unique_ptr<platform::File> file) {
+        if (file->write(text.data(), text.size()) != text.size())
+            throw platform::IoError(platform::IoError::ShortWrite);
+        file->close();
+    });
 }
 
 }  // namespace install

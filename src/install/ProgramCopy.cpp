@@ -2,6 +2,7 @@
 
 #include "install/BufferedWriter.h"
 #include "install/LongPath.h"
+#include "install/PartialFile.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
 
@@ -30,20 +31,26 @@ void copyProgram(platform::Platform& platform, const std::string& source, std::u
                  const std::string& destination, std::optional<std::uint64_t> clearedAt)
 {
     const auto from = platform.openForReading(source);
-    BufferedWriter to;
-    to.open(namingLongPath(destination, [&] { return platform.createFile(destination); }));
-    std::vector<char> block(BlockSize);
-    for (std::uint64_t left = length; left > 0;) {
-        const std::size_t read =
-            from->read(block.data(), static_cast<std::size_t>(std::min<std::uint64_t>(left, BlockSize)));
-        if (read == 0)
-            throw platform::IoError(platform::IoError::ShortRead);
-        if (clearedAt)
-            clearWithin(block, read, length - left, *clearedAt);
-        to.write(block.data(), read);
-        left -= read;
-    }
-    to.close();
+    // Written whole or not at all, as the packed files are: an uninstaller cut short by a full
+    // disk would leave an install that nothing can remove.
+    namingLongPath(destination, [&] {
+        writeWhole(platform, destination, [&](std::unique_ptr<platform::File> file) {
+            BufferedWriter to;
+            to.open(std::move(file));
+            std::vector<char> block(BlockSize);
+            for (std::uint64_t left = length; left > 0;) {
+                const std::size_t read =
+                    from->read(block.data(), static_cast<std::size_t>(std::min<std::uint64_t>(left, BlockSize)));
+                if (read == 0)
+                    throw platform::IoError(platform::IoError::ShortRead);
+                if (clearedAt)
+                    clearWithin(block, read, length - left, *clearedAt);
+                to.write(block.data(), read);
+                left -= read;
+            }
+            to.close();
+        });
+    });
     from->close();
 }
 

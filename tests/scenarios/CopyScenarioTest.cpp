@@ -146,14 +146,13 @@ struct FullDiskCase {
     std::uint64_t writableBytes;
     bool shortcuts;
     std::string message;
-    bool readmeWhole;    // or not there at all
-    bool configCreated;  // and left empty
+    bool readmeWhole;  // or not there at all
 };
 
 class FullDisk : public CopyScenario, public ::testing::WithParamInterface<FullDiskCase> {};
 
 // The file that the disk ran full in is not left, nor anything under another name: the files
-// before it stay whole.
+// before it stay whole, and config.txt, the record, is there whole or not at all.
 TEST_P(FullDisk, StopsTheRunWhereTheDiskRanFull)
 {
     Package package = demoPackage();
@@ -178,18 +177,14 @@ TEST_P(FullDisk, StopsTheRunWhereTheDiskRanFull)
         EXPECT_EQ(readFile(InstallFolder + "readme.txt"), package.data.substr(1500, 2048));
         entries.insert(InstallFolder + "readme.txt");
     }
-    if (GetParam().configCreated) {
-        EXPECT_EQ(readFile(InstallFolder + "config.txt"), "");
-        entries.insert(InstallFolder + "config.txt");
-    }
     EXPECT_EQ(entriesUnder(InstallFolder.substr(0, InstallFolder.size() - 1)), entries);
 }
 
 INSTANTIATE_TEST_SUITE_P(CopyScenario, FullDisk,
-                         ::testing::Values(FullDiskCase{2000, false, "Disk full.", false, false},
-                                           FullDiskCase{1500 + 1024, false, "Disk full.", false, false},
-                                           FullDiskCase{3548, false, "Disk full.", true, true},
-                                           FullDiskCase{3548, true, "I/O error 112.", true, false}));
+                         ::testing::Values(FullDiskCase{2000, false, "Disk full.", false},
+                                           FullDiskCase{1500 + 1024, false, "Disk full.", false},
+                                           FullDiskCase{3548, false, "Disk full.", true},
+                                           FullDiskCase{3548, true, "I/O error 112.", true}));
 
 }  // namespace
 }  // namespace scenario

@@ -123,6 +123,50 @@ TEST_F(Upgrade, ReinstallingTheSameVersionRemovesNothing)
     EXPECT_THAT(readFile(Log), Not(HasSubstr("removed")));
 }
 
+// A run that was killed could not remove its partial files; the next run into those folders
+// does, and leaves the user's files, whatever they are called, where they are.
+TEST_F(Upgrade, RemovesThePartialFilesOfARunThatWasKilled)
+{
+    installVersion(version1());
+    const std::set<std::string> userFiles{InstallFolder + "~t.tmp", InstallFolder + "bin\\~t1234.tmp",
+                                          InstallFolder + "bin\\~t0a1b2.txt"};
+    for (const std::string& file : userFiles)
+        writeFile(file, "the user's");
+    writeFile(InstallFolder + "~tc0ffe.tmp", "half");
+    writeFile(InstallFolder + "bin\\~T0A1B2.TMP", "half");
+    writeFile(InstallFolder + "docs\\~t99999.tmp", "half");
+
+    installVersion(version2());
+
+    std::set<std::string> expected = userFiles;
+    for (const std::string& entry : entriesUnder(InstallFolder))
+        if (entry.find('~') == std::string::npos)
+            expected.insert(entry);
+    EXPECT_EQ(entriesUnder(InstallFolder), expected);
+}
+
+// The records and the uninstaller are written whole or not at all: wherever a full disk stops
+// the run, config.txt is version 1's or version 2's, never cut, and the uninstaller that version
+// 1 left is there, whole, to remove what is installed; so a run of version 1 over it goes through.
+TEST_F(Upgrade, AFullDiskNeverCutsTheRecordsOrTheUninstaller)
+{
+    installVersion(version1());
+    const std::set<std::string> wholeRecords{version1().configText(), version2().configText()};
+    std::set<std::string> endings;
+    for (std::uint64_t limit = 3300; limit <= 5700; limit += 50) {
+        SCOPED_TRACE("with " + std::to_string(limit) + " bytes to write");
+        settings.drives['C'].writeLimit = limit;
+        writePackage(version2());
+        endings.insert(runWith("/S").transcript.back());
+        EXPECT_EQ(readFile(Uninstaller), SetupBytes);
+        EXPECT_EQ(wholeRecords.count(readFile(InstallFolder + "config.txt")), 1u);
+        settings.drives['C'].writeLimit.reset();
+        installVersion(version1());
+    }
+    // The limits reach from the files past the records and the uninstaller.
+    EXPECT_THAT(endings, ElementsAre("exit 0", "exit 4"));
+}
+
 struct StopCase {
     const char* name;
     std::function<void(Package&, platform::sim::SimSettings&)> arrange;
