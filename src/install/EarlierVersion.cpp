@@ -1,6 +1,7 @@
 #include "install/EarlierVersion.h"
 
 #include "config/ConfigList.h"
+#include "install/CreateLink.h"
 #include "install/UninstallEntry.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
@@ -73,9 +74,50 @@ std::vector<std::string> foldersMadeSoFar(const EarlierVersion& earlier, const U
     return made;
 }
 
-void removeLeftovers(platform::Platform& platform, const EarlierVersion& earlier, const UninstallRecord& next,
-                     const RunNote& note)
+namespace {
+
+// The earlier version's shortcuts that the new one did not make again: in the same group, those
+// of other names; in another group, all of them, then that group's folder once it is empty.
+void removeLeftShortcuts(platform::Platform& platform, const EarlierVersion& earlier, const UninstallRecord& next,
+                         const InstallScope& scope, const RunNote& note)
 {
+    if (earlier.record.shortcuts.empty())
+        return;
+    const bool sameGroup = platform::upperCaseName(earlier.record.group) == platform::upperCaseName(next.group);
+    const PathSet madeAgain(sameGroup ? next.shortcuts : std::vector<std::string>{});
+    std::string group;
+    try {
+        group = groupFolder(platform, earlier.record.group, scope);
+    } catch (const platform::Error& error) {
+        note(std::string("Kept from the earlier version: its shortcuts (") + error.what() + ")");
+        return;
+    }
+    for (const std::string& link : earlier.record.shortcuts) {
+        if (madeAgain.contains(link))
+            continue;
+        try {
+            platform.removeFileIn(group, link);
+        } catch (const platform::IoError& error) {
+            if (error.code() != platform::IoError::FileNotFound)
+                note("Kept from the earlier version: " + group + link + " (" + error.what() + ")");
+        }
+    }
+    // An empty group name puts the shortcuts straight into the Programs folder, which stays.
+    if (sameGroup || earlier.record.group.empty() || !platform.directoryExists(group))
+        return;
+    try {
+        platform.removeDirectory(group);
+    } catch (const platform::IoError&) {
+        // Something else is in the group: the user's, or another program's.
+    }
+}
+
+}  // namespace
+
+void removeLeftovers(platform::Platform& platform, const EarlierVersion& earlier, const UninstallRecord& next,
+                     const InstallScope& scope, const RunNote& note)
+{
+    removeLeftShortcuts(platform, earlier, next, scope, note);
     const std::string& installPath = next.installPath;
     const PathSet nextFiles(next.files);
     const PathSet nextFolders(next.folders);

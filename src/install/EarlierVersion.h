@@ -1,5 +1,6 @@
 #pragma once
 
+#include "install/InstallScope.h"
 #include "install/SavedRecord.h"
 
 #include <functional>
@@ -40,11 +41,12 @@ std::optional<EarlierVersion> findEarlierVersion(platform::Platform& platform, c
 std::vector<std::string> foldersMadeSoFar(const EarlierVersion& earlier, const UninstallRecord& next,
                                           const std::vector<std::string>& madeNow);
 
-// Removes what the earlier version had and the new one, `next`, does not: its files, then its
-// folders when nothing is left in them, never through a link. Nothing else goes, so a file that
-// the user added stays, and so does the folder that holds it. A removal that fails is noted and
-// the run goes on: the new version is installed already.
+// Removes what the earlier version had and the new one, `next`, does not: its shortcuts in the
+// scope's Programs folder, its files, then its folders when nothing is left in them, never
+// through a link. Nothing else goes, so a file that the user added stays, and so does the folder
+// that holds it. A removal that fails is noted and the run goes on: the new version is installed
+// already.
 void removeLeftovers(platform::Platform& platform, const EarlierVersion& earlier, const UninstallRecord& next,
-                     const RunNote& note);
+                     const InstallScope& scope, const RunNote& note);
 
 }  // namespace install

@@ -106,7 +106,7 @@ Ending install(platform::Platform& platform, const config::ConfigList& list, con
         // that stops in between leaves records that name only what is there or was left over.
         const UninstallRecord next = checkRecord(list, installPath);
         saveFolderRecord(platform, installPath, foldersMadeSoFar(*earlier, next, madeFolders));
-        removeLeftovers(platform, *earlier, next, note);
+        removeLeftovers(platform, *earlier, next, scope, note);
     } else {
         saveFolderRecord(platform, installPath, madeFolders);
     }

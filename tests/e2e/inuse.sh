@@ -35,13 +35,7 @@ inuse_stop_holder() {
 # (which lists the files under Wine, as nobody is named); Escape cancels it, and the program ends
 # before copying.
 inuse_wizard_cancels() {
-    step_start "$1"
-    step_window "$(scenario_welcome_caption "$1")" "$layout_client_welcome" || return
-    step_press "$step_window" "$layout_client_welcome" "$layout_welcome_Go" Start || return
-    step_window Agreement "$layout_client_agreement" || return
-    step_press "$step_window" "$layout_client_agreement" "$layout_agreement_Agree" "I Agree" || return
-    step_window "Installation Directory" "$layout_client_directory" || return
-    step_press "$step_window" "$layout_client_directory" "$layout_directory_Continue" Continue || return
+    scenario_press_through_directory "$1" || return
     step_window "Files in use" "" files-in-use || return
     x11_keys "$step_window" Escape
     step_end

@@ -179,16 +179,21 @@ scenario_check_installed() {
         "$(ls -A "$group_folder" 2>&1 | sort)" "$(printf '%s\n' "${links[@]}" | sort)"
 }
 
-# Start, I Agree, Continue in package $1, up to the progress window, which it leaves in
-# step_window.
-scenario_reach_progress() {
+# Start, I Agree, Continue in package $1: the directory is chosen, and the copy is asked for.
+scenario_press_through_directory() {
     step_start "$1"
     step_window "$(scenario_welcome_caption "$1")" "$layout_client_welcome" || return
     step_press "$step_window" "$layout_client_welcome" "$layout_welcome_Go" Start || return
     step_window Agreement "$layout_client_agreement" || return
     step_press "$step_window" "$layout_client_agreement" "$layout_agreement_Agree" "I Agree" || return
     step_window "Installation Directory" "$layout_client_directory" || return
-    step_press "$step_window" "$layout_client_directory" "$layout_directory_Continue" Continue || return
+    step_press "$step_window" "$layout_client_directory" "$layout_directory_Continue" Continue
+}
+
+# Start, I Agree, Continue in package $1, up to the progress window, which it leaves in
+# step_window.
+scenario_reach_progress() {
+    scenario_press_through_directory "$1" || return
     step_window "Application Installation" "$layout_client_progress"
 }
 

@@ -1,5 +1,6 @@
 #include "UninstallScenario.h"
 
+#include <filesystem>
 #include <functional>
 
 namespace scenario {
@@ -121,6 +122,44 @@ TEST_F(Upgrade, ReinstallingTheSameVersionRemovesNothing)
     expectVersion1Files();
     EXPECT_EQ(readFile(InstallFolder + "uninstall-folders.txt"), folderRecord);
     EXPECT_THAT(readFile(Log), Not(HasSubstr("removed")));
+}
+
+// The shortcuts that version 1 made and version 2 does not go with its files: in the same group
+// those of other targets, and when version 2 names another group, the earlier group with them,
+// unless something else is in it.
+TEST_F(Upgrade, RemovesTheShortcutsThatVersion2DoesNotMake)
+{
+    const struct {
+        const char* what;
+        std::string group;
+        bool userLinkInGroup;
+        std::set<std::string> links;
+    } cases[] = {
+        {"same group", "Demo Writer", false,
+         {"C:\\Programs\\Demo Writer", "C:\\Programs\\Demo Writer\\app.lnk"}},
+        {"another group", "Demo Writer 2", false,
+         {"C:\\Programs\\Demo Writer 2", "C:\\Programs\\Demo Writer 2\\app.lnk"}},
+        {"another group, with a link of the user's in the earlier one", "Demo Writer 2", true,
+         {"C:\\Programs\\Demo Writer", "C:\\Programs\\Demo Writer\\mine.lnk", "C:\\Programs\\Demo Writer 2",
+          "C:\\Programs\\Demo Writer 2\\app.lnk"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Package v1 = version1();
+        v1.line(5) = "docs\\readme.txt";
+        installVersion(v1);
+        ASSERT_TRUE(exists("C:\\Programs\\Demo Writer\\readme.lnk"));
+        if (c.userLinkInGroup)
+            writeFile("C:\\Programs\\Demo Writer\\mine.lnk", "the user's");
+        Package v2 = version2();
+        v2.line(3) = c.group;
+
+        installVersion(v2);
+
+        EXPECT_EQ(entriesUnder("C:\\Programs\\"), c.links);
+        EXPECT_EQ(uninstall("/S").status, 0);
+        std::filesystem::remove(hostPath("C:\\Programs\\Demo Writer\\mine.lnk"));
+    }
 }
 
 // A run that was killed could not remove its partial files; the next run into those folders
