@@ -96,7 +96,7 @@ rm -f "$work"/*.runs
 for round in $(seq "$rounds"); do
     run_all
 done
-[ "$(cd "$WINEPREFIX/drive_c/ours" && find . -type f ! -name config.txt ! -name uninstall.exe | sort | xargs sha256sum)" = \
+[ "$(cd "$WINEPREFIX/drive_c/ours" && find . -type f ! -name config.txt ! -name uninstall.exe ! -name uninstall-folders.txt | sort | xargs sha256sum)" = \
   "$(cd "$tree" && find . -type f | sort | xargs sha256sum)" ] || { echo "bench: our install differs from the tree" >&2; exit 1; }
 
 python3 - "$work" "$ours_build" "$stored_build" "$nsis_build" <<'PY'
