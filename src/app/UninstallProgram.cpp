@@ -3,6 +3,7 @@
 #include "app/InUseAnswers.h"
 #include "app/RunEnding.h"
 #include "install/UninstallEntry.h"
+#include "platform/EntryPath.h"
 #include "platform/Platform.h"
 #include "ui/Application.h"
 #include "uninstall/UninstallHost.h"
@@ -57,7 +58,7 @@ bool runsAsUninstaller(platform::Platform& platform, const CommandLine& line)
     const auto program = platform.programFile();
     if (!program)
         return false;
-    return install::isUninstallerName(program->substr(program->rfind('\\') + 1)) ||
+    return install::isUninstallerName(platform::nameOf(*program)) ||
            install::isFoldersUninstaller(platform, *program);
 }
 

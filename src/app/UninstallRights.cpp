@@ -1,5 +1,6 @@
 #include "app/UninstallRights.h"
 
+#include "platform/EntryPath.h"
 #include "platform/MachineScopes.h"
 #include "platform/Platform.h"
 #include "uninstall/ProvenInstall.h"
@@ -12,7 +13,7 @@ UninstallRights uninstallRights(platform::Platform& platform, platform::MachineS
     if (!machine || !program || machine->isElevated())
         return UninstallRights::Enough;
     try {
-        const auto proven = uninstall::proveInstall(platform, machine, program->substr(0, program->rfind('\\') + 1));
+        const auto proven = uninstall::proveInstall(platform, machine, platform::folderOf(*program));
         if (proven.scope.hive == platform::RegistryHive::CurrentUser)
             return UninstallRights::Enough;
     } catch (const std::exception&) {

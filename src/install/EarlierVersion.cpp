@@ -3,6 +3,7 @@
 #include "config/ConfigList.h"
 #include "install/CreateLink.h"
 #include "install/UninstallEntry.h"
+#include "platform/EntryPath.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
 #include "platform/UnicodeCase.h"
@@ -32,16 +33,6 @@ public:
 private:
     std::unordered_set<std::string> keys_;
 };
-
-std::string folderOf(const std::string& path)
-{
-    return path.substr(0, path.rfind('\\') + 1);
-}
-
-std::string nameOf(const std::string& path)
-{
-    return path.substr(folderOf(path).size());
-}
 
 }  // namespace
 
@@ -125,7 +116,7 @@ void removeLeftovers(platform::Platform& platform, const EarlierVersion& earlier
         if (nextFiles.contains(file))
             continue;
         try {
-            platform.removeFileIn(installPath + folderOf(file), nameOf(file));
+            platform.removeFileIn(installPath + platform::folderOf(file), platform::nameOf(file));
         } catch (const platform::IoError& error) {
             if (error.code() != platform::IoError::FileNotFound)
                 note("Kept from the earlier version: " + installPath + file + " (" + error.what() + ")");
@@ -136,7 +127,7 @@ void removeLeftovers(platform::Platform& platform, const EarlierVersion& earlier
         if (nextFolders.contains(*folder) || !platform.directoryExists(installPath + *folder))
             continue;
         try {
-            platform.removeFolderIn(installPath + folderOf(*folder), nameOf(*folder));
+            platform.removeFolderIn(installPath + platform::folderOf(*folder), platform::nameOf(*folder));
         } catch (const platform::IoError& error) {
             const std::string why = error.code() == DirectoryNotEmpty ? "it holds other files" : error.what();
             note("Kept from the earlier version: " + installPath + *folder + "\\ (" + why + ")");

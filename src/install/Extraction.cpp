@@ -15,6 +15,7 @@
 #include "package/DamagedSetup.h"
 #include "package/PackageCheck.h"
 #include "package/PackedFiles.h"
+#include "platform/EntryPath.h"
 #include "platform/Error.h"
 
 #include <algorithm>
@@ -74,7 +75,7 @@ public:
         // Hashed on this thread as the bytes are written: a second thread, measured on the
         // 1 GiB benchmark on a busy machine, made the install slower, not faster.
         const auto hash = checksums_ ? platform.createSha256() : nullptr;
-        PartialFile partial = namingLongPath(path, [&] { return partials_.create(folderOf(path)); });
+        PartialFile partial = namingLongPath(path, [&] { return partials_.create(platform::folderOf(path)); });
         destination_.open(std::move(partial.file), hash.get());
         try {
             copyContents(file);
@@ -103,8 +104,6 @@ public:
     }
 
 private:
-    static std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('\\') + 1); }
-
     // The file there, if any, stays as it was, and the user is told which one it is.
     static platform::IoError notPlaced(const platform::IoError& error, const std::string& path,
                                        const std::optional<std::uint32_t>& existing)

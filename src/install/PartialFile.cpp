@@ -1,6 +1,7 @@
 #include "install/PartialFile.h"
 
 #include "platform/AsciiCase.h"
+#include "platform/EntryPath.h"
 #include "platform/Error.h"
 
 #include <cctype>
@@ -98,7 +99,7 @@ void writeWhole(platform::Platform& platform, const std::string& path,
                 const std::function<void(std::unique_ptr<platform::File>)>& write)
 {
     PartialFiles partials(platform);
-    PartialFile partial = partials.create(path.substr(0, path.rfind('\\') + 1));
+    PartialFile partial = partials.create(platform::folderOf(path));
     try {
         write(std::move(partial.file));
         platform.replaceFile(partial.path, path);

@@ -5,24 +5,15 @@
 #include "install/CreateLink.h"
 #include "install/SafeName.h"
 #include "package/PackageCheck.h"
+#include "platform/EntryPath.h"
 #include "platform/Error.h"
 #include "platform/UnicodeCase.h"
 
 namespace install {
 
-namespace {
-
-// The folder of a target inside the install folder, ending in "\\"; empty at the top level.
-std::string folderOf(const std::string& target)
-{
-    return target.substr(0, target.rfind('\\') + 1);
-}
-
-}  // namespace
-
 std::string linkNameFor(const std::string& target)
 {
-    const std::string name = target.substr(folderOf(target).size());
+    const std::string name = platform::nameOf(target);
     const auto dot = name.rfind('.');
     if (dot == std::string::npos || name.find(':', dot) != std::string::npos)
         return name + ".lnk";
@@ -35,7 +26,7 @@ void requireDistinctShortcuts(const config::ConfigList& list)
         const std::string target = list.line(line);
         for (std::size_t earlier = config::lines::FirstShortcut; earlier < line && !target.empty(); ++earlier) {
             const std::string other = list.line(earlier);
-            const bool inFolders = !folderOf(target).empty() || !folderOf(other).empty();
+            const bool inFolders = !platform::folderOf(target).empty() || !platform::folderOf(other).empty();
             if (inFolders && !platform::sameNameIgnoringCase(target, other) &&
                 platform::sameNameIgnoringCase(linkNameFor(target), linkNameFor(other)))
                 throw platform::Error(package::damagedConfigMessage(
@@ -56,7 +47,7 @@ void createShortcuts(platform::Platform& platform, const config::ConfigList& lis
             continue;
         requireSafeName(target, NameUse::Shortcut);
         // A program in a folder expects to start in its own folder.
-        createLink(platform, list.line(config::lines::Group), installPath + target, "", installPath + folderOf(target),
+        createLink(platform, list.line(config::lines::Group), installPath + target, "", installPath + platform::folderOf(target),
                    linkNameFor(target), scope);
     }
 }

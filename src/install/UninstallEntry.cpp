@@ -9,6 +9,7 @@
 #include "package/PackageSource.h"
 #include "package/PackedFiles.h"
 #include "platform/AsciiCase.h"
+#include "platform/EntryPath.h"
 #include "platform/UnicodeCase.h"
 #include "platform/PaddedNumber.h"
 #include "platform/Platform.h"
@@ -46,7 +47,7 @@ bool isUninstallerName(const std::string& name)
 bool isFoldersUninstaller(platform::Platform& platform, const std::string& program)
 {
     const auto self = platform.identity(program);
-    return self && self == platform.identity(program.substr(0, program.rfind('\\') + 1) + UninstallerName);
+    return self && self == platform.identity(platform::folderOf(program) + UninstallerName);
 }
 
 std::string uninstallKey(platform::Platform& platform, const std::string& programName, const std::string& installPath)

@@ -17,6 +17,16 @@ std::string entryPath(const std::string& folder, const std::string& name)
     return folder + "\\" + name;
 }
 
+std::string folderOf(const std::string& path)
+{
+    return path.substr(0, path.rfind('\\') + 1);
+}
+
+std::string nameOf(const std::string& path)
+{
+    return path.substr(path.rfind('\\') + 1);
+}
+
 bool isPlainName(const std::string& name)
 {
     return !name.empty() && name != "." && name != ".." && name.find_first_of("\\/:") == std::string::npos;

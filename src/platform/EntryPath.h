@@ -7,6 +7,11 @@ namespace platform {
 // The path of the entry `name` in `folder`, which may end in "\" or not.
 std::string entryPath(const std::string& folder, const std::string& name);
 
+// The two parts of a path that entryPath joins: the folder, up to and including the last "\"
+// (empty when there is none), and the name after it.
+std::string folderOf(const std::string& path);
+std::string nameOf(const std::string& path);
+
 // True when `name` is one name inside a folder and nothing more: not empty, not "." or "..",
 // without "\", "/" or ":". Removals that must stay inside their folder take only such names.
 bool isPlainName(const std::string& name);

@@ -5,6 +5,7 @@
 #include "install/FilesInUseCheck.h"
 #include "install/FolderRecord.h"
 #include "install/UninstallEntry.h"
+#include "platform/EntryPath.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
 #include "platform/UnicodeCase.h"
@@ -19,11 +20,6 @@
 namespace uninstall {
 
 namespace {
-
-std::string folderOf(const std::string& path)
-{
-    return path.substr(0, path.rfind('\\') + 1);
-}
 
 // The folders of `made` (paths inside `installPath`) that are still there and hold something
 // the install did not make: those the user is told were kept. A folder that stays only for the
@@ -81,7 +77,7 @@ UninstallOutcome runUninstall(platform::Platform& platform, platform::MachineSco
     const auto program = platform.programFile();
     if (!program)
         throw NoRecord("No installation was found: the program has no folder of its own.");
-    const ProvenInstall proven = proveInstall(platform, machine, folderOf(*program));
+    const ProvenInstall proven = proveInstall(platform, machine, platform::folderOf(*program));
     const UninstallRecord& record = proven.record;
     const std::string& installPath = record.installPath;
     const std::vector<std::string> made = madeFolders(platform, record);
@@ -105,7 +101,7 @@ UninstallOutcome runUninstall(platform::Platform& platform, platform::MachineSco
         return true;
     };
     for (const std::string& path : record.files)
-        removals.removeFileIn(installPath + folderOf(path), path.substr(folderOf(path).size()));
+        removals.removeFileIn(installPath + platform::folderOf(path), platform::nameOf(path));
     // Only folders that this install made go, deepest first, and only when nothing is left in them.
     for (const std::string& folder : made)
         removals.removeFolderIfEmpty(installPath + folder + "\\");
