@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -25,15 +26,19 @@ int removeFile(const std::filesystem::path& path);
 // an interrupted build is; a link planted under such a name is never one.
 bool isAbandoned(const std::filesystem::path& path);
 
-// The system's sentence for an errno number.
-std::string reasonOf(int error);
+// The system's sentence for an errno number: the C library's on both systems, since the Windows
+// side speaks in errno numbers too.
+inline std::string reasonOf(int error)
+{
+    return std::strerror(error);
+}
 
 // A file made new under a name that nothing had, not even a link, so that nothing is written
 // outside its folder; other builds cannot take it for a leftover while it is open.
 class NewFileHandle {
 public:
     NewFileHandle() = default;
-    ~NewFileHandle();
+    ~NewFileHandle() { close(); }
     NewFileHandle(const NewFileHandle&) = delete;
     NewFileHandle& operator=(const NewFileHandle&) = delete;
 

@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <utility>
 
 namespace mkpackage::host {
@@ -52,16 +51,6 @@ bool isAbandoned(const std::filesystem::path& path)
         ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
     ::close(descriptor);
     return abandoned;
-}
-
-std::string reasonOf(int error)
-{
-    return std::strerror(error);
-}
-
-NewFileHandle::~NewFileHandle()
-{
-    close();
 }
 
 void NewFileHandle::close()

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <utility>
 
 namespace mkpackage::host {
@@ -55,16 +54,6 @@ bool isAbandoned(const std::filesystem::path& path)
         GetFileInformationByHandle(file, &information) && (information.dwFileAttributes & notPlain) == 0;
     CloseHandle(file);
     return abandoned;
-}
-
-std::string reasonOf(int error)
-{
-    return std::strerror(error);
-}
-
-NewFileHandle::~NewFileHandle()
-{
-    close();
 }
 
 void NewFileHandle::close()
