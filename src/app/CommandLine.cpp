@@ -123,6 +123,14 @@ void report(CommandLine& line, const std::string& problem)
 
 }  // namespace
 
+std::vector<std::string> switchNames()
+{
+    std::vector<std::string> names;
+    for (const Switch& known : switches)
+        names.push_back(std::string("/") + known.name);
+    return names;
+}
+
 CommandLine parseCommandLine(const std::string& text)
 {
     CommandLine line;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace setup {
 
@@ -38,6 +39,9 @@ struct CommandLine {
 // are removed (a backslash is an ordinary character, so "C:\Apps\" keeps its last "\").
 // "/D=" takes the rest of the line as it stands, unquoted, and so comes last.
 CommandLine parseCommandLine(const std::string& text);
+
+// Every switch that parseCommandLine takes, each as "/NAME".
+std::vector<std::string> switchNames();
 
 // The switch that marks the run an unelevated one started elevated for all users.
 inline const char* const RelaunchedSwitch = "/RELAUNCHED";

@@ -101,6 +101,21 @@ const std::map<std::string, Subcommand>& subcommands()
     return table;
 }
 
+}  // namespace
+
+std::map<std::string, std::vector<std::string>> commandOptions()
+{
+    std::map<std::string, std::vector<std::string>> result;
+    for (const auto& [name, subcommand] : subcommands()) {
+        auto& options = result[name];
+        for (const auto* group : {&subcommand.options.single, &subcommand.options.repeatable, &subcommand.options.switches})
+            options.insert(options.end(), group->begin(), group->end());
+    }
+    return result;
+}
+
+namespace {
+
 int usageError(const Console& console, const std::string& message, const std::string& command)
 {
     console.err << "mkpackage: " << message << ".\nRun 'mkpackage " << (command.empty() ? "" : command + " ")

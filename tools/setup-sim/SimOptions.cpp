@@ -97,7 +97,97 @@ unsigned codePageSetting(const std::string& option, const std::string& text)
     return *number;
 }
 
+// One option: its name, whether a value follows it, and what it sets.
+struct OptionRule {
+    const char* name;
+    bool takesValue;
+    void (*apply)(SimOptions& options, const std::string& option, const std::string& value);
+};
+
+const std::vector<OptionRule> optionRules{
+    {"--standard-user", false,
+     [](SimOptions& options, const std::string&, const std::string&) { options.settings.standardUser = true; }},
+    {"--drive", true,
+     [](SimOptions& options, const std::string& option, const std::string& value) {
+         const auto [letter, folder] = driveAssignment(option, value);
+         options.settings.drives[letter].hostFolder = folder;
+     }},
+    {"--cwd", true,
+     [](SimOptions& options, const std::string&, const std::string& value) {
+         options.settings.currentDirectory = value;
+     }},
+    {"--free", true,
+     [](SimOptions& options, const std::string& option, const std::string& value) {
+         const auto [letter, amount] = driveAssignment(option, value);
+         if (amount == "fail")
+             options.settings.drives[letter].freeSpaceQueryFails = true;
+         else
+             options.settings.drives[letter].freeSpace = byteCount(option, amount);
+     }},
+    {"--write-limit", true,
+     [](SimOptions& options, const std::string& option, const std::string& value) {
+         const auto [letter, amount] = driveAssignment(option, value);
+         options.settings.drives[letter].writeLimit = byteCount(option, amount);
+     }},
+    {"--programs", true,
+     [](SimOptions& options, const std::string&, const std::string& value) {
+         programsValue(options.settings).data = value;
+     }},
+    {"--program", true,
+     [](SimOptions& options, const std::string&, const std::string& value) { options.settings.programFile = value; }},
+    {"--programs-type", true,
+     [](SimOptions& options, const std::string&, const std::string& value) {
+         if (value != "dword")
+             throw UsageError("--programs-type takes dword");
+         programsValue(options.settings).data = std::uint32_t{0};
+     }},
+    {"--args", true,
+     [](SimOptions& options, const std::string&, const std::string& value) { options.arguments = value; }},
+    {"--registry", true,
+     [](SimOptions& options, const std::string&, const std::string& value) { options.registryFile = value; }},
+    {"--temp", true,
+     [](SimOptions& options, const std::string&, const std::string& value) {
+         options.settings.temporaryDirectory = value;
+     }},
+    {"--codepage", true,
+     [](SimOptions& options, const std::string& option, const std::string& value) {
+         options.settings.codePage = codePageSetting(option, value);
+     }},
+    {"--local-appdata", true,
+     [](SimOptions& options, const std::string&, const std::string& value) {
+         options.settings.localAppData = value;
+     }},
+    {"--common-programs", true,
+     [](SimOptions& options, const std::string&, const std::string& value) {
+         options.settings.commonPrograms = value;
+     }},
+    {"--windows", true,
+     [](SimOptions& options, const std::string& option, const std::string& value) {
+         options.settings.windows = windowsSetting(option, value);
+     }},
+    {"--time", true,
+     [](SimOptions& options, const std::string& option, const std::string& value) {
+         options.settings.clock = clockSetting(option, value);
+     }},
+};
+
+const OptionRule& ruleFor(const std::string& option)
+{
+    for (const OptionRule& rule : optionRules)
+        if (option == rule.name)
+            return rule;
+    throw UsageError("unknown option " + option);
+}
+
 }  // namespace
+
+std::vector<std::string> optionNames()
+{
+    std::vector<std::string> names;
+    for (const OptionRule& rule : optionRules)
+        names.emplace_back(rule.name);
+    return names;
+}
 
 SimOptions parseOptions(const std::vector<std::string>& arguments)
 {
@@ -111,54 +201,10 @@ SimOptions parseOptions(const std::vector<std::string>& arguments)
             options.scriptPath = option;
             continue;
         }
-        if (option == "--standard-user") {
-            options.settings.standardUser = true;
-            continue;
-        }
-        if (i + 1 >= arguments.size())
+        const OptionRule& rule = ruleFor(option);
+        if (rule.takesValue && i + 1 >= arguments.size())
             throw UsageError(option + " needs a value");
-        const std::string& value = arguments[++i];
-        if (option == "--drive") {
-            const auto [letter, folder] = driveAssignment(option, value);
-            options.settings.drives[letter].hostFolder = folder;
-        } else if (option == "--cwd") {
-            options.settings.currentDirectory = value;
-        } else if (option == "--free") {
-            const auto [letter, amount] = driveAssignment(option, value);
-            if (amount == "fail")
-                options.settings.drives[letter].freeSpaceQueryFails = true;
-            else
-                options.settings.drives[letter].freeSpace = byteCount(option, amount);
-        } else if (option == "--write-limit") {
-            const auto [letter, amount] = driveAssignment(option, value);
-            options.settings.drives[letter].writeLimit = byteCount(option, amount);
-        } else if (option == "--programs") {
-            programsValue(options.settings).data = value;
-        } else if (option == "--program") {
-            options.settings.programFile = value;
-        } else if (option == "--programs-type") {
-            if (value != "dword")
-                throw UsageError("--programs-type takes dword");
-            programsValue(options.settings).data = std::uint32_t{0};
-        } else if (option == "--args") {
-            options.arguments = value;
-        } else if (option == "--registry") {
-            options.registryFile = value;
-        } else if (option == "--temp") {
-            options.settings.temporaryDirectory = value;
-        } else if (option == "--codepage") {
-            options.settings.codePage = codePageSetting(option, value);
-        } else if (option == "--local-appdata") {
-            options.settings.localAppData = value;
-        } else if (option == "--common-programs") {
-            options.settings.commonPrograms = value;
-        } else if (option == "--windows") {
-            options.settings.windows = windowsSetting(option, value);
-        } else if (option == "--time") {
-            options.settings.clock = clockSetting(option, value);
-        } else {
-            throw UsageError("unknown option " + option);
-        }
+        rule.apply(options, option, rule.takesValue ? arguments[++i] : std::string());
     }
     if (options.scriptPath.empty() && !options.arguments)
         throw UsageError("no script given");

@@ -25,6 +25,9 @@ struct SimOptions {
 // Reads setup-sim's command line (without the program name). Throws UsageError.
 SimOptions parseOptions(const std::vector<std::string>& arguments);
 
+// Every option that parseOptions takes, as written on the command line.
+std::vector<std::string> optionNames();
+
 extern const char* const Usage;
 
 }  // namespace setupsim
