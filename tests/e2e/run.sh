@@ -17,7 +17,7 @@
 # files-in-use (installing over a running program that holds its DLL), mkpackage (SETUP_BUILD's
 # mkpackage.exe against NATIVE_BUILD's mkpackage: the same bytes from the same trees, and the
 # Linux tool's packages read by the Windows one), upgrade (version 2 of a package installed over
-# version 1); default: all. --package installs the package in DIR, made from the files in SOURCE,
+# version 1, then both removals meeting a link in version 1's tree); default: all. --package installs the package in DIR, made from the files in SOURCE,
 # instead of the test's own. --keep DIR keeps the Wine prefix, with what was installed into it,
 # in DIR.
 #

@@ -1,7 +1,9 @@
 # Version 1 of a package installed silently by setup.exe, then version 2 over it: the changed file
 # replaced, the new one added, what version 2 no longer packs removed with the folder it leaves
-# empty, the user's own file kept, and nothing left under a partial name. Sourced by run.sh; every
-# name starts with "upgrade_". Builds its packages with trees_make_package (trees.sh).
+# empty, the user's own file kept, and nothing left under a partial name. Then version 1 again with
+# a folder of its tree turned into a link to a folder outside: neither its uninstaller nor version
+# 2's removal of what version 1 left goes through it. Sourced by run.sh; every name starts with
+# "upgrade_". Builds its packages with trees_make_package (trees.sh).
 
 upgrade_program="Upgrade Writer"
 upgrade_folder="UpgradeWriter"
@@ -12,7 +14,7 @@ upgrade_group="Upgrade Tools"
 upgrade_make_package() {
     local trees_program=$upgrade_program trees_folder=$upgrade_folder trees_group=$upgrade_group trees_entries
     case $1 in
-        1) trees_entries=('bin\app.exe' 'bin\old.dll' 'plugins\legacy.dll' 'docs\readme.txt') ;;
+        1) trees_entries=('bin\app.exe' 'bin\old.dll' 'plugins\deep\legacy.dll' 'docs\readme.txt') ;;
         2) trees_entries=('bin\app.exe' 'bin\new.dll' 'docs\readme.txt') ;;
     esac
     trees_make_package "$2" "$3"
@@ -47,4 +49,36 @@ scenario_upgrade() {
     report_equal "only the user's file and its folder stay" "$(trees_listing "$installed_folder")" \
         "$(printf '%s\n' docs docs/notes.txt)"
     rm -rf "$installed_folder"
+    upgrade_through_a_link "$1" "$2" "$installed_folder"
+}
+
+# Package folders $1 (version 1) and $2 (version 2), installed into folder $3. "plugins", two
+# levels above version 1's plugins\deep\legacy.dll, becomes a host symbolic link to a folder
+# outside holding deep/legacy.dll.
+upgrade_through_a_link() {
+    local installed_folder=$3 outside
+    outside=$(unattended_folder upgrade-outside) || return
+    unattended_run "$1" /VERYSILENT
+    report_equal "version 1 installed again, exit code" "$program_status" 0
+    mkdir -p "$outside/deep" && printf 'keep me' >"$outside/deep/legacy.dll" &&
+        rm -r "$installed_folder/plugins" && ln -s "$outside" "$installed_folder/plugins" || {
+        report_not_ok "cannot plant the link"
+        return 1
+    }
+
+    program_file=uninstall.exe unattended_run "$installed_folder" /S
+    report_equal "version 1's uninstall that meets the link, exit code" "$program_status" 4
+    report_equal "the uninstaller keeps the file behind the link" "$(cat "$outside/deep/legacy.dll")" "keep me"
+    report_check "the record and the uninstaller stay" \
+        test -e "$installed_folder/config.txt" -a -e "$installed_folder/uninstall.exe"
+
+    unattended_run "$2" /VERYSILENT
+    report_equal "version 2 installed over the link, exit code" "$program_status" 0
+    report_equal "the upgrade keeps the file behind the link" "$(cat "$outside/deep/legacy.dll")" "keep me"
+
+    rm "$installed_folder/plugins"
+    program_file=uninstall.exe unattended_run "$installed_folder" /S
+    report_equal "version 2's uninstall once the link is gone, exit code" "$program_status" 0
+    report_check "the uninstaller and its copy are gone within $uninstall_helper_seconds s" uninstall_wait_helper
+    rm -rf "$installed_folder" "$outside"
 }

@@ -110,6 +110,25 @@ TEST_F(Upgrade, Version2ReplacesChangedFilesAndRemovesWhatItNoLongerPacks)
               (std::set<std::string>{InstallFolder + "docs", InstallFolder + "docs\\notes.txt"}));
 }
 
+// Version 1's plug-in folder turned into a link to a folder outside, two levels above the file
+// that version 2 no longer packs: the file behind the link stays, and the log says so.
+TEST_F(Upgrade, WhatLiesBehindALinkInTheEarlierTreeStays)
+{
+    Package v1 = makePackage({{"bin\\app.exe", 1500}, {"plugins\\deep\\legacy.dll", 200}});
+    v1.line(4) = "bin\\app.exe";
+    installVersion(v1);
+    makeFolder("C:\\Outside\\deep");
+    writeFile("C:\\Outside\\deep\\legacy.dll", "keep me");
+    std::filesystem::remove_all(hostPath(InstallFolder + "plugins"));
+    std::filesystem::create_directory_symlink(hostPath("C:\\Outside"), hostPath(InstallFolder + "plugins"));
+
+    installVersion(version2(), "/S /LOG=" + Log);
+
+    EXPECT_EQ(readFile("C:\\Outside\\deep\\legacy.dll"), "keep me");
+    EXPECT_THAT(logEvents(Log), Contains("Kept from the earlier version: " + InstallFolder +
+                                         "plugins\\deep\\legacy.dll (File access denied)"));
+}
+
 // The same version again rewrites its files and removes nothing, and its records stay as they were.
 TEST_F(Upgrade, ReinstallingTheSameVersionRemovesNothing)
 {
