@@ -100,6 +100,42 @@ TEST_F(Tree, ExtractRefusesAHostileNameBeforeWritingAnything)
     }
 }
 
+// A link in TARGET, at any level and to a folder or a file, would take the files outside: extract
+// stops at it and nothing outside changes.
+TEST_F(Tree, ExtractWritesNothingThroughALinkInTarget)
+{
+    ASSERT_EQ(buildPackage({"--name", "Tree", "--folder", "Tree"}).status, 0);
+    const struct {
+        const char* folders;  // real folders made in TARGET first
+        const char* link;     // in TARGET
+        const char* to;       // in "outside"
+    } links[] = {
+        {"", "bin", ""},
+        {"bin", "bin/plugins", ""},
+        {"bin/plugins", "bin/plugins/imageformats", ""},
+        {"", "readme.txt", "readme.txt"},
+        {"", "translations", ""},
+    };
+    for (const auto& c : links) {
+        SCOPED_TRACE(c.link);
+        fs::remove_all(path("target"));
+        fs::remove_all(path("outside"));
+        writeFile(path("outside/app.exe"), "keep me");
+        writeFile(path("outside/readme.txt"), "keep me too");
+        fs::create_directories(path("target") / c.folders);
+        fs::create_symlink(path("outside") / c.to, path("target") / c.link);
+        const auto before = snapshot(path("outside"));
+
+        const ToolResult result = runTool({"extract", text("out"), text("target")});
+
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find("passes through a link, which could lead elsewhere"), std::string::npos)
+            << result.err;
+        EXPECT_EQ(snapshot(path("outside")), before);
+        EXPECT_EQ(entries(path("outside")), (std::set<std::string>{"app.exe", "readme.txt"}));
+    }
+}
+
 // What the installer refuses in a table as a whole, extract refuses too, naming the lines, before
 // it makes a single folder.
 TEST_F(Tree, ExtractRefusesATableTheInstallerRefusesBeforeMakingAnyFolder)
