@@ -20,6 +20,7 @@ TEST_P(BadFileTable, IsRefusedBeforeAnythingIsWrittenNamingTheLine)
 {
     Package package = makePackage(GetParam().files);
     package.line(4) = "demo.exe";
+    package.lines.push_back("#taviro-utf8");
     writePackage(package);
     const std::set<std::string> before = allEntries();
 

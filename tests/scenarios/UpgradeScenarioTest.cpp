@@ -225,8 +225,11 @@ class UpgradeToTwin : public Upgrade, public ::testing::WithParamInterface<Twins
 // file on the disk is version 2's, and removing what version 1 left must not take it.
 TEST_P(UpgradeToTwin, KeepsTheFileJustWrittenOverTheEarlierSpelling)
 {
-    installVersion(makePackage({{GetParam().earlier, 40}, {"stays.txt", 10}}));
+    Package v1 = makePackage({{GetParam().earlier, 40}, {"stays.txt", 10}});
+    v1.lines.push_back("#taviro-utf8");
+    installVersion(v1);
     Package v2 = makePackage({{GetParam().later, 50}, {"stays.txt", 10}});
+    v2.lines.push_back("#taviro-utf8");
     for (std::size_t at = 0; at < 50; ++at)
         v2.data[at] = static_cast<char>(v2.data[at] ^ 0x33);
 
