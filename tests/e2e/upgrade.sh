@@ -1,21 +1,26 @@
 # Version 1 of a package installed silently by setup.exe, then version 2 over it: the changed file
 # replaced, the new one added, what version 2 no longer packs removed with the folder it leaves
-# empty, the user's own file kept, and nothing left under a partial name. Then version 1 again with
-# a folder of its tree turned into a link to a folder outside: neither its uninstaller nor version
-# 2's removal of what version 1 left goes through it. Sourced by run.sh; every name starts with
-# "upgrade_". Builds its packages with trees_make_package (trees.sh).
+# empty, the user's own file kept, a file that version 2 spells in another case (alpha with iota
+# subscript, small in version 1, capital in version 2) kept as version 2's, and nothing left under
+# a partial name. Then version 1 again with a folder of its tree turned into a link to a folder
+# outside: neither its uninstaller nor version 2's removal of what version 1 left goes through it.
+# Sourced by run.sh; every name starts with "upgrade_". Builds its packages with
+# trees_make_package (trees.sh).
 
 upgrade_program="Upgrade Writer"
 upgrade_folder="UpgradeWriter"
 upgrade_group="Upgrade Tools"
+# One name to Windows: U+1F80 and its capital U+1F88, whose full upper case is two letters.
+upgrade_twin_1=$'\xe1\xbe\x80.txt'
+upgrade_twin_2=$'\xe1\xbe\x88.txt'
 
 # Makes version $1 (1 or 2) from folder $2 into package folder $3. Each version's files are drawn
 # afresh, so the program's file differs between them.
 upgrade_make_package() {
     local trees_program=$upgrade_program trees_folder=$upgrade_folder trees_group=$upgrade_group trees_entries
     case $1 in
-        1) trees_entries=('bin\app.exe' 'bin\old.dll' 'plugins\deep\legacy.dll' 'docs\readme.txt') ;;
-        2) trees_entries=('bin\app.exe' 'bin\new.dll' 'docs\readme.txt') ;;
+        1) trees_entries=('bin\app.exe' 'bin\old.dll' 'plugins\deep\legacy.dll' 'docs\readme.txt' "$upgrade_twin_1") ;;
+        2) trees_entries=('bin\app.exe' 'bin\new.dll' 'docs\readme.txt' "$upgrade_twin_2") ;;
     esac
     trees_make_package "$2" "$3"
 }
@@ -31,8 +36,15 @@ scenario_upgrade() {
 
     unattended_run "$2" /VERYSILENT
     report_equal "version 2 installed over it, exit code" "$program_status" 0
+    # Which spelling the disk keeps is the file system's business; that the file is there once, as
+    # version 2's, is ours.
+    local twins
+    twins=$(cd "$installed_folder" && ls -d "$upgrade_twin_1" "$upgrade_twin_2" 2>/dev/null)
+    report_equal "the file that version 2 spells in another case is there once" "$(printf '%s' "$twins" | grep -c .)" 1
+    report_equal "it is version 2's (SHA-256)" \
+        "$(scenario_sha256 "$installed_folder/${twins%%$'\n'*}")" "$(scenario_sha256 "$3/$upgrade_twin_2")"
     report_equal "what version 2 no longer packs is gone, the user's file stays" \
-        "$(trees_listing "$installed_folder")" \
+        "$(trees_listing "$installed_folder" | grep -v -x -e "$upgrade_twin_1" -e "$upgrade_twin_2")" \
         "$(printf '%s\n' bin bin/app.exe bin/new.dll config.txt docs docs/notes.txt docs/readme.txt \
             uninstall-folders.txt uninstall.exe)"
     local entry

@@ -188,6 +188,13 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 GoodOptions,
                 {"'\xc3\x84pfel.txt' and '\xc3\xa4PFEL.txt' differ only in letter case"}},
+        Refused{"NamesDifferingInTheCaseOfAnIotaSubscript",
+                [](const fs::path& source) {
+                    addFile(source, "\xe1\xbe\x80.txt");  // ᾀ
+                    addFile(source, "\xe1\xbe\x88.txt");  // ᾈ
+                },
+                GoodOptions,
+                {"'\xe1\xbe\x80.txt' and '\xe1\xbe\x88.txt' differ only in letter case"}},
         Refused{"OverLongName",
                 noChange,
                 {"--name", std::string(4097, 'n'), "--folder", "DemoWriter"},

@@ -20,6 +20,7 @@ TEST_P(BadFileTable, IsRefusedBeforeAnythingIsWrittenNamingTheLine)
 {
     Package package = makePackage(GetParam().files);
     package.line(4) = "demo.exe";
+    package.lines.push_back("#taviro-utf8");
     writePackage(package);
     const std::set<std::string> before = allEntries();
 
@@ -54,6 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadTable{"one path in two cases",
                  {{"Docs\\read.txt", 1}, {"x.txt", 1}, {"DOCS\\READ.TXT", 1}},
                  "line 9 names 'Docs\\read.txt' and line 13 'DOCS\\READ.TXT', which Windows takes for one name"},
+        BadTable{"one name with and without a capital iota subscript",
+                 {{"\xE1\xBE\x80.txt", 1}, {"\xE1\xBE\x88.txt", 1}},  // ᾀ, ᾈ
+                 "line 9 names '\xE1\xBE\x80.txt' and line 11 '\xE1\xBE\x88.txt', which Windows takes for one name"},
         BadTable{"one folder entry twice",
                  {{"a\\", 0}, {"A\\", 0}},
                  "line 9 names 'a\\' and line 11 'A\\', which Windows takes for one name"},
