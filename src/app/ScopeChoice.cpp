@@ -20,10 +20,9 @@ ScopeChoice refusal(const std::string& problem)
 ScopeChoice forCurrentUser(platform::Platform& platform, platform::MachineScopes& machine, bool elevated, bool offered)
 {
     ScopeChoice choice;
-    if (!elevated) {
-        choice.scope.machine = &machine;
-        choice.scope.mayTurnToAllUsers = true;
-    }
+    // Also read by a run for the current user: whether the folder holds an install for all users.
+    choice.scope.machine = &machine;
+    choice.scope.mayTurnToAllUsers = !elevated;
     if (!offered)
         return choice;
     const std::string folder = machine.userProgramFilesFolder();
@@ -68,7 +67,11 @@ ScopeChoice chooseScope(const CommandLine& line, PackageFacts& facts, platform::
     case ScopeSwitch::CurrentUser: return forCurrentUser(platform, machine, elevated, offered);
     case ScopeSwitch::Unchosen: break;
     }
-    return elevated ? ScopeChoice{} : forCurrentUser(platform, machine, elevated, offered);
+    if (!elevated)
+        return forCurrentUser(platform, machine, elevated, offered);
+    ScopeChoice asEver;
+    asEver.scope.machine = &machine;
+    return asEver;
 }
 
 std::optional<std::string> unfitWindows(PackageFacts& facts, platform::MachineScopes& machine)

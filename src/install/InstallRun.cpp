@@ -83,7 +83,7 @@ Ending install(platform::Platform& platform, const config::ConfigList& list, con
     const auto log = host.logFile();
     if (log)
         requireLogElsewhere(platform, files, installPath, *log);
-    requireFolderFreeFor(platform, list, installPath);
+    requireFolderFreeFor(platform, list, installPath, scope);
     const FilesFreed freed = freeFilesInUse(platform, host, filesToReplace(platform, files, installPath));
     closedApplications = freed.closedApplications;
     if (freed.left)
