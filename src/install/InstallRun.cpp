@@ -73,6 +73,7 @@ Ending install(platform::Platform& platform, const config::ConfigList& list, con
         requireSoundFileTable(files);
         requireDistinctShortcuts(list);
         requirePathsFit(platform, list, files, installPath, scope);
+        requireProgramsFolder(platform, list, scope);
         std::optional<int> handedOver;
         made = madeInstallFolder(platform, host, scope, target->directory, installPath, handedOver);
         if (handedOver) {

@@ -355,6 +355,56 @@ INSTANTIATE_TEST_SUITE_P(
                                  ProgramFilesOnDisk + "DemoWriter\\", ForTheUserAfterAllUsers}),
     [](const ::testing::TestParamInfo<OtherScope>& info) { return std::string(info.param.what); });
 
+// A Programs folder of the Start menu that is missing, or a file in its place, is found before
+// the copy: the run names it and why, and writes nothing but its log.
+struct MissingPrograms {
+    const char* what;
+    std::string arguments;
+    std::string programs;
+    bool aFileInItsPlace;
+    std::string message;
+};
+
+void PrintTo(const MissingPrograms& missing, std::ostream* out)
+{
+    *out << missing.what;
+}
+
+class StartMenuFolder : public ScopeScenario, public ::testing::WithParamInterface<MissingPrograms> {};
+
+TEST_P(StartMenuFolder, IsCheckedBeforeTheCopy)
+{
+    const MissingPrograms& run = GetParam();
+    makeFolder("C:\\Shared");
+    std::filesystem::remove_all(hostPath(run.programs));
+    if (run.aFileInItsPlace)
+        writeFile(run.programs, "");
+    const std::set<std::string> before = allEntries();
+
+    const Session session = runWith(run.arguments + " /LOG=C:\\setup.log");
+
+    EXPECT_THAT(session.transcript, ElementsAre("exit 4"));
+    EXPECT_THAT(logEvents("C:\\setup.log"), Contains("Error: " + run.message));
+    std::set<std::string> after = allEntries();
+    after.erase("C:\\setup.log");
+    EXPECT_EQ(after, before);
+    EXPECT_THAT(entries(), ElementsAre());
+}
+
+const std::string AllUsersPrograms = "The Programs folder of the Start menu for all users, " + CommonPrograms;
+const std::string UsersPrograms = "The Programs folder of your Start menu, " + UserStartMenu;
+const std::string NoShortcuts = ", so the shortcuts of Demo Writer cannot be made in it";
+
+INSTANTIATE_TEST_SUITE_P(
+    Scopes, StartMenuFolder,
+    ::testing::Values(MissingPrograms{"AllUsersMissing", "/S /ALLUSERS", CommonPrograms, false,
+                                      AllUsersPrograms + ", does not exist" + NoShortcuts},
+                      MissingPrograms{"AllUsersAFile", "/S /ALLUSERS", CommonPrograms, true,
+                                      AllUsersPrograms + ", is not a folder" + NoShortcuts},
+                      MissingPrograms{"CurrentUserMissing", "/S /CURRENTUSER /DIR=C:\\Shared", UserStartMenu, false,
+                                      UsersPrograms + ", does not exist" + NoShortcuts}),
+    [](const ::testing::TestParamInfo<MissingPrograms>& info) { return std::string(info.param.what); });
+
 TEST_F(ScopeScenario, RefusesOurOwnSwitchWithoutAllUsers)
 {
     for (const char* arguments : {"/S /RELAUNCHED", "/S /CURRENTUSER /RELAUNCHED", "/S /ALLUSERS /CURRENTUSER"}) {
