@@ -105,6 +105,7 @@ scopes_other_scope() {
     uninstall_check_gone
     report_equal "no entry under HKLM after it" \
         "$(uninstall_keys=$(scopes_uninstall_keys HKLM) uninstall_entry_for "$uninstall_location" | head -n 1)" "KEYS=0"
+    report_check "no all-users group after it" test ! -e "$all_users_group"
 }
 
 # Package $1 as a package of 64-bit programs, in folder $2: its UTF-8 marker followed by the
