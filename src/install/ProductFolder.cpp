@@ -10,7 +10,6 @@
 #include "platform/Platform.h"
 #include "platform/UnicodeCase.h"
 
-#include <optional>
 #include <vector>
 
 namespace install {
