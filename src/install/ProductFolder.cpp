@@ -2,6 +2,7 @@
 
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
+#include "install/InstallFolderNames.h"
 #include "package/PackageText.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
@@ -11,7 +12,7 @@ namespace install {
 
 void requireFolderFreeFor(platform::Platform& platform, const config::ConfigList& list, const std::string& installPath)
 {
-    const std::string saved = installPath + "config.txt";
+    const std::string saved = installPath + RecordName;
     if (!platform.attributes(saved))
         return;
     config::ConfigList other;
