@@ -1,5 +1,7 @@
 #include "ToolFixture.h"
 
+#include "config/ConfigList.h"
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -279,6 +281,32 @@ TEST_F(BuildOutput, OutputFolderInsideTheSourceIsRefused)
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.err.find("lies in SOURCE_DIR"), std::string::npos) << result.err;
     EXPECT_FALSE(fs::exists(path("src/package")));
+}
+
+// Many files in deep folders named in a script of three bytes a letter: each line of the table is
+// long, and a config.txt past what the installer loads would be taken there for a damaged package.
+TEST_F(BuildOutput, RefusesAConfigTxtLargerThanTheInstallerLoads)
+{
+    std::string letters;
+    for (int letter = 0; letter < 60; ++letter)
+        letters += "\xe8\xaa\x9e";
+    const std::string folders = letters + "/" + letters + "/";
+    // Its name, CR LF, the size "0", CR LF, and its digest in hexadecimal, CR LF.
+    const std::size_t entryBytes = folders.size() + 5 + letters.size() + 2 + 3 + 64 + 2;
+    const std::size_t files = config::ConfigList::MaxFileBytes / entryBytes + 1;
+    for (std::size_t file = 0; file < files; ++file) {
+        const std::string number = std::to_string(100000 + file).substr(1);
+        addSource(folders + number + letters, "");
+    }
+
+    const ToolResult result = buildPackage(GoodOptions);
+
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("the installer loads one of at most " +
+                              std::to_string(config::ConfigList::MaxFileBytes) + " bytes"),
+              std::string::npos)
+        << result.err.substr(0, 2000);
+    EXPECT_FALSE(fs::exists(path("out")));
 }
 
 // A write that fails after others have succeeded must not leave a mixed package: here the earlier
