@@ -3,14 +3,12 @@
 #include "install/BufferedReader.h"
 #include "install/BufferedWriter.h"
 #include "install/FileTableCheck.h"
-#include "install/FolderRecord.h"
 #include "install/LongPath.h"
 #include "install/OwnFiles.h"
 #include "install/PartialFile.h"
 #include "install/ProgressView.h"
 #include "install/SafeName.h"
 #include "install/TreeFolders.h"
-#include "install/UninstallEntry.h"
 #include "install/UserLeft.h"
 #include "package/DamagedSetup.h"
 #include "package/PackageCheck.h"
@@ -65,10 +63,6 @@ public:
             return;
         }
         const std::string path = installPath + name;
-        // The uninstaller and the folder record go there once the files are in; a packed file
-        // may not take their place.
-        if (isUninstallerName(name) || isFolderRecordName(name))
-            throw platform::Error("Cannot create file " + path);
         folders_.makeFoldersFor(name);
         ownFiles_.requireOther(path);
         const auto existing = platform.attributes(path);

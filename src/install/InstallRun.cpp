@@ -100,7 +100,7 @@ Ending install(platform::Platform& platform, const config::ConfigList& list, con
     data->close();
 
     createShortcuts(platform, list, installPath, scope);
-    const std::string record = installPath + "config.txt";
+    const std::string record = installPath + RecordName;
     namingLongPath(record, [&] { saveWhole(platform, list, record); });
     if (earlier) {
         // The new records are saved before anything of the earlier version goes, so that a run

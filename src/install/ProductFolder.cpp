@@ -3,6 +3,7 @@
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
 #include "install/EntryRegistry.h"
+#include "install/InstallFolderNames.h"
 #include "install/InstallScope.h"
 #include "install/InstalledEntries.h"
 #include "package/PackageText.h"
@@ -56,7 +57,7 @@ void requireOwnScope(platform::Platform& platform, const std::string& programNam
 void requireFolderFreeFor(platform::Platform& platform, const config::ConfigList& list, const std::string& installPath,
                           const InstallScope& scope)
 {
-    const std::string saved = installPath + "config.txt";
+    const std::string saved = installPath + RecordName;
     if (!platform.attributes(saved))
         return;
     config::ConfigList other;
