@@ -3,11 +3,10 @@
 // that mkpackage never writes, whose memory and time the installer must still bound.
 //   reblock PLAIN_SETUP STORED_SINGLE BLOCK_BYTES OUT
 // PLAIN_SETUP is the setup.exe that the single file was made from. Built by hand against the
-// native build's libraries:
-//   g++ -O2 -std=c++17 -Ibuild/native/layers/setup_compression -Ibuild/native/layers/setup_package \
-//       bench/reblock.cpp build/native/src/package/libsetup_package.a \
-//       build/native/src/compression/libsetup_compression.a build/native/src/config/libsetup_config.a \
-//       build/native/src/platform/libsetup_platform.a -lpthread -o reblock
+// native build's libraries, in one command line (B=build/native):
+//   g++ -O2 -std=c++17 -I$B/layers/setup_compression -I$B/layers/setup_package bench/reblock.cpp
+//       $B/src/package/libsetup_package.a $B/src/compression/libsetup_compression.a
+//       $B/src/config/libsetup_config.a $B/src/platform/libsetup_platform.a -lpthread -o reblock
 #include "compression/LzmaEncoder.h"
 #include "package/LzmaBlocks.h"
 
