@@ -27,8 +27,8 @@ inline const std::string WelcomeProperty = "welcome";
 
 // The most bytes a carried text may take, and the most characters a line of it may hold. The
 // windows' edit boxes wrap each line when they are given the text, at a cost that grows with the
-// text and with the length of its lines: under Wine, the largest text that these limits allow
-// shows within two seconds, where 1 MiB in lines of 10,000 characters took minutes.
+// text and with the length of its lines, so both are bounded: under Wine, the largest text that
+// these limits allow shows within a few seconds (bench/welcome-text.sh).
 constexpr std::size_t CarriedTextLimit = 64 * 1024;
 constexpr std::size_t LongestTextLine = 1000;
 
