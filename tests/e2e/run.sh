@@ -22,7 +22,8 @@
 # in DIR.
 #
 # Screenshots go to SETUP_BUILD/e2e-shots, Wine's output to SETUP_BUILD/e2e-logs. Each wait for a
-# window or box ends after E2E_TIMEOUT seconds (30 unless set) with a screenshot of the screen.
+# window or box ends after E2E_TIMEOUT seconds (30 unless set) with a screenshot of the screen;
+# a wait for the end of a copy goes on while the progress window's picture changes within that.
 # Prints one line per check and closes with "N passed, M failed"; exits non-zero when a check
 # failed. Every process that it starts is ended before it exits.
 set -u -o pipefail
