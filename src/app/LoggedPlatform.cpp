@@ -113,16 +113,21 @@ void LoggedPlatform::removeDirectory(const std::string& path)
     log_.write("Folder removed: " + path);
 }
 
-void LoggedPlatform::removeFileIn(const std::string& folder, const std::string& name)
+void LoggedPlatform::removeFileIn(const std::string& root, const std::string& path)
 {
-    system_.removeFileIn(folder, name);
-    log_.write("File removed: " + platform::entryPath(folder, name));
+    system_.removeFileIn(root, path);
+    log_.write("File removed: " + platform::entryPath(root, path));
 }
 
-void LoggedPlatform::removeFolderIn(const std::string& folder, const std::string& name)
+void LoggedPlatform::removeFolderIn(const std::string& root, const std::string& path)
 {
-    system_.removeFolderIn(folder, name);
-    log_.write("Folder removed: " + platform::entryPath(folder, name));
+    system_.removeFolderIn(root, path);
+    log_.write("Folder removed: " + platform::entryPath(root, path));
+}
+
+void LoggedPlatform::requireNoLinkBelow(const std::string& root, const std::string& path)
+{
+    system_.requireNoLinkBelow(root, path);
 }
 
 void LoggedPlatform::writeUserRegistryString(const std::string& key, const std::string& valueName,

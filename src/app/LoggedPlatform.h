@@ -62,8 +62,9 @@ public:
     {
         return system_.userRegistrySubkeys(key);
     }
-    void removeFileIn(const std::string& folder, const std::string& name) override;
-    void removeFolderIn(const std::string& folder, const std::string& name) override;
+    void removeFileIn(const std::string& root, const std::string& path) override;
+    void removeFolderIn(const std::string& root, const std::string& path) override;
+    void requireNoLinkBelow(const std::string& root, const std::string& path) override;
     void removeProgramAfterExit() override;
     std::optional<std::string> textFromCodePage(const std::string& bytes) override
     {

@@ -15,14 +15,17 @@ ScopeChoice refusal(const std::string& problem)
     return choice;
 }
 
-ScopeChoice forCurrentUser(platform::Platform& platform, platform::MachineScopes& machine, bool elevated)
+// For the current user; `offered` when no directory was chosen on the command line, so that the
+// user's own programs folder is the one the run offers, and is made for it.
+ScopeChoice forCurrentUser(platform::Platform& platform, platform::MachineScopes& machine, bool elevated, bool offered)
 {
-    const std::string folder = machine.userProgramFilesFolder();
     ScopeChoice choice;
-    if (!elevated) {
-        choice.scope.machine = &machine;
-        choice.scope.mayTurnToAllUsers = true;
-    }
+    // Also read by a run for the current user: whether the folder holds an install for all users.
+    choice.scope.machine = &machine;
+    choice.scope.mayTurnToAllUsers = !elevated;
+    if (!offered)
+        return choice;
+    const std::string folder = machine.userProgramFilesFolder();
     try {
         if (!platform.directoryExists(folder))
             platform.createDirectory(folder);
@@ -51,6 +54,7 @@ ScopeChoice chooseScope(const CommandLine& line, PackageFacts& facts, platform::
                         platform::MachineScopes& machine)
 {
     const bool elevated = machine.isElevated();
+    const bool offered = !line.directory;
     switch (line.scope) {
     case ScopeSwitch::AllUsers:
         if (elevated)
@@ -60,10 +64,14 @@ ScopeChoice chooseScope(const CommandLine& line, PackageFacts& facts, platform::
                            "again without them; User Account Control may be turned off. Start it with "
                            "\"Run as administrator\", or install for the current user with /CURRENTUSER");
         return ScopeChoice{ScopeChoice::Action::StartElevated, {}, {}, {}};
-    case ScopeSwitch::CurrentUser: return forCurrentUser(platform, machine, elevated);
+    case ScopeSwitch::CurrentUser: return forCurrentUser(platform, machine, elevated, offered);
     case ScopeSwitch::Unchosen: break;
     }
-    return elevated ? ScopeChoice{} : forCurrentUser(platform, machine, elevated);
+    if (!elevated)
+        return forCurrentUser(platform, machine, elevated, offered);
+    ScopeChoice asEver;
+    asEver.scope.machine = &machine;
+    return asEver;
 }
 
 std::optional<std::string> unfitWindows(PackageFacts& facts, platform::MachineScopes& machine)

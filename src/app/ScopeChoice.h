@@ -32,7 +32,8 @@ struct ScopeChoice {
 
 // The scope of a run started with `line` for the package of `facts`. An elevated process given no
 // scope switch installs as the installer always has; one without elevation installs for the
-// current user, into the user's own programs folder, which is made when missing. All users needs
+// current user, into the user's own programs folder, which is made when missing unless the command
+// line chose another directory (a run refused there then leaves nothing made). All users needs
 // elevation: a process without it is started again elevated, unless it is that start already
 // (UAC is off), which is refused. An install of 64-bit programs for all users goes into the
 // program files folder for 64-bit programs, with its entry in the registry's 64-bit view.

@@ -15,7 +15,7 @@ constexpr std::size_t MaxFolderLength = 255;
 
 }  // namespace
 
-std::string groupFolderPath(platform::Platform& platform, const std::string& group, const InstallScope& scope)
+std::string programsFolderPath(platform::Platform& platform, const InstallScope& scope)
 {
     // Read afresh on every call; used as stored, without expanding variables.
     std::string programs =
@@ -23,7 +23,12 @@ std::string groupFolderPath(platform::Platform& platform, const std::string& gro
             ? scope.programsFolder
             : platform.readUserRegistryString(ExplorerKey, ShellFoldersKey, ProgramsValue).value_or("");
     programs.resize(std::min(programs.size(), MaxFolderLength));
-    return programs + "\\" + group + "\\";
+    return programs;
+}
+
+std::string groupFolderPath(platform::Platform& platform, const std::string& group, const InstallScope& scope)
+{
+    return programsFolderPath(platform, scope) + "\\" + group + "\\";
 }
 
 std::string groupFolder(platform::Platform& platform, const std::string& group, const InstallScope& scope)

@@ -10,6 +10,10 @@ class Platform;
 
 namespace install {
 
+// The scope's Programs folder, in which the group folder is made, without a closing "\": the one
+// the scope names, or else the user's as the registry names it now, cut to 255 characters.
+std::string programsFolderPath(platform::Platform& platform, const InstallScope& scope = {});
+
 // The group folder `group` of the scope's Programs folder, ending in "\": the user's as the
 // registry names it now, unless the scope names another. Throws "Invalid filename" for a group
 // name that could leave the Programs folder.

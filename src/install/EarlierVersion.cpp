@@ -116,7 +116,7 @@ void removeLeftovers(platform::Platform& platform, const EarlierVersion& earlier
         if (nextFiles.contains(file))
             continue;
         try {
-            platform.removeFileIn(installPath + platform::folderOf(file), platform::nameOf(file));
+            platform.removeFileIn(installPath, file);
         } catch (const platform::IoError& error) {
             if (error.code() != platform::IoError::FileNotFound)
                 note("Kept from the earlier version: " + installPath + file + " (" + error.what() + ")");
@@ -127,7 +127,7 @@ void removeLeftovers(platform::Platform& platform, const EarlierVersion& earlier
         if (nextFolders.contains(*folder) || !platform.directoryExists(installPath + *folder))
             continue;
         try {
-            platform.removeFolderIn(installPath + platform::folderOf(*folder), platform::nameOf(*folder));
+            platform.removeFolderIn(installPath, *folder);
         } catch (const platform::IoError& error) {
             const std::string why = error.code() == DirectoryNotEmpty ? "it holds other files" : error.what();
             note("Kept from the earlier version: " + installPath + *folder + "\\ (" + why + ")");

@@ -3,14 +3,12 @@
 #include "install/BufferedReader.h"
 #include "install/BufferedWriter.h"
 #include "install/FileTableCheck.h"
-#include "install/FolderRecord.h"
 #include "install/LongPath.h"
 #include "install/OwnFiles.h"
 #include "install/PartialFile.h"
 #include "install/ProgressView.h"
 #include "install/SafeName.h"
 #include "install/TreeFolders.h"
-#include "install/UninstallEntry.h"
 #include "install/UserLeft.h"
 #include "package/DamagedSetup.h"
 #include "package/PackageCheck.h"
@@ -38,8 +36,9 @@ int percent(std::int64_t step, std::int64_t steps)
 class FileCopy {
 public:
     FileCopy(BufferedReader& data, const OwnFiles& ownFiles, const package::PackedFiles& files, ProgressView& view,
-             TreeFolders& folders, platform::Platform& platform)
-        : data_(data),
+             TreeFolders& folders, platform::Platform& platform, LinksInside links)
+        : links_(links),
+          data_(data),
           ownFiles_(ownFiles),
           files_(files),
           view_(view),
@@ -56,16 +55,14 @@ public:
         requireSafeName(name, NameUse::File);
         // Before the file is made, so that a user who leaves here leaves nothing half-written.
         keepAlive();
+        if (links_ == LinksInside::Refused)
+            requireNoLinkOnTheWay(platform, installPath, name);
         if (package::isFolderEntry(entry)) {
             folders_.makeFolder(name);
             showOverall(file);
             return;
         }
         const std::string path = installPath + name;
-        // The uninstaller and the folder record go there once the files are in; a packed file
-        // may not take their place.
-        if (isUninstallerName(name) || isFolderRecordName(name))
-            throw platform::Error("Cannot create file " + path);
         folders_.makeFoldersFor(name);
         ownFiles_.requireOther(path);
         const auto existing = platform.attributes(path);
@@ -104,6 +101,21 @@ public:
     }
 
 private:
+    // The folders that are made on the way are new, and so no links: a check of what is there
+    // before they are made covers the whole path.
+    static void requireNoLinkOnTheWay(platform::Platform& platform, const std::string& installPath,
+                                      const std::string& name)
+    {
+        try {
+            platform.requireNoLinkBelow(installPath, name);
+        } catch (const platform::IoError& error) {
+            if (error.code() != platform::IoError::AccessDenied)
+                throw;
+            throw platform::IoError(error.code(), std::string(error.what()) + ": the way to " + name +
+                                                      " passes through a link, which could lead elsewhere");
+        }
+    }
+
     // The file there, if any, stays as it was, and the user is told which one it is.
     static platform::IoError notPlaced(const platform::IoError& error, const std::string& path,
                                        const std::optional<std::uint32_t>& existing)
@@ -160,6 +172,7 @@ private:
 
     void showOverall(std::int64_t file) { view_.setOverallPosition(percent(file, files_.count())); }
 
+    const LinksInside links_;
     BufferedReader& data_;
     const OwnFiles& ownFiles_;
     const package::PackedFiles& files_;
@@ -187,13 +200,14 @@ private:
 
 std::vector<std::string> extractFiles(platform::File& data, const std::string& installPath,
                                       const package::PackedFiles& files, platform::Platform& platform,
-                                      ProgressView& view, const std::optional<platform::FileIdentity>& log)
+                                      ProgressView& view, const std::optional<platform::FileIdentity>& log,
+                                      LinksInside links)
 {
     requireSoundFileTable(files);
     const OwnFiles ownFiles(platform, data, log);
     BufferedReader reader(data);
     TreeFolders folders(platform, installPath);
-    FileCopy copy(reader, ownFiles, files, view, folders, platform);
+    FileCopy copy(reader, ownFiles, files, view, folders, platform, links);
     const CopyInProgress running(view);
     for (std::int64_t file = 1; file <= files.count(); ++file)
         copy.copy(file, platform, installPath);

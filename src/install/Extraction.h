@@ -14,6 +14,11 @@ namespace install {
 
 class ProgressView;
 
+// Whether the copy writes through a link (a symbolic link or a junction) that lies in the folder
+// it copies to. Refused, every folder and file is proved to be reached from that folder through
+// no link before it is made or written (Platform::requireNoLinkBelow).
+enum class LinksInside { Followed, Refused };
+
 // Cuts the packed files out of the data file into `installPath`, in the order of the file table, after checking the
 // whole table (see checkFileTable): the folders each entry needs are made just before it, then the file's bytes in
 // 1,024-byte blocks, then single bytes, with both bars moving. The data file is read forward from where it stands. Each
@@ -25,6 +30,7 @@ class ProgressView;
 std::vector<std::string> extractFiles(platform::File& data, const std::string& installPath,
                                       const package::PackedFiles& files, platform::Platform& platform,
                                       ProgressView& view,
-                                      const std::optional<platform::FileIdentity>& log = std::nullopt);
+                                      const std::optional<platform::FileIdentity>& log = std::nullopt,
+                                      LinksInside links = LinksInside::Followed);
 
 }  // namespace install

@@ -1,6 +1,7 @@
 #include "install/FileTableCheck.h"
 
 #include "config/FileTable.h"
+#include "install/InstallFolderNames.h"
 #include "install/SafeName.h"
 #include "package/PackageCheck.h"
 #include "package/PackedFiles.h"
@@ -83,6 +84,8 @@ void checkFileTable(const package::PackedFiles& files)
         if (!isSafeName(pathOfEntry(name), NameUse::File))
             throw UnsoundTable("line " + config::lines::shown(line) + " names '" + name +
                                "', which is no path inside the install folder");
+        if (const auto clash = installFolderNameClash(pathOfEntry(name)))
+            throw UnsoundTable("line " + config::lines::shown(line) + " names '" + name + "', which " + *clash);
         if (package::isFolderEntry(name)) {
             const std::int64_t size = files.size(file);
             if (size != 0)

@@ -20,8 +20,9 @@ public:
 
 // Checks the whole file table before anything is written: every name is a path inside the
 // install folder whose every part passes the name checks (a folder entry, with its final "\",
-// too), a folder entry's size is 0, no path is named twice in any letter case, and no file
-// stands where another entry needs a folder. Throws UnsoundTable.
+// too), none takes one of the install folder's own names (installFolderNameClash), a folder
+// entry's size is 0, no path is named twice in any letter case, and no file stands where another
+// entry needs a folder. Throws UnsoundTable.
 void checkFileTable(const package::PackedFiles& files);
 
 // The same, throwing the damaged-package error that the user sees.

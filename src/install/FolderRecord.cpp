@@ -8,11 +8,6 @@
 
 namespace install {
 
-bool isFolderRecordName(const std::string& name)
-{
-    return platform::sameNameIgnoringCase(name, FolderRecordName);
-}
-
 void saveFolderRecord(platform::Platform& platform, const std::string& installPath,
                       const std::vector<std::string>& folders)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "install/InstallFolderNames.h"
+
 #include <string>
 #include <vector>
 
@@ -9,14 +11,10 @@ class Platform;
 
 namespace install {
 
-// The file beside the saved configuration that names the folders the install made inside the
-// install folder (over an earlier version: those the earlier installs made that it still has, and
-// its own), one a line, each after the folder it lies in. It is written only when there are any,
-// so an install without folders leaves what it always left.
-inline const std::string FolderRecordName = "uninstall-folders.txt";
-
-// Whether a packed file's name is the folder record's, in any letter case.
-bool isFolderRecordName(const std::string& name);
+// The file beside the saved configuration (FolderRecordName) that names the folders the install
+// made inside the install folder (over an earlier version: those the earlier installs made that it
+// still has, and its own), one a line, each after the folder it lies in. It is written only when
+// there are any, so an install without folders leaves what it always left.
 
 // Saves `folders` (paths inside the install folder) as the folder record of `installPath`
 // (ending in "\"); with none, a record there from an earlier version is removed. Throws

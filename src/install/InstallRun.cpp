@@ -73,6 +73,7 @@ Ending install(platform::Platform& platform, const config::ConfigList& list, con
         requireSoundFileTable(files);
         requireDistinctShortcuts(list);
         requirePathsFit(platform, list, files, installPath, scope);
+        requireProgramsFolder(platform, list, scope);
         std::optional<int> handedOver;
         made = madeInstallFolder(platform, host, scope, target->directory, installPath, handedOver);
         if (handedOver) {
@@ -83,7 +84,7 @@ Ending install(platform::Platform& platform, const config::ConfigList& list, con
     const auto log = host.logFile();
     if (log)
         requireLogElsewhere(platform, files, installPath, *log);
-    requireFolderFreeFor(platform, list, installPath);
+    requireFolderFreeFor(platform, list, installPath, scope);
     const FilesFreed freed = freeFilesInUse(platform, host, filesToReplace(platform, files, installPath));
     closedApplications = freed.closedApplications;
     if (freed.left)
@@ -99,7 +100,7 @@ Ending install(platform::Platform& platform, const config::ConfigList& list, con
     data->close();
 
     createShortcuts(platform, list, installPath, scope);
-    const std::string record = installPath + "config.txt";
+    const std::string record = installPath + RecordName;
     namingLongPath(record, [&] { saveWhole(platform, list, record); });
     if (earlier) {
         // The new records are saved before anything of the earlier version goes, so that a run

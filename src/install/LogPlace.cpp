@@ -12,7 +12,7 @@ namespace {
 
 std::vector<std::string> destinations(const package::PackedFiles& files, const std::string& installPath)
 {
-    std::vector<std::string> paths{installPath + "config.txt", installPath + UninstallerName,
+    std::vector<std::string> paths{installPath + RecordName, installPath + UninstallerName,
                                    installPath + FolderRecordName};
     const std::int32_t count = files.count();
     for (std::int64_t file = 1; file <= count; ++file)

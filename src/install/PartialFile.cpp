@@ -1,52 +1,19 @@
 #include "install/PartialFile.h"
 
-#include "platform/AsciiCase.h"
+#include "install/InstallFolderNames.h"
 #include "platform/EntryPath.h"
 #include "platform/Error.h"
 
-#include <cctype>
 #include <chrono>
 
 namespace install {
 
 namespace {
 
-constexpr char Prefix[] = "~t";
-constexpr char Extension[] = ".tmp";
-constexpr std::size_t Digits = 5;
-constexpr std::size_t NameLength = sizeof Prefix - 1 + Digits + sizeof Extension - 1;
 // Enough that only a folder crowded with such names on purpose runs out.
 constexpr int Attempts = 64;
 
-std::string lastName(const std::string& path)
-{
-    const auto separator = path.find_last_of("\\/:");
-    return separator == std::string::npos ? path : path.substr(separator + 1);
-}
-
-// The number's last Digits hexadecimal digits, leading zeros included. Written out by hand: the C
-// library's formatting would bring its whole printf into the program.
-std::string hexDigits(unsigned number)
-{
-    std::string digits(Digits, '0');
-    for (std::size_t at = Digits; at-- > 0; number >>= 4)
-        digits[at] = "0123456789abcdef"[number & 0xf];
-    return digits;
-}
-
 }  // namespace
-
-bool isPartialFileName(const std::string& path)
-{
-    const std::string name = platform::lowerAscii(lastName(path));
-    if (name.size() != NameLength || name.compare(0, sizeof Prefix - 1, Prefix) != 0 ||
-        name.compare(NameLength - (sizeof Extension - 1), std::string::npos, Extension) != 0)
-        return false;
-    for (std::size_t at = sizeof Prefix - 1; at < sizeof Prefix - 1 + Digits; ++at)
-        if (!std::isxdigit(static_cast<unsigned char>(name[at])))
-            return false;
-    return true;
-}
 
 // The names need not be secret, only unlikely to be taken, since a taken one is passed over and
 // nothing is written through a name made by someone else: the clock seeds them, as the system's
@@ -60,9 +27,9 @@ PartialFiles::PartialFiles(platform::Platform& platform)
 PartialFile PartialFiles::create(const std::string& folder)
 {
     removeLeftPartials(folder);
-    std::uniform_int_distribution<unsigned> digits(0, (1u << (4 * Digits)) - 1);
+    std::uniform_int_distribution<unsigned> numbers(0, PartialFileNumbers - 1);
     for (int attempt = 1;; ++attempt) {
-        const std::string path = folder + Prefix + hexDigits(digits(random_)) + Extension;
+        const std::string path = folder + partialFileName(numbers(random_));
         try {
             return {path, platform_.createNewFile(path)};
         } catch (const platform::IoError& error) {

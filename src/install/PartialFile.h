@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/ConfigList.h"
+#include "install/InstallFolderNames.h"
 #include "platform/Platform.h"
 
 #include <functional>
@@ -13,10 +14,8 @@ namespace install {
 
 // A packed file is written under a name of its own in its destination's folder, checked, and
 // only then moved over the file it replaces, so that a run that stops leaves each file old or
-// new. The name is "~t", five hexadecimal digits and ".tmp": eleven units, which fit in every
-// folder that Windows lets be made (its path has at most 247, and "\" and the name then make
-// 259), and a name the run can tell from the user's files.
-bool isPartialFileName(const std::string& path);
+// new. Its name (see InstallFolderNames.h) is one the run can tell from the user's files, and one
+// that no package may carry.
 
 struct PartialFile {
     std::string path;

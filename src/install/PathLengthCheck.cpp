@@ -74,7 +74,7 @@ void requirePathsFit(platform::Platform& platform, const config::ConfigList& lis
         anyFolder = anyFolder || !folders.empty();
     }
     requireShortcutsFit(platform, list, scope);
-    requireWithin(platform::MaxPathLength, installPath + "config.txt");
+    requireWithin(platform::MaxPathLength, installPath + RecordName);
     if (anyFolder)
         requireWithin(platform::MaxPathLength, installPath + FolderRecordName);
     if (platform.programFile() && hasOwnFolder(list))

@@ -2,16 +2,62 @@
 
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
+#include "install/EntryRegistry.h"
+#include "install/InstallFolderNames.h"
+#include "install/InstallScope.h"
+#include "install/InstalledEntries.h"
 #include "package/PackageText.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
 #include "platform/UnicodeCase.h"
 
+#include <vector>
+
 namespace install {
 
-void requireFolderFreeFor(platform::Platform& platform, const config::ConfigList& list, const std::string& installPath)
+namespace {
+
+std::string forWhom(bool allUsers)
 {
-    const std::string saved = installPath + "config.txt";
+    return allUsers ? "for all users" : "for the current user";
+}
+
+// The hives in which an install of the other scope would list its entry: the user's for a run
+// for all users; for a run for the current user, the machine's in both of its views, since the
+// earlier install may have been of 64-bit programs or not. None when the run cannot read the
+// machine's hive.
+std::vector<InstallScope> otherScopes(const InstallScope& scope)
+{
+    if (platform::isMachineHive(scope.hive))
+        return {InstallScope{}};
+    if (!scope.machine)
+        return {};
+    return {InstallScope{"", platform::RegistryHive::LocalMachine, scope.machine},
+            InstallScope{"", platform::RegistryHive::LocalMachine64, scope.machine}};
+}
+
+// Refuses a folder whose install of `programName` is listed in the other scope's hive.
+void requireOwnScope(platform::Platform& platform, const std::string& programName, const std::string& installPath,
+                     const InstallScope& scope)
+{
+    for (const InstallScope& other : otherScopes(scope)) {
+        EntryRegistry registry(platform, other);
+        if (entriesFor(platform, registry, programName, installPath).empty())
+            continue;
+        const bool allUsers = platform::isMachineHive(other.hive);
+        throw platform::Error("The folder " + installPath + " holds " + programName + " installed " +
+                              forWhom(allUsers) + " already, so it cannot be installed into it " +
+                              forWhom(!allUsers) + " . Please choose another directory, or remove " + programName +
+                              " first .");
+    }
+}
+
+}  // namespace
+
+void requireFolderFreeFor(platform::Platform& platform, const config::ConfigList& list, const std::string& installPath,
+                          const InstallScope& scope)
+{
+    const std::string saved = installPath + RecordName;
     if (!platform.attributes(saved))
         return;
     config::ConfigList other;
@@ -25,8 +71,10 @@ void requireFolderFreeFor(platform::Platform& platform, const config::ConfigList
     }
     const std::string installed = other.line(config::lines::ProgramName);
     const std::string installing = list.line(config::lines::ProgramName);
-    if (platform::sameNameIgnoringCase(installed, installing))
+    if (platform::sameNameIgnoringCase(installed, installing)) {
+        requireOwnScope(platform, installing, installPath, scope);
         return;
+    }
     throw platform::Error("The folder " + installPath + " holds " + installed + " already, so " + installing +
                       " cannot be installed into it . Please choose another directory, or remove " + installed +
                       " first .");

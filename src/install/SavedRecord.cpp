@@ -27,15 +27,6 @@ void requireSafe(const std::string& name, NameUse use, const std::string& what)
         throw NoRecord("it names " + what + " '" + name + "', which could lead outside its folder");
 }
 
-// No packed file is the record itself, the folder record or the uninstaller: the install wrote
-// those after the packed files, and they go last.
-void requirePackedFile(const std::string& name)
-{
-    if (install::isUninstallerName(name) || install::isFolderRecordName(name) ||
-        platform::sameNameIgnoringCase(name, RecordName))
-        throw NoRecord("it names the file '" + name + "', which no install leaves as a packed file");
-}
-
 // Adds `folder` to `folders` unless Windows takes it for one there already.
 void addFolder(std::vector<std::string>& folders, const std::string& folder)
 {
@@ -93,11 +84,11 @@ UninstallRecord checkedRecord(const config::ConfigList& list, const std::string&
         if (package::isFolderEntry(name)) {
             addFolder(record.folders, path);
         } else {
-            requirePackedFile(path);
             record.files.push_back(path);
         }
     }
-    // The same rules for the whole table as at install time: what passed then passes now.
+    // The same rules for the whole table as at install time: what passed then passes now, and no
+    // packed file is one of the install's own (InstallFolderNames.h), which go last.
     install::checkFileTable(files);
     files.checksums();
 

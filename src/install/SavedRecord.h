@@ -1,5 +1,6 @@
 #pragma once
 
+#include "install/InstallFolderNames.h"
 #include "platform/Error.h"
 
 #include <string>
@@ -36,9 +37,6 @@ struct UninstallRecord {
     std::vector<std::string> shortcuts;
 };
 
-// The name of the record in the install folder: the configuration list that the install saved.
-inline const std::string RecordName = "config.txt";
-
 // Reads the list saved in `folder` (ending in "\"), with its checksum list if it has one, in its
 // package's form as an install reads a package. Throws NoRecord "No installation was found in
 // FOLDER: ..." when there is none or it cannot be read, and "The record ... is damaged: ..." when
@@ -47,9 +45,9 @@ config::ConfigList loadRecord(platform::Platform& platform, const std::string& f
 
 // Checks `list` as the record of the install in `installPath` (ending in "\"). Throws NoRecord
 // "The record of the installation ... is damaged: WHY. Nothing was removed." for a table that
-// does not parse or that the installer would refuse (see install::checkFileTable), a shortcut
-// target that could leave its folder, a packed file named as the record, the uninstaller or
-// the folder record, or an install-folder line that does not name `installPath` itself.
+// does not parse or that the installer would refuse (see install::checkFileTable, which refuses
+// the install folder's own names too), a shortcut target that could leave its folder, or an
+// install-folder line that does not name `installPath` itself.
 UninstallRecord checkRecord(const config::ConfigList& list, const std::string& installPath);
 
 // The folders that the install of `record` made, as its folder record names them, each before

@@ -38,6 +38,30 @@ void requireDistinctShortcuts(const config::ConfigList& list)
     }
 }
 
+void requireProgramsFolder(platform::Platform& platform, const config::ConfigList& list, const InstallScope& scope)
+{
+    bool anyShortcut = false;
+    for (std::size_t line = config::lines::FirstShortcut; line <= config::lines::LastShortcut; ++line)
+        anyShortcut = anyShortcut || !list.line(line).empty();
+    if (!anyShortcut)
+        return;
+    std::string programs;
+    try {
+        programs = programsFolderPath(platform, scope);
+    } catch (const platform::Error&) {
+        // The registry's own failure is reported where the first shortcut is made, as ever.
+        return;
+    }
+    if (programs.empty() || platform.directoryExists(programs))
+        return;
+    const std::string whose = scope.programsFolder.empty() ? "The Programs folder of your Start menu, "
+                                                           : "The Programs folder of the Start menu for all users, ";
+    const std::string why = platform.attributes(programs) ? " is not a folder" : " does not exist";
+    throw platform::IoError(platform::IoError::PathNotFound,
+                            whose + programs + "," + why + ", so the shortcuts of " +
+                                list.line(config::lines::ProgramName) + " cannot be made in it");
+}
+
 void createShortcuts(platform::Platform& platform, const config::ConfigList& list, const std::string& installPath,
                      const InstallScope& scope)
 {

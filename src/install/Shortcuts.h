@@ -23,6 +23,13 @@ std::string linkNameFor(const std::string& target);
 // "tools\app.exe"). Top-level targets keep their old way: the later shortcut replaces the earlier.
 void requireDistinctShortcuts(const config::ConfigList& list);
 
+// Refuses, before anything is written, a Programs folder of the scope that is missing or is no
+// folder, when lines 4 to 6 name shortcuts to make in it: the group folder is made one level
+// inside it, and the system would refuse that only after the copy, with a bare "Invalid
+// filename". Throws IoError PathNotFound naming the folder and why. A Programs folder that the
+// registry cannot tell, or names as empty, keeps its old way (see createLink).
+void requireProgramsFolder(platform::Platform& platform, const config::ConfigList& list, const InstallScope& scope);
+
 // Makes the Start-menu shortcuts that lines 4 to 6 of the configuration name, to files in
 // `installPath`, in the group that line 3 names, in the scope's Programs folder; each starts in
 // its target's own folder.

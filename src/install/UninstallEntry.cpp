@@ -39,11 +39,6 @@ std::uint32_t estimatedKilobytes(const config::ConfigList& list, const package::
 
 }  // namespace
 
-bool isUninstallerName(const std::string& name)
-{
-    return platform::sameNameIgnoringCase(name, UninstallerName);
-}
-
 bool isFoldersUninstaller(platform::Platform& platform, const std::string& program)
 {
     const auto self = platform.identity(program);

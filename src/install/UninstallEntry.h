@@ -1,5 +1,6 @@
 #pragma once
 
+#include "install/InstallFolderNames.h"
 #include "install/InstallScope.h"
 
 #include <string>
@@ -16,11 +17,6 @@ class Platform;
 }
 
 namespace install {
-
-// The uninstaller: the installer's own program, copied into the install folder under this
-// name, which a packed file may not take in any letter case.
-constexpr char UninstallerName[] = "uninstall.exe";
-bool isUninstallerName(const std::string& name);
 
 // True when the program file `program` is the uninstaller of the folder it lies in, whatever
 // name it was started by (another letter case, its 8.3 short name): the same file by identity.

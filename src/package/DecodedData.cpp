@@ -31,10 +31,11 @@ DecodedData::DecodedData(std::unique_ptr<platform::File> compressed, unsigned th
     } catch (const compression::UnusableProperties& unusable) {
         throw DamagedSetup(std::string("the compressed data cannot be decoded: ") + unusable.what());
     }
-    // One block is being read while the others are decoded; at least one more is decoded
-    // meanwhile, even on one processor, so that decoding and writing overlap.
-    const auto withinMemory = static_cast<std::size_t>(std::max<std::uint64_t>(1, MaxBytesAhead / blocks_.blockBytes - 1));
-    blocksAhead_ = std::min<std::size_t>(std::max(threads, 1u), withinMemory);
+    // One block is being read while the others are decoded; where one more fits beside it, at
+    // least one is decoded meanwhile, even on one processor, so that decoding and writing overlap.
+    const std::uint64_t besideTheOneRead = MaxBytesAhead / blocks_.blockBytes - 1;
+    if (blocks_.blockBytes >= SmallestBlockOnAThread)
+        blocksAhead_ = static_cast<std::size_t>(std::min<std::uint64_t>(std::max(threads, 1u), besideTheOneRead));
 }
 
 DecodedData::~DecodedData() = default;
@@ -117,35 +118,50 @@ void DecodedData::passOverNextBlock()
     ++blocksTaken_;
 }
 
+DecodedData::CompressedBlock DecodedData::readNextBlock()
+{
+    const std::uint64_t number = ++blocksQueued_;
+    const std::uint32_t due = blocks_.blockLength(queuedBytes_);
+    const auto header = nextBlockHeader(number, due);
+    CompressedBlock block{due, readExactly(header.compressedLength, "block " + std::to_string(number))};
+    queuedBytes_ += due;
+    return block;
+}
+
+DecodedData::Block DecodedData::decode(const std::string& properties, const CompressedBlock& compressed)
+{
+    Block block;
+    block.bytes.resize(compressed.decodedLength);
+    block.decoded = compression::decodeStream(properties, compressed.stream.data(), compressed.stream.size(),
+                                              block.bytes.data(), compressed.decodedLength);
+    return block;
+}
+
 // Reads the compressed bytes of the next blocks, on this thread, and hands each to a thread that
 // decodes it, until the blocks ahead are as many as allowed.
 void DecodedData::decodeAhead()
 {
-    while (ahead_.size() < blocksAhead_ && queuedBytes_ < blocks_.decodedLength) {
-        const std::uint64_t number = ++blocksQueued_;
-        const std::uint32_t due = blocks_.blockLength(queuedBytes_);
-        const auto header = nextBlockHeader(number, due);
-        std::string input = readExactly(header.compressedLength, "block " + std::to_string(number));
-        queuedBytes_ += due;
-        ahead_.push_back(std::async(std::launch::async, [properties = blocks_.properties, due](std::string stream) {
-            Block block;
-            block.bytes.resize(due);
-            block.decoded = compression::decodeStream(properties, stream.data(), stream.size(), block.bytes.data(), due);
-            return block;
-        }, std::move(input)));
-    }
+    while (ahead_.size() < blocksAhead_ && queuedBytes_ < blocks_.decodedLength)
+        ahead_.push_back(std::async(std::launch::async, decode, blocks_.properties, readNextBlock()));
 }
 
 void DecodedData::takeNextBlock()
 {
-    decodeAhead();
-    Block block = ahead_.front().get();
-    ahead_.pop_front();
+    // The block read to its end is let go first: until then its bytes are in flight too.
+    std::vector<char>().swap(current_);
+    currentAt_ = 0;
+    Block block;
+    if (blocksAhead_ == 0) {
+        block = decode(blocks_.properties, readNextBlock());
+    } else {
+        decodeAhead();
+        block = ahead_.front().get();
+        ahead_.pop_front();
+    }
     ++blocksTaken_;
     if (!block.decoded)
         throw DamagedSetup(blockName(blocksTaken_) + " does not decode to its length");
     current_ = std::move(block.bytes);
-    currentAt_ = 0;
     decodeAhead();
 }
 

@@ -14,8 +14,10 @@ namespace package {
 
 // installdat.dat decoded from its compressed form (LzmaBlocks.h) as it is read, in order. The
 // blocks ahead of the one being read are decoded meanwhile, each on a thread of its own, at
-// most `threads` of them and never more than 64 MiB of decoded bytes: the reading thread only
-// reads the compressed bytes and hands out decoded ones. Whatever does not hold together throws
+// most `threads` of them and never more than 64 MiB of decoded bytes with the one being read:
+// the reading thread only reads the compressed bytes and hands out decoded ones. Where no block
+// fits beside the one being read, or the blocks are too small to be worth a thread, each block
+// is decoded on the reading thread when it is reached. Whatever does not hold together throws
 // DamagedSetup, with what was found as its reason: a preamble or a block cut short, a block size
 // or a dictionary over the bounds, a block that states another decoded length than its place
 // asks or does not decode to it, and compressed bytes after the last block.
@@ -38,6 +40,10 @@ public:
 
     // How many decoded bytes may be in flight at once, blocks being decoded and the one read.
     static constexpr std::uint64_t MaxBytesAhead = 64u << 20;
+    // Blocks smaller than this are decoded on the reading thread: starting a thread (about a
+    // tenth of a millisecond under Wine) would cost more than decoding such a block, and a
+    // package of one-byte blocks would start a thread per byte. mkpackage writes 16 MiB.
+    static constexpr std::uint32_t SmallestBlockOnAThread = 64u << 10;
 
 private:
     struct Block {
@@ -45,7 +51,15 @@ private:
         bool decoded = false;
     };
 
+    struct CompressedBlock {
+        std::uint32_t decodedLength = 0;
+        std::string stream;
+    };
+
     void decodeAhead();
+    // Reads the header and the compressed bytes of the next block.
+    CompressedBlock readNextBlock();
+    static Block decode(const std::string& properties, const CompressedBlock& compressed);
     // The header of the next block, which holds `due` decoded bytes, checked against it.
     LzmaBlockHeader nextBlockHeader(std::uint64_t number, std::uint32_t due);
     // Moves the compressed data past the next block, unread, as a skip over it.
@@ -56,7 +70,7 @@ private:
 
     std::unique_ptr<platform::File> compressed_;
     LzmaBlocks blocks_;
-    std::size_t blocksAhead_ = 1;
+    std::size_t blocksAhead_ = 0;
     std::deque<std::future<Block>> ahead_;
     std::uint64_t queuedBytes_ = 0;  // decoded bytes of the blocks read so far
     std::uint64_t blocksQueued_ = 0;

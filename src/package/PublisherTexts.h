@@ -25,9 +25,12 @@ class PackageSource;
 inline const std::string LicenseProperty = "license";
 inline const std::string WelcomeProperty = "welcome";
 
-// The most bytes a carried text may take, and the most characters a line of it may hold.
-constexpr std::size_t CarriedTextLimit = 1024 * 1024;
-constexpr std::size_t LongestTextLine = 10000;
+// The most bytes a carried text may take, and the most characters a line of it may hold. The
+// windows' edit boxes wrap each line when they are given the text, at a cost that grows with the
+// text and with the length of its lines, so both are bounded: under Wine, the largest text that
+// these limits allow shows within a few seconds (bench/welcome-text.sh).
+constexpr std::size_t CarriedTextLimit = 64 * 1024;
+constexpr std::size_t LongestTextLine = 1000;
 
 // Why `text`, in the carried form (UTF-8, lines ended by CR LF), cannot be shown as it is, as a
 // clause ("it is not valid UTF-8"); nothing when it can. mkpackage refuses such a text and the

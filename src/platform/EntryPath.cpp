@@ -38,4 +38,17 @@ void requirePlainName(const std::string& name)
         throw IoError(InvalidNameError);
 }
 
+std::vector<std::string> plainNamesOf(const std::string& path)
+{
+    std::vector<std::string> names;
+    for (std::size_t start = 0;;) {
+        const auto slash = path.find('\\', start);
+        names.push_back(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+        requirePlainName(names.back());
+        if (slash == std::string::npos)
+            return names;
+        start = slash + 1;
+    }
+}
+
 }  // namespace platform

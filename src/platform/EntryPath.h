@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -18,5 +19,9 @@ bool isPlainName(const std::string& name);
 
 // Throws IoError 123 (ERROR_INVALID_NAME) for a name that isPlainName refuses.
 void requirePlainName(const std::string& name);
+
+// The names of a path below a folder ("bin\plugins\a.dll": "bin", "plugins", "a.dll"), each of
+// which must be a plain name (IoError 123 otherwise, an empty part or a leading "\" among them).
+std::vector<std::string> plainNamesOf(const std::string& path);
 
 }  // namespace platform

@@ -205,17 +205,27 @@ public:
     // key is missing. Other failures throw IoError.
     virtual std::vector<std::string> userRegistrySubkeys(const std::string& key) = 0;
 
-    // Removes the file `name` that lies directly in `folder` (ending in "\" or not), never through
-    // a link: a link (a reparse point on Windows) in the file's place, a folder that is one, or a
-    // file that the path does not reach directly inside `folder` is refused with IoError
-    // AccessDenied and nothing is removed. `name` must be one plain name: anything with "\", "/"
-    // or ":", "." or ".." is IoError 123. A missing file is "File not found", a missing folder
-    // "Invalid filename", a read-only file "File access denied", a folder in its place too.
-    virtual void removeFileIn(const std::string& folder, const std::string& name) = 0;
+    // Removes the file at `path` below the folder `root` (ending in "\" or not): one name, or
+    // names joined by "\" ("bin\tool.dll"). Never through a link: a link (a reparse point on
+    // Windows: a symbolic link or a junction) at `root`'s place, at any folder between it and the
+    // file or in the file's place, or a file that the names do not reach one folder inside
+    // another from `root`, is refused with IoError AccessDenied and nothing is removed; a link
+    // above `root` is allowed on Windows (the simulated machine refuses one anywhere on its
+    // drive). Each name of `path` must be a
+    // plain name: anything with "/" or ":", ".", "..", an empty name or a leading "\" is IoError
+    // 123. A missing file is "File not found", a missing folder "Invalid filename", a read-only
+    // file "File access denied", a folder in its place too.
+    virtual void removeFileIn(const std::string& root, const std::string& path) = 0;
 
-    // The same for an empty folder `name` directly in `folder`: one that holds anything fails
+    // The same for an empty folder at `path` below `root`: one that holds anything fails
     // with IoError 145, a file in its place with IoError 267.
-    virtual void removeFolderIn(const std::string& folder, const std::string& name) = 0;
+    virtual void removeFolderIn(const std::string& root, const std::string& path) = 0;
+
+    // Refuses with IoError AccessDenied a link at `root`'s place or at any name of `path` below it
+    // that exists, the last included, by the proofs that removeFileIn makes; a missing name and
+    // what would lie below it are not looked at. What is then made or written at `path`, by names
+    // that are not links, lands below `root`. Each name must be a plain name (IoError 123).
+    virtual void requireNoLinkBelow(const std::string& root, const std::string& path) = 0;
 
     // Arranges that, once this process has ended with exit code 0, the program's own file is
     // removed and then its folder, if that is empty; a process that ends with any other code

@@ -27,11 +27,11 @@ std::pair<std::string, std::string> parentAndName(const std::string& folder)
 
 }  // namespace
 
-void Removals::removeFileIn(const std::string& folder, const std::string& name)
+void Removals::removeFileIn(const std::string& root, const std::string& below)
 {
-    const std::string path = platform::entryPath(folder, name);
+    const std::string path = platform::entryPath(root, below);
     try {
-        platform_.removeFileIn(folder, name);
+        platform_.removeFileIn(root, below);
     } catch (const platform::IoError& error) {
         if (error.code() == platform::IoError::FileNotFound || error.code() == platform::IoError::PathNotFound)
             return;
@@ -65,11 +65,17 @@ bool Removals::holdsNothingBut(const std::string& folder, const std::string& goi
 
 void Removals::removeFolderIfEmpty(const std::string& folder)
 {
+    const auto [parent, name] = parentAndName(folder);
+    removeFolderIfEmpty(parent, name);
+}
+
+void Removals::removeFolderIfEmpty(const std::string& root, const std::string& path)
+{
+    const std::string folder = platform::entryPath(root, path) + "\\";
     if (!platform_.directoryExists(folder) || !holdsNothingBut(folder, {}))
         return;
-    const auto [parent, name] = parentAndName(folder);
     try {
-        platform_.removeFolderIn(parent, name);
+        platform_.removeFolderIn(root, path);
     } catch (const platform::Error& error) {
         failed(folder, error.what(), InUseAdvice);
     }

@@ -16,8 +16,9 @@ class Removals {
 public:
     explicit Removals(platform::Platform& platform) : platform_(platform) {}
 
-    // Removes the file `name` in `folder`; a file that is already gone counts as removed.
-    void removeFileIn(const std::string& folder, const std::string& name);
+    // Removes the file at `path` below `root` (Platform::removeFileIn); a file that is already
+    // gone counts as removed.
+    void removeFileIn(const std::string& root, const std::string& path);
 
     // Records the failure that removing the read-only file `name` in `folder` would meet, ahead
     // of a removal that must not fail half way.
@@ -26,8 +27,12 @@ public:
     // True when `folder` holds nothing, or nothing but the file `goingLater` (any letter case).
     bool holdsNothingBut(const std::string& folder, const std::string& goingLater) const;
 
-    // Removes the folder `folder` (ending in "\") when it exists and holds nothing.
+    // Removes the folder `folder` (ending in "\") when it exists and holds nothing; no link is
+    // followed at its own place.
     void removeFolderIfEmpty(const std::string& folder);
+
+    // The same for the folder at `path` below `root`, with no link followed on the way from it.
+    void removeFolderIfEmpty(const std::string& root, const std::string& path);
 
     // Keeps the failure `cause` of removing `what`, and `advice`, when there is any: what the
     // user can do before starting the uninstaller again, in lower case.

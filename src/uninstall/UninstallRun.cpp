@@ -101,10 +101,10 @@ UninstallOutcome runUninstall(platform::Platform& platform, platform::MachineSco
         return true;
     };
     for (const std::string& path : record.files)
-        removals.removeFileIn(installPath + platform::folderOf(path), platform::nameOf(path));
+        removals.removeFileIn(installPath, path);
     // Only folders that this install made go, deepest first, and only when nothing is left in them.
     for (const std::string& folder : made)
-        removals.removeFolderIfEmpty(installPath + folder + "\\");
+        removals.removeFolderIfEmpty(installPath, folder);
     const std::string groupFolder = install::groupFolder(platform, record.group, proven.scope);
     for (const std::string& link : record.shortcuts)
         removals.removeFileIn(groupFolder, link);

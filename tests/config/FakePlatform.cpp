@@ -202,6 +202,11 @@ void FakePlatform::removeFolderIn(const std::string&, const std::string&)
     notUsed("removeFolderIn");
 }
 
+void FakePlatform::requireNoLinkBelow(const std::string&, const std::string&)
+{
+    notUsed("requireNoLinkBelow");
+}
+
 void FakePlatform::removeProgramAfterExit()
 {
     notUsed("removeProgramAfterExit");

@@ -50,8 +50,9 @@ public:
     std::optional<std::string> readExistingUserRegistryString(const std::string& key,
                                                               const std::string& valueName) override;
     std::vector<std::string> userRegistrySubkeys(const std::string& key) override;
-    void removeFileIn(const std::string& folder, const std::string& name) override;
-    void removeFolderIn(const std::string& folder, const std::string& name) override;
+    void removeFileIn(const std::string& root, const std::string& path) override;
+    void removeFolderIn(const std::string& root, const std::string& path) override;
+    void requireNoLinkBelow(const std::string& root, const std::string& path) override;
     void removeProgramAfterExit() override;
     std::optional<std::string> textFromCodePage(const std::string& bytes) override;
 

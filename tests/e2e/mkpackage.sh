@@ -146,6 +146,19 @@ scenario_mkpackage() {
             diff -r "$work/$names" "$work/extracted-$form"
     done
 
+    # TARGET holding "bin" as a link to a folder outside: neither tool writes through it.
+    local tool
+    mkdir -p "$work/outside" && printf 'keep me' >"$work/outside/app.exe" || report_not_ok "cannot make the folder outside"
+    for tool in linux windows; do
+        rm -rf "$work/linked-$tool" && mkdir -p "$work/linked-$tool" && ln -s "$work/outside" "$work/linked-$tool/bin" &&
+            wine_give_to_user "$work/outside" "$work/linked-$tool" || report_not_ok "cannot plant the link"
+        "mkpackage_$tool" "$work" extract linux-names "linked-$tool"
+    done
+    report_equal "extract into a TARGET with a link in it, exit codes (Linux, Windows)" \
+        "$mkpackage_linux_status $mkpackage_status" "1 1"
+    report_equal "nothing is written behind the link" "$(ls -A "$work/outside") $(cat "$work/outside/app.exe")" \
+        "app.exe keep me"
+
     # A name Windows cannot install is refused in the same words on both.
     mkdir -p "$work/refused" && printf 'x' >"$work/refused/aux.txt" && printf 'y' >"$work/refused/ok.txt" &&
         wine_give_to_user "$work/refused"

@@ -17,12 +17,13 @@
 # files-in-use (installing over a running program that holds its DLL), mkpackage (SETUP_BUILD's
 # mkpackage.exe against NATIVE_BUILD's mkpackage: the same bytes from the same trees, and the
 # Linux tool's packages read by the Windows one), upgrade (version 2 of a package installed over
-# version 1); default: all. --package installs the package in DIR, made from the files in SOURCE,
+# version 1, then both removals meeting a link in version 1's tree); default: all. --package installs the package in DIR, made from the files in SOURCE,
 # instead of the test's own. --keep DIR keeps the Wine prefix, with what was installed into it,
 # in DIR.
 #
 # Screenshots go to SETUP_BUILD/e2e-shots, Wine's output to SETUP_BUILD/e2e-logs. Each wait for a
-# window or box ends after E2E_TIMEOUT seconds (30 unless set) with a screenshot of the screen.
+# window or box ends after E2E_TIMEOUT seconds (30 unless set) with a screenshot of the screen;
+# a wait for the end of a copy goes on while the progress window's picture changes within that.
 # Prints one line per check and closes with "N passed, M failed"; exits non-zero when a check
 # failed. Every process that it starts is ended before it exits.
 set -u -o pipefail

@@ -121,7 +121,7 @@ scenario_install_through_windows() {
     step_window "Application Installation" "$layout_client_progress" || return
     # The bars move while the files are copied: the picture is taken as it is.
     x11_shot_window_now "$step_window" "$(step_shot progress)"
-    step_box "$step_box_caption_title" "$name can be found on your startbar under $group . " box-startbar || return
+    step_box_after_copy "$step_window" "$step_box_caption_title" "$name can be found on your startbar under $group . " box-startbar || return
     step_answer Return || return
     step_box "$step_box_caption_title" "$name has been successfully created ! " box-success || return
     step_answer Return || return
@@ -228,7 +228,7 @@ scenario_long_copy() {
     step_press "$progress" "$layout_client_progress" "$layout_progress_Cancel" Cancel || return
     step_box "$step_box_caption_confirm" "$scenario_exit_question" box-exit-during-copy || return
     step_answer n || return
-    step_box "$step_box_caption_title" "$(package_line "$1" 0) can be found on your startbar under $(package_line "$1" 3) . " ||
+    step_box_after_copy "$progress" "$step_box_caption_title" "$(package_line "$1" 0) can be found on your startbar under $(package_line "$1" 3) . " ||
         return
     step_answer Return || return
     step_box "$step_box_caption_title" "$(package_line "$1" 0) has been successfully created ! " || return

@@ -78,6 +78,36 @@ scopes_current_user() {
     uninstall_check_gone
 }
 
+# Package $1 for the current user into C:\Shared, then for all users into the same folder, whose
+# all-users Programs folder is $2: the second run is refused before it writes anything, so the
+# folder keeps one entry and one group, and its uninstaller removes them all.
+scopes_other_scope() {
+    local default_directory='C:\Shared' installed_folder uninstall_location all_users_group log_file name
+    unattended_folder Shared >/dev/null || { report_not_ok "cannot make C:\\Shared"; return 1; }
+    name=$(package_line "$1" 0)
+    installed_folder=$(prefix_host_path "$default_directory\\$(package_line "$1" 1)")
+    uninstall_location="$default_directory\\$(package_line "$1" 1)"
+    all_users_group=$(prefix_host_path "$2\\$(package_line "$1" 3)")
+    log_file="$WINEPREFIX/drive_c/other-scope.log"
+    rm -f "$log_file"
+    unattended_run "$1" /VERYSILENT /CURRENTUSER "/DIR=$default_directory"
+    report_equal "/CURRENTUSER into C:\\Shared: exit code" "$program_status" 0 || return
+    unattended_run "$1" /VERYSILENT /ALLUSERS "/DIR=$default_directory" '/LOG=C:\other-scope.log'
+    report_equal "/ALLUSERS into the same folder: exit code" "$program_status" 4
+    report_check "the log says that the folder holds an install for the current user" \
+        grep -qF "Error: The folder $uninstall_location holds $name installed for the current user already" "$log_file"
+    report_check "no all-users group made" test ! -e "$all_users_group"
+    report_equal "no entry under HKLM" \
+        "$(uninstall_keys=$(scopes_uninstall_keys HKLM) uninstall_entry_for "$uninstall_location" | head -n 1)" "KEYS=0"
+    report_equal "the entry under HKCU stays" "$(uninstall_entry_for "$uninstall_location" | head -n 1)" "KEYS=1"
+    program_file=uninstall.exe unattended_run "$installed_folder" /S
+    report_equal "the folder's uninstaller, exit code" "$program_status" 0
+    uninstall_check_gone
+    report_equal "no entry under HKLM after it" \
+        "$(uninstall_keys=$(scopes_uninstall_keys HKLM) uninstall_entry_for "$uninstall_location" | head -n 1)" "KEYS=0"
+    report_check "no all-users group after it" test ! -e "$all_users_group"
+}
+
 # Package $1 as a package of 64-bit programs, in folder $2: its UTF-8 marker followed by the
 # property that says so, as mkpackage build --x64 writes it.
 scopes_make_x64_package() {
@@ -86,7 +116,8 @@ scopes_make_x64_package() {
         grep -q '^#taviro-x64' "$2/config.txt" && wine_give_to_user "$2"
 }
 
-# Both scopes in turn with package $1, made from folder $2; then the same package for all users
+# Both scopes in turn with package $1, made from folder $2, each into its own folder and then
+# both into one folder, where the second is refused; then the same package for all users
 # as one of 64-bit programs, which goes into the program files folder for 64-bit programs with
 # its entry in the registry's 64-bit view, whichever width the installer has.
 scenario_scopes() {
@@ -98,6 +129,7 @@ scenario_scopes() {
         { report_not_ok "cannot find the all-users Programs folder and the local application data folder"; return 1; }
     scopes_all_users "$1" "$program_files" "$common_programs" "$2"
     scopes_current_user "$1" "$local_appdata" "$2"
+    scopes_other_scope "$1" "$common_programs"
     local x64_package=$1-x64
     report_check "a package of 64-bit programs made" scopes_make_x64_package "$1" "$x64_package" || return
     scopes_x64=1 scopes_all_users "$x64_package" 'C:\Program Files' "$common_programs" "$2"

@@ -67,7 +67,7 @@ step_press() {
 # saves a screenshot of it. Sets step_box. Fails when the text is another.
 step_box() {
     step_boxes_seen=$((step_boxes_seen + 1))
-    if ! x11_wait_window "$1" "$step_timeout"; then
+    if ! step_wait_window "$1"; then
         step_timed_out "box \"$1\" with \"$2\" did not appear"
         return 1
     fi
@@ -82,6 +82,25 @@ step_box() {
     fi
     # Another box than the one expected means that the program went another way.
     report_equal "box \"$1\" says \"$2\"" "$(program_box_text $step_boxes_seen)" "$2"
+}
+
+# Waits for the box that ends the copy shown by progress window $1, as step_box does with the
+# rest ($2...): on a loaded machine a copy may run for longer than step_timeout, so the wait
+# goes on as long as the bars move.
+step_box_after_copy() {
+    local step_copying=$1
+    shift
+    step_box "$@"
+}
+
+# Waits up to step_timeout seconds for the window captioned $1, and longer while step_copying
+# names a progress window whose picture still changes. Sets x11_window.
+step_wait_window() {
+    if [ -n "${step_copying:-}" ]; then
+        x11_wait_window_while_changing "$1" "$step_timeout" "$step_copying"
+    else
+        x11_wait_window "$1" "$step_timeout"
+    fi
 }
 
 # Answers the open box with key $1 ("Return" for OK, "y" for Yes, "n" for No) and waits until

@@ -49,6 +49,23 @@ x11_wait_window() {
     return 1
 }
 
+# As x11_wait_window, for as long as window $3's picture keeps changing: each wait of $2 seconds
+# in which it changed starts another. Fails once a wait passes with the picture still or gone.
+x11_wait_window_while_changing() {
+    local before now
+    before=$(x11_picture "$3")
+    until x11_wait_window "$1" "$2"; do
+        now=$(x11_picture "$3")
+        [ -n "$now" ] && [ "$now" != "$before" ] || return 1
+        before=$now
+    done
+}
+
+# Prints a digest of window $1's picture as it shows now; nothing when it is not shown.
+x11_picture() {
+    x11_is_shown "$1" && x11_frame "$1" && x11_grab rgb:- 2>/dev/null | md5sum
+}
+
 x11_is_shown() {
     xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
 }

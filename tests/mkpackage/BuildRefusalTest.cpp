@@ -1,5 +1,7 @@
 #include "ToolFixture.h"
 
+#include "config/ConfigList.h"
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -154,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"UninstallersName",
                 [](const fs::path& source) { addFile(source, "Uninstall.EXE"); },
                 GoodOptions,
-                {"'Uninstall.EXE'", "puts its uninstaller", "Rename the file."}},
+                {"'Uninstall.EXE'", "uninstall.exe, its uninstaller", "Rename the file."}},
         Refused{"NameEndingInDot",
                 [](const fs::path& source) { addFile(source, "notes."); },
                 GoodOptions,
@@ -188,6 +190,13 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 GoodOptions,
                 {"'\xc3\x84pfel.txt' and '\xc3\xa4PFEL.txt' differ only in letter case"}},
+        Refused{"NamesDifferingInTheCaseOfAnIotaSubscript",
+                [](const fs::path& source) {
+                    addFile(source, "\xe1\xbe\x80.txt");  // ᾀ
+                    addFile(source, "\xe1\xbe\x88.txt");  // ᾈ
+                },
+                GoodOptions,
+                {"'\xe1\xbe\x80.txt' and '\xe1\xbe\x88.txt' differ only in letter case"}},
         Refused{"OverLongName",
                 noChange,
                 {"--name", std::string(4097, 'n'), "--folder", "DemoWriter"},
@@ -203,7 +212,15 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"PackedConfigTxt",
                 [](const fs::path& source) { addFile(source, "Config.TXT"); },
                 GoodOptions,
-                {"'Config.TXT'", "over this one"}},
+                {"'Config.TXT'", "config.txt, its record of what it installed", "Rename the file."}},
+        Refused{"FolderNamedAsTheFolderRecord",
+                [](const fs::path& source) { addFile(source, "uninstall-folders.txt/a.txt"); },
+                GoodOptions,
+                {"'uninstall-folders.txt\\a.txt'", "its record of the folders it made"}},
+        Refused{"PartialFileName",
+                [](const fs::path& source) { addFile(source, "bin/~t00000.tmp"); },
+                GoodOptions,
+                {"'bin\\~t00000.tmp'", "partial files"}},
         Refused{"ShortcutToNoPackedFile",
                 noChange,
                 withGoodOptions({"--shortcut", "manual.txt"}),
@@ -271,6 +288,32 @@ TEST_F(BuildOutput, OutputFolderInsideTheSourceIsRefused)
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.err.find("lies in SOURCE_DIR"), std::string::npos) << result.err;
     EXPECT_FALSE(fs::exists(path("src/package")));
+}
+
+// Many files in deep folders named in a script of three bytes a letter: each line of the table is
+// long, and a config.txt past what the installer loads would be taken there for a damaged package.
+TEST_F(BuildOutput, RefusesAConfigTxtLargerThanTheInstallerLoads)
+{
+    std::string letters;
+    for (int letter = 0; letter < 60; ++letter)
+        letters += "\xe8\xaa\x9e";
+    const std::string folders = letters + "/" + letters + "/";
+    // Its name, CR LF, the size "0", CR LF, and its digest in hexadecimal, CR LF.
+    const std::size_t entryBytes = folders.size() + 5 + letters.size() + 2 + 3 + 64 + 2;
+    const std::size_t files = config::ConfigList::MaxFileBytes / entryBytes + 1;
+    for (std::size_t file = 0; file < files; ++file) {
+        const std::string number = std::to_string(100000 + file).substr(1);
+        addSource(folders + number + letters, "");
+    }
+
+    const ToolResult result = buildPackage(GoodOptions);
+
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("the installer loads one of at most " +
+                              std::to_string(config::ConfigList::MaxFileBytes) + " bytes"),
+              std::string::npos)
+        << result.err.substr(0, 2000);
+    EXPECT_FALSE(fs::exists(path("out")));
 }
 
 // A write that fails after others have succeeded must not leave a mixed package: here the earlier

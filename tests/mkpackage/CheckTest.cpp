@@ -162,9 +162,9 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"PackagesOwnFileName", [](const fs::path&, auto& lines) { lines[12] = "InstallDat.DAT"; }, 1,
                {"problem: config.txt line 13 (name of file 3): 'InstallDat.DAT': " + std::string(OwnFileName)}},
         Damage{"UninstallersName", [](const fs::path&, auto& lines) { lines[12] = "UnInstall.exe"; }, 1,
-               {"problem: config.txt line 13 (name of file 3): 'UnInstall.exe': the installer puts its uninstaller "
-                "into the install folder under this name, after the files, so it stops there with \"Cannot create "
-                "file\"."}},
+               {"problem: config.txt line 13 (name of file 3): 'UnInstall.exe': it stands where the installer writes "
+                "uninstall.exe, its uninstaller, once the files are in, and the installer refuses it before it writes "
+                "anything."}},
         Damage{"DeviceName", [](const fs::path&, auto& lines) { lines[12] = "nul.txt"; }, 1,
                {"problem: config.txt line 13 (name of file 3): 'nul.txt': " + std::string(InstallerRefuses)}},
         Damage{"DeviceNameWithABlankBeforeTheDot", [](const fs::path&, auto& lines) { lines[12] = "NUL .txt"; }, 1,

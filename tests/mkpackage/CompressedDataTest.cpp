@@ -5,6 +5,8 @@
 #include "package/DamagedSetup.h"
 #include "package/DecodedData.h"
 #include "package/LittleEndian.h"
+#include "package/LzmaBlocks.h"
+#include "compression/LzmaEncoder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +18,9 @@ namespace {
 // Small blocks, so that a few KiB make several of them.
 constexpr std::uint32_t SmallBlock = 4096;
 
-std::string compressed(const std::string& data)
+std::string compressed(const std::string& data, std::uint32_t blockBytes = SmallBlock)
 {
-    return synthetic::compressedData(data, SmallBlock);
+    return synthetic::compressedData(data, blockBytes);
 }
 
 // Text that compresses, with enough variety that a changed byte matters.
@@ -58,17 +60,68 @@ TEST(CompressedData, DecodesToTheBytesGivenWhateverTheirLengthTheReadsPiecesAndT
 
 // Each block takes two reads of the compressed data, its header and its stream: the reads tell
 // how far ahead of the reader the blocks are decoded.
+int readsForTheFirstByte(const std::string& bytes, unsigned threads)
+{
+    FileLog log;
+    package::DecodedData data(std::make_unique<MemoryFile>(bytes, log), threads);
+    char first;
+    EXPECT_EQ(data.read(&first, 1), 1u);
+    return log.reads;
+}
+
 TEST(CompressedData, DecodesAsManyBlocksAheadAsThereAreThreads)
 {
-    const std::string bytes = compressed(sample(20 * SmallBlock));
+    constexpr std::uint32_t block = package::DecodedData::SmallestBlockOnAThread;
+    const std::string bytes = compressed(sample(8 * block), block);
     for (const unsigned threads : {1u, 2u, 5u}) {
         SCOPED_TRACE(threads);
-        FileLog log;
-        package::DecodedData data(std::make_unique<MemoryFile>(bytes, log), threads);
-        char first;
-        ASSERT_EQ(data.read(&first, 1), 1u);
         // The preamble, then the block being read and `threads` blocks after it.
-        EXPECT_EQ(log.reads, 1 + 2 * (1 + static_cast<int>(threads)));
+        EXPECT_EQ(readsForTheFirstByte(bytes, threads), 1 + 2 * (1 + static_cast<int>(threads)));
+    }
+}
+
+// A package of tiny blocks would otherwise start a thread for each of them.
+TEST(CompressedData, DecodesBlocksTooSmallForAThreadOnlyWhenReached)
+{
+    const std::string bytes = compressed(sample(20 * SmallBlock));
+    for (const unsigned threads : {1u, 5u}) {
+        SCOPED_TRACE(threads);
+        EXPECT_EQ(readsForTheFirstByte(bytes, threads), 1 + 2);
+    }
+}
+
+// `count` blocks of `blockBytes` zeros. The stream is encoded once with a small dictionary and
+// repeated, which decodes the same: a block's own buffer is its dictionary.
+std::string blocksOfZeros(std::uint32_t blockBytes, std::uint32_t count)
+{
+    compression::LzmaEncoder encoder(1u << 20);
+    const std::string zeros(blockBytes, '\0');
+    const std::string stream = encoder.encode(zeros.data(), zeros.size());
+    package::LzmaBlocks blocks;
+    blocks.decodedLength = std::uint64_t{blockBytes} * count;
+    blocks.blockBytes = blockBytes;
+    blocks.properties = encoder.properties();
+    std::string bytes = blocks.encodePreamble();
+    for (std::uint32_t i = 0; i < count; ++i)
+        bytes += package::LzmaBlockHeader{static_cast<std::uint32_t>(stream.size()), blockBytes}.encode() + stream;
+    return bytes;
+}
+
+struct InFlight {
+    const std::string* bytes;
+    unsigned threads;
+    int blocksAhead;
+};
+
+// The block being read and those decoded ahead of it hold no more than 64 MiB of decoded bytes,
+// whatever the processors: a block of more than half of that is decoded alone.
+TEST(CompressedData, KeepsTheDecodedBytesInFlightWithinTheirBound)
+{
+    const std::string sixteen = blocksOfZeros(16u << 20, 5);
+    const std::string forty = blocksOfZeros(40u << 20, 3);
+    for (const InFlight& c : {InFlight{&sixteen, 8, 3}, InFlight{&sixteen, 1, 1}, InFlight{&forty, 8, 0}}) {
+        SCOPED_TRACE(std::to_string(c.threads) + " threads, " + std::to_string(c.blocksAhead) + " ahead");
+        EXPECT_EQ(readsForTheFirstByte(*c.bytes, c.threads), 1 + 2 * (1 + c.blocksAhead));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "PublisherTextFile.h"
 #include "ToolFixture.h"
+#include "package/PublisherTexts.h"
 
 #include <gmock/gmock.h>
 
@@ -88,11 +89,21 @@ INSTANTIATE_TEST_SUITE_P(
                             "a\xC2\x85"
                             "b",
                             "it holds a control character (U+0085)"},
-                    BadText{"LongLine", std::string(100000, 'x'), "it has a line of more than 10000 characters"},
-                    BadText{"OverTheLimit", std::string(600 * 1024, '\n'),
-                            "it takes 1228800 bytes as UTF-8, more than the 1048576"},
-                    BadText{"FarOverTheLimit", std::string(3 * 1024 * 1024, 'x'), "it is larger than the 1048576"},
+                    BadText{"LongLine", std::string(20000, 'x'), "it has a line of more than 1000 characters"},
+                    BadText{"LineJustOverTheLongest", std::string(999, 'x') + "\xC3\xA9\xC3\xA9",
+                            "it has a line of more than 1000 characters"},
+                    BadText{"OverTheLimit", std::string(40 * 1024, '\n'),
+                            "it takes 81920 bytes as UTF-8, more than the 65536"},
+                    BadText{"FarOverTheLimit", std::string(3 * 1024 * 1024, 'x'), "it is larger than the 65536"},
                     BadText{"Empty", "", "it is empty"}));
+
+// The publisher learns the texts' limits before a build refuses a text for them.
+TEST(PublisherTextHelp, BuildSaysTheTextsLimits)
+{
+    const std::string help = runTool({"build", "--help"}).out;
+    EXPECT_THAT(help, testing::HasSubstr("at most " + std::to_string(package::CarriedTextLimit / 1024) + " KiB as UTF-8"));
+    EXPECT_THAT(help, testing::HasSubstr("lines of at most " + std::to_string(package::LongestTextLine) + " characters"));
+}
 
 TEST_F(ToolTest, TheTextsFollowTheFilesAndCheckAndListShowTheirSizes)
 {

@@ -58,6 +58,35 @@ TEST_F(Tree, LinksInsideTheTreeArePackedAsWhatTheyName)
     EXPECT_FALSE(fs::is_symlink(path("installed/extensions")));
 }
 
+// Two links on every level to the next folder would pack the last one once for every way down,
+// doubling with each level. A folder that links reach by a second way is refused there, naming
+// the way that packs it, so the walk and its refusals stay in proportion to the tree.
+TEST_F(Tree, AFolderThatLinksReachTwiceIsRefused)
+{
+    constexpr int Levels = 12;
+    for (int level = 0; level < Levels; ++level) {
+        const std::string folder = "chain/d" + std::to_string(level);
+        addSource(folder + "/data.txt", "level");
+        const std::string next = "../d" + std::to_string(level + 1);
+        fs::create_directory_symlink(next, path(source) / folder / "a");
+        fs::create_directory_symlink(next, path(source) / folder / "b");
+    }
+    addSource("chain/d" + std::to_string(Levels) + "/data.txt", "last");
+
+    const ToolResult built = buildPackage({"--name", "Tree", "--folder", "Tree"});
+
+    EXPECT_EQ(built.status, 1);
+    EXPECT_NE(built.err.find("'chain\\d0\\b' reaches through symbolic links the folder that 'chain\\d0\\a' packs "
+                             "already"),
+              std::string::npos)
+        << built.err.substr(0, 2000);
+    std::size_t refusals = 0;
+    for (std::size_t at = built.err.find("reaches through"); at != std::string::npos;
+         at = built.err.find("reaches through", at + 1))
+        ++refusals;
+    EXPECT_LE(refusals, 3u * Levels);
+}
+
 // A package made by hand may name anything; extract checks every name before it writes a byte,
 // so that none can put a file beside TARGET, or anywhere else.
 // POSIX marks no file hidden: a name beginning with "." is an ordinary name, packed as Windows
@@ -97,6 +126,42 @@ TEST_F(Tree, ExtractRefusesAHostileNameBeforeWritingAnything)
             << result.err;
         EXPECT_EQ(entries(path("target")), std::set<std::string>());
         EXPECT_EQ(snapshot(path("")), before);
+    }
+}
+
+// A link in TARGET, at any level and to a folder or a file, would take the files outside: extract
+// stops at it and nothing outside changes.
+TEST_F(Tree, ExtractWritesNothingThroughALinkInTarget)
+{
+    ASSERT_EQ(buildPackage({"--name", "Tree", "--folder", "Tree"}).status, 0);
+    const struct {
+        const char* folders;  // real folders made in TARGET first
+        const char* link;     // in TARGET
+        const char* to;       // in "outside"
+    } links[] = {
+        {"", "bin", ""},
+        {"bin", "bin/plugins", ""},
+        {"bin/plugins", "bin/plugins/imageformats", ""},
+        {"", "readme.txt", "readme.txt"},
+        {"", "translations", ""},
+    };
+    for (const auto& c : links) {
+        SCOPED_TRACE(c.link);
+        fs::remove_all(path("target"));
+        fs::remove_all(path("outside"));
+        writeFile(path("outside/app.exe"), "keep me");
+        writeFile(path("outside/readme.txt"), "keep me too");
+        fs::create_directories(path("target") / c.folders);
+        fs::create_symlink(path("outside") / c.to, path("target") / c.link);
+        const auto before = snapshot(path("outside"));
+
+        const ToolResult result = runTool({"extract", text("out"), text("target")});
+
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find("passes through a link, which could lead elsewhere"), std::string::npos)
+            << result.err;
+        EXPECT_EQ(snapshot(path("outside")), before);
+        EXPECT_EQ(entries(path("outside")), (std::set<std::string>{"app.exe", "readme.txt"}));
     }
 }
 

@@ -36,6 +36,8 @@ const Spellings spellings[] = {
     {"Straße", "STRASSE", false},
     {"ﬁle", "FILE", false},
     {"ı.txt", "I.txt", false},
+    {"ᾀ.txt", "ᾈ.txt", true},
+    {"ς.txt", "Σ.txt", false},
     {"😀a", "😀A", true},
 };
 

@@ -133,6 +133,18 @@ INSTANTIATE_TEST_SUITE_P(
                         p.data.replace(3548 + License.size(), std::string::npos, text);
                     },
                     "The welcome text of Demo Writer is damaged: it holds a control character (U+0007)" + ObtainAgain},
+        DamagedText{"LineLongerThanTheWindowsShowAtOnce",
+                    [](Package& p) {
+                        const std::string text = std::string(1001, 'x');
+                        p.lines[14] = "#taviro-welcome 1001 " + sha256Of(text);
+                        p.data.replace(3548 + License.size(), std::string::npos, text);
+                    },
+                    "The welcome text of Demo Writer is damaged: it has a line of more than 1000 characters" +
+                        ObtainAgain},
+        DamagedText{"LargerThanAPackageCarries",
+                    [](Package& p) { p.lines[13] = "#taviro-license 65537 " + std::string(64, '0'); },
+                    "config.txt of Demo Writer is damaged: line 14 gives the licence text more than 65536 bytes" +
+                        ObtainAgain},
         DamagedText{"NoDigest", [](Package& p) { p.lines[13] = "#taviro-license 10"; },
                     "config.txt of Demo Writer is damaged: line 14 gives the licence text no size and SHA-256" +
                         ObtainAgain}));

@@ -284,6 +284,127 @@ INSTANTIATE_TEST_SUITE_P(
                               "Result: exit code 1 (could not start)"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.what); });
 
+// An install into a folder that holds the same program installed for the other scope is
+// refused before anything is written: the folder keeps one entry and one set of shortcuts, and
+// its uninstaller then removes them all.
+struct OtherScope {
+    const char* what;
+    std::string first;
+    std::string second;
+    // The install folder as the second run spells it, and as the disk does.
+    std::string folder;
+    std::string onDisk;
+    std::string why;
+};
+
+void PrintTo(const OtherScope& other, std::ostream* out)
+{
+    *out << other.what;
+}
+
+class InstallOfTheOtherScope : public ScopeScenario, public ::testing::WithParamInterface<OtherScope> {};
+
+TEST_P(InstallOfTheOtherScope, IsRefusedAndTheFirstStaysWhole)
+{
+    const OtherScope& run = GetParam();
+    makeFolder("C:\\Shared");
+    makeFolder(settings.temporaryDirectory);
+    ASSERT_THAT(runWith(run.first).transcript, ElementsAre("exit 0"));
+    ASSERT_THAT(entries(), ::testing::SizeIs(1));
+    const Lines registryBefore = registryLines();
+    const std::set<std::string> before = allEntries();
+
+    const Session session = runWith(run.second + " /LOG=C:\\setup.log");
+
+    EXPECT_THAT(session.transcript, ElementsAre("exit 4"));
+    EXPECT_THAT(logEvents("C:\\setup.log"), Contains("Error: The folder " + run.folder + " holds Demo Writer " + run.why +
+                                                      " . Please choose another directory, or remove Demo Writer "
+                                                      "first ."));
+    EXPECT_EQ(registryLines(), registryBefore);
+    std::set<std::string> after = allEntries();
+    after.erase("C:\\setup.log");
+    EXPECT_EQ(after, before);
+
+    // The one install left is removed whole by its uninstaller.
+    settings.programFile = run.folder + "uninstall.exe";
+    EXPECT_THAT(runWith("/S").transcript, Contains("exit 0"));
+    EXPECT_THAT(entries(), ElementsAre());
+    EXPECT_THAT(registryLines(), ElementsAre(ProgramsLine));
+    for (const std::string& programs : {UserStartMenu, CommonPrograms})
+        EXPECT_FALSE(exists(programs + "\\Demo Writer")) << programs;
+    EXPECT_FALSE(exists(run.onDisk));
+}
+
+const std::string SharedFolder = "C:\\Shared\\DemoWriter\\";
+const std::string ForAllUsersAfterTheUser =
+    "installed for the current user already, so it cannot be installed into it for all users";
+const std::string ForTheUserAfterAllUsers =
+    "installed for all users already, so it cannot be installed into it for the current user";
+
+INSTANTIATE_TEST_SUITE_P(
+    Scopes, InstallOfTheOtherScope,
+    ::testing::Values(OtherScope{"AllUsersAfterTheCurrentUser", "/S /CURRENTUSER /DIR=C:\\Shared",
+                                 "/S /ALLUSERS /DIR=C:\\Shared", SharedFolder, SharedFolder, ForAllUsersAfterTheUser},
+                      OtherScope{"CurrentUserAfterAllUsers", "/S /ALLUSERS /DIR=C:\\Shared",
+                                 "/S /CURRENTUSER /DIR=C:\\Shared", SharedFolder, SharedFolder, ForTheUserAfterAllUsers},
+                      // An elevated run without a switch installs for the current user as it always
+                      // has, into the very folder that all users get by default.
+                      OtherScope{"AllUsersAfterAnInstallAsEver", "/S", "/S /ALLUSERS", MachinePrograms + "DemoWriter\\",
+                                 ProgramFilesOnDisk + "DemoWriter\\", ForAllUsersAfterTheUser},
+                      OtherScope{"AsEverAfterAllUsers", "/S /ALLUSERS", "/S", ProgramFilesOnDisk + "DemoWriter\\",
+                                 ProgramFilesOnDisk + "DemoWriter\\", ForTheUserAfterAllUsers}),
+    [](const ::testing::TestParamInfo<OtherScope>& info) { return std::string(info.param.what); });
+
+// A Programs folder of the Start menu that is missing, or a file in its place, is found before
+// the copy: the run names it and why, and writes nothing but its log.
+struct MissingPrograms {
+    const char* what;
+    std::string arguments;
+    std::string programs;
+    bool aFileInItsPlace;
+    std::string message;
+};
+
+void PrintTo(const MissingPrograms& missing, std::ostream* out)
+{
+    *out << missing.what;
+}
+
+class StartMenuFolder : public ScopeScenario, public ::testing::WithParamInterface<MissingPrograms> {};
+
+TEST_P(StartMenuFolder, IsCheckedBeforeTheCopy)
+{
+    const MissingPrograms& run = GetParam();
+    makeFolder("C:\\Shared");
+    std::filesystem::remove_all(hostPath(run.programs));
+    if (run.aFileInItsPlace)
+        writeFile(run.programs, "");
+    const std::set<std::string> before = allEntries();
+
+    const Session session = runWith(run.arguments + " /LOG=C:\\setup.log");
+
+    EXPECT_THAT(session.transcript, ElementsAre("exit 4"));
+    EXPECT_THAT(logEvents("C:\\setup.log"), Contains("Error: " + run.message));
+    std::set<std::string> after = allEntries();
+    after.erase("C:\\setup.log");
+    EXPECT_EQ(after, before);
+    EXPECT_THAT(entries(), ElementsAre());
+}
+
+const std::string AllUsersPrograms = "The Programs folder of the Start menu for all users, " + CommonPrograms;
+const std::string UsersPrograms = "The Programs folder of your Start menu, " + UserStartMenu;
+const std::string NoShortcuts = ", so the shortcuts of Demo Writer cannot be made in it";
+
+INSTANTIATE_TEST_SUITE_P(
+    Scopes, StartMenuFolder,
+    ::testing::Values(MissingPrograms{"AllUsersMissing", "/S /ALLUSERS", CommonPrograms, false,
+                                      AllUsersPrograms + ", does not exist" + NoShortcuts},
+                      MissingPrograms{"AllUsersAFile", "/S /ALLUSERS", CommonPrograms, true,
+                                      AllUsersPrograms + ", is not a folder" + NoShortcuts},
+                      MissingPrograms{"CurrentUserMissing", "/S /CURRENTUSER /DIR=C:\\Shared", UserStartMenu, false,
+                                      UsersPrograms + ", does not exist" + NoShortcuts}),
+    [](const ::testing::TestParamInfo<MissingPrograms>& info) { return std::string(info.param.what); });
+
 TEST_F(ScopeScenario, RefusesOurOwnSwitchWithoutAllUsers)
 {
     for (const char* arguments : {"/S /RELAUNCHED", "/S /CURRENTUSER /RELAUNCHED", "/S /ALLUSERS /CURRENTUSER"}) {

@@ -30,6 +30,27 @@ TEST_F(StandardUserScenario, CannotInstallIntoTheSystemsProgramFiles)
     EXPECT_THAT(logEvents("C:\\setup.log"), Contains("Result: exit code 4 (error while installing)"));
 }
 
+// A refused run leaves the machine as it found it, but for its log: the user's own programs
+// folder, not chosen, is not made on the way.
+class RefusedRun : public StandardUserScenario, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RefusedRun, MakesNothingButItsLog)
+{
+    makeFolder(settings.localAppData);
+    const std::set<std::string> before = allEntries();
+
+    const Session session = runWith(std::string(GetParam()) + " /LOG=C:\\setup.log");
+
+    EXPECT_THAT(session.transcript, ElementsAre("exit 4"));
+    std::set<std::string> after = allEntries();
+    after.erase("C:\\setup.log");
+    EXPECT_EQ(after, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(StandardUserScenario, RefusedRun,
+                         ::testing::Values("/VERYSILENT /CURRENTUSER /DIR=\"C:\\Program files\"",
+                                           "/VERYSILENT /DIR=\"C:\\Program files\""));
+
 TEST_F(StandardUserScenario, InstallsWhereTheUserMayWrite)
 {
     makeFolder("C:\\Users\\u\\Apps");

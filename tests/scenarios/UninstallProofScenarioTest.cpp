@@ -53,6 +53,26 @@ TEST_F(UninstallProof, ARecordNameThroughALinkedFolderRemovesNothingBehindTheLin
     EXPECT_THAT(registryLines(), ElementsAreArray(Lines{ProgramsLine} + DemoEntryLines));
 }
 
+// A folder of the installed tree turned into a link, two levels above a file: what lies behind
+// it is not the install's, however far down the file is.
+TEST_F(UninstallProof, ALinkFurtherUpTheInstalledTreeIsNotFollowed)
+{
+    writePackage(makePackage({{"app.exe", 100}, {"old\\deep\\o.txt", 20}}));
+    install();
+    makeFolder("C:\\Outside\\deep");
+    writeFile("C:\\Outside\\deep\\o.txt", "keep me");
+    std::filesystem::remove_all(hostPath(InstallFolder + "old"));
+    plantLink(InstallFolder + "old", "C:\\Outside");
+
+    const Session session = uninstall("/S /LOG=C:\\uninstall.log");
+
+    EXPECT_THAT(session.transcript, ElementsAre("exit 4"));
+    const Lines events = logEvents("C:\\uninstall.log");
+    EXPECT_THAT(events, Contains(InstallFolder + "old\\deep\\o.txt (File access denied)"));
+    EXPECT_EQ(readFile("C:\\Outside\\deep\\o.txt"), "keep me");
+    expectOutsideUntouched();
+}
+
 // The record's checksum list names a version that no installer knows.
 TEST_F(UninstallProof, ADamagedRecordIsReportedInWholeSentences)
 {

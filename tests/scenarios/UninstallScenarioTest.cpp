@@ -272,6 +272,7 @@ TEST_F(UninstallScenario, ReinstallUpdatesItsOneEntryAndAnotherFolderGetsItsOwn)
     EXPECT_EQ(lines.size(), expected.size() + DemoEntryLines.size());
 }
 
+// Refused before anything is written, as a table that takes one of the install folder's own names.
 TEST_F(UninstallScenario, APackedFileInTheUninstallersPlaceIsRefused)
 {
     Package package = makePackage({{"readme.txt", 10}, {"Uninstall.EXE", 10}});
@@ -280,7 +281,11 @@ TEST_F(UninstallScenario, APackedFileInTheUninstallersPlaceIsRefused)
     const Session session = runWith("/S /LOG=C:\\setup.log");
 
     EXPECT_THAT(session.transcript, ElementsAre("exit 4"));
-    EXPECT_THAT(logEvents("C:\\setup.log"), Contains("Error: Cannot create file " + InstallFolder + "Uninstall.EXE"));
+    EXPECT_THAT(logEvents("C:\\setup.log"),
+                Contains("Error: config.txt of Demo Writer is damaged: line 11 names 'Uninstall.EXE', which stands "
+                         "where the installer writes uninstall.exe, its uninstaller, once the files are in. Please "
+                         "obtain the package again."));
+    EXPECT_FALSE(exists(InstallFolder + "readme.txt"));
     EXPECT_FALSE(exists(InstallFolder + "Uninstall.EXE"));
     EXPECT_THAT(registryLines(), ElementsAre(ProgramsLine));
 }

@@ -1,4 +1,5 @@
 #include "UninstallScenario.h"
+#include "platform/UnicodeCase.h"
 
 #include <filesystem>
 #include <functional>
@@ -110,6 +111,25 @@ TEST_F(Upgrade, Version2ReplacesChangedFilesAndRemovesWhatItNoLongerPacks)
               (std::set<std::string>{InstallFolder + "docs", InstallFolder + "docs\\notes.txt"}));
 }
 
+// Version 1's plug-in folder turned into a link to a folder outside, two levels above the file
+// that version 2 no longer packs: the file behind the link stays, and the log says so.
+TEST_F(Upgrade, WhatLiesBehindALinkInTheEarlierTreeStays)
+{
+    Package v1 = makePackage({{"bin\\app.exe", 1500}, {"plugins\\deep\\legacy.dll", 200}});
+    v1.line(4) = "bin\\app.exe";
+    installVersion(v1);
+    makeFolder("C:\\Outside\\deep");
+    writeFile("C:\\Outside\\deep\\legacy.dll", "keep me");
+    std::filesystem::remove_all(hostPath(InstallFolder + "plugins"));
+    std::filesystem::create_directory_symlink(hostPath("C:\\Outside"), hostPath(InstallFolder + "plugins"));
+
+    installVersion(version2(), "/S /LOG=" + Log);
+
+    EXPECT_EQ(readFile("C:\\Outside\\deep\\legacy.dll"), "keep me");
+    EXPECT_THAT(logEvents(Log), Contains("Kept from the earlier version: " + InstallFolder +
+                                         "plugins\\deep\\legacy.dll (File access denied)"));
+}
+
 // The same version again rewrites its files and removes nothing, and its records stay as they were.
 TEST_F(Upgrade, ReinstallingTheSameVersionRemovesNothing)
 {
@@ -205,6 +225,51 @@ TEST_F(Upgrade, AFullDiskNeverCutsTheRecordsOrTheUninstaller)
     // The limits reach from the files past the records and the uninstaller.
     EXPECT_THAT(endings, ElementsAre("exit 0", "exit 4"));
 }
+
+struct Twins {
+    const char* name;
+    // Version 1's spelling of a file and version 2's, one name to Windows.
+    std::string earlier;
+    std::string later;
+};
+
+void PrintTo(const Twins& twins, std::ostream* out)
+{
+    *out << twins.name;
+}
+
+class UpgradeToTwin : public Upgrade, public ::testing::WithParamInterface<Twins> {};
+
+// Version 2 spells a file of version 1 in another case: writing it wrote over version 1's, so the
+// file on the disk is version 2's, and removing what version 1 left must not take it.
+TEST_P(UpgradeToTwin, KeepsTheFileJustWrittenOverTheEarlierSpelling)
+{
+    Package v1 = makePackage({{GetParam().earlier, 40}, {"stays.txt", 10}});
+    v1.lines.push_back("#taviro-utf8");
+    installVersion(v1);
+    Package v2 = makePackage({{GetParam().later, 50}, {"stays.txt", 10}});
+    v2.lines.push_back("#taviro-utf8");
+    for (std::size_t at = 0; at < 50; ++at)
+        v2.data[at] = static_cast<char>(v2.data[at] ^ 0x33);
+
+    installVersion(v2, "/S /LOG=" + Log);
+
+    std::vector<std::string> twins;
+    for (const std::string& entry : entriesUnder(InstallFolder))
+        if (platform::sameNameIgnoringCase(entry, InstallFolder + GetParam().later))
+            twins.push_back(entry);
+    ASSERT_EQ(twins.size(), 1u);
+    EXPECT_EQ(readFile(twins.front()), v2.bytesOf(1));
+    EXPECT_THAT(readFile(Log), Not(HasSubstr("removed")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Upgrade, UpgradeToTwin,
+    ::testing::Values(Twins{"Ascii", "readme.txt", "README.TXT"},
+                      Twins{"AlphaWithIotaSubscript", "\xE1\xBE\x80.txt", "\xE1\xBE\x88.txt"},  // ᾀ, ᾈ
+                      Twins{"EtaWithIotaSubscriptInAFolder", "docs\\\xE1\xBF\x83", "DOCS\\\xE1\xBF\x8C"},  // ῃ, ῌ
+                      Twins{"OmegaWithIotaSubscriptBackwards", "\xE1\xBF\xBC.txt", "\xE1\xBF\xB3.txt"}),  // ῼ, ῳ
+    [](const ::testing::TestParamInfo<Twins>& info) { return std::string(info.param.name); });
 
 struct StopCase {
     const char* name;

@@ -1,5 +1,6 @@
 #include "Build.h"
 
+#include "ConfigText.h"
 #include "HostPaths.h"
 #include "HostSha256.h"
 #include "PackageRules.h"
@@ -198,6 +199,7 @@ PackagePlan planPackage(const BuildOptions& options)
     if (options.x64)
         plan.propertyLines.push_back(package::PropertyPrefix + package::X64Property);
     plan.files = std::move(scan.files);
+    requireLoadableConfig(plan);
     return plan;
 }
 

@@ -80,8 +80,10 @@ void cutOut(PackageFolder& package, const package::PackedFiles& files, const Ext
     const bool showProgress = worthAProgressLine(files);
     ConsoleProgress progress(console.err, console.errIsTerminal);
     install::SilentProgress silence;
+    // TARGET is the publisher's, but a link in it to a folder outside would take the files there.
     install::extractFiles(*data, package.targetRoot(), files, package.platform(),
-                          showProgress ? static_cast<install::ProgressView&>(progress) : silence);
+                          showProgress ? static_cast<install::ProgressView&>(progress) : silence, std::nullopt,
+                          install::LinksInside::Refused);
     data->close();
 }
 

@@ -3,9 +3,9 @@
 #include "TablePath.h"
 #include "Text.h"
 #include "install/FileTableCheck.h"
+#include "install/InstallFolderNames.h"
 #include "install/SafeName.h"
 #include "install/Shortcuts.h"
-#include "install/UninstallEntry.h"
 #include "package/PackedFiles.h"
 #include "platform/UnicodeCase.h"
 
@@ -54,15 +54,12 @@ std::optional<std::string> fileNameProblem(const std::string& name)
         return "the name is empty, and the installer refuses it with \"Invalid filename\"";
     if (!install::isSafeName(install::pathOfEntry(name), NameUse::File))
         return std::string(RefusedByInstaller);
-    // The package's own files and the uninstaller go straight into the install folder, so only a
-    // name's first part can stand in their way, as a file or as a folder.
+    // The installer refuses the install folder's own names before it writes anything.
+    if (const auto clash = install::installFolderNameClash(install::pathOfEntry(name)))
+        return "it " + *clash + ", and the installer refuses it before it writes anything";
+    // The package's own files lie in the folder it is started from, so only a name's first part
+    // can stand in their way, as a file or as a folder.
     const std::string top = name.substr(0, name.find('\\'));
-    if (platform::sameNameIgnoringCase(top, "config.txt"))
-        return "the installer writes the package's own config.txt into the install folder after the files, over "
-               "this one";
-    if (install::isUninstallerName(top))
-        return "the installer puts its uninstaller into the install folder under this name, after the files, so it "
-               "stops there with \"Cannot create file\"";
     if (platform::sameNameIgnoringCase(top, "installdat.dat") || platform::sameNameIgnoringCase(top, "setup.exe"))
         return "it is the name of one of the package's own files; installed into the package's own folder it would "
                "stand in their place, and the installer stops there with \"Cannot create file\" rather than write "

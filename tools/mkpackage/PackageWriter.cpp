@@ -1,5 +1,6 @@
 #include "PackageWriter.h"
 
+#include "ConfigText.h"
 #include "DataCompressor.h"
 #include "HostSha256.h"
 #include "SourceListing.h"
@@ -8,9 +9,7 @@
 #include "SetupProgram.h"
 #include "TablePath.h"
 #include "Text.h"
-#include "package/ChecksumList.h"
 #include "package/PackageHeader.h"
-#include "package/PackageText.h"
 #include "package/PackedFiles.h"
 
 #include <algorithm>
@@ -30,14 +29,6 @@ constexpr std::size_t CopyChunkBytes = 1024 * 1024;
 std::string changedWhilePacked(const SourceFile& source)
 {
     return quoted(host::shown(source.path)) + " changed while it was being packed. Build the package again.";
-}
-
-std::string configText(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const auto& line : lines)
-        text += line + "\r\n";
-    return text;
 }
 
 // Reads exactly the size that was scanned into `sink`: the size line already says it, so a file
@@ -89,18 +80,6 @@ void appendCarriedTexts(const PackagePlan& plan, const Sink& out)
 {
     for (const auto& text : plan.carriedTexts)
         out(text.data(), text.size());
-}
-
-// config.txt: the plan's lines, the UTF-8 marker and the properties, then the checksum list of
-// `digests`.
-std::string configText(const PackagePlan& plan, const std::vector<platform::Sha256Digest>& digests)
-{
-    std::vector<std::string> lines = plan.configLines;
-    lines.push_back(package::Utf8Marker);
-    lines.insert(lines.end(), plan.propertyLines.begin(), plan.propertyLines.end());
-    for (const auto& line : package::checksumLines(digests))
-        lines.push_back(line);
-    return configText(lines);
 }
 
 Sink writingTo(FolderReplacement::NewFile& out)

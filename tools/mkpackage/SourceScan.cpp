@@ -5,6 +5,7 @@
 #include "Text.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 namespace mkpackage {
@@ -25,6 +26,9 @@ bool liesWithin(const fs::path& inner, const fs::path& outer)
 // One walk of SOURCE_DIR. A link inside the tree is followed, as Windows has no links to install
 // and the publisher put it there to have what it names in the package; a link to a folder that
 // holds it would make the tree endless, so the folders on the way down are kept to find one.
+// Links that reach one folder by two ways would pack it once for each way, and such ways double
+// with every level that has two of them, so a folder is walked at most once through links (and
+// once where it lies): the walk stays within twice the tree's own size.
 class TreeWalk {
 public:
     TreeWalk(SourceScan& scan, const fs::path& root, bool includeHidden)
@@ -32,7 +36,7 @@ public:
     {
     }
 
-    void folder(const fs::path& folder, const std::string& prefix)
+    void folder(const fs::path& folder, const std::string& prefix, bool throughLink = false)
     {
         std::string error;
         auto entries = host::listFolder(folder, error);
@@ -54,11 +58,11 @@ public:
         if (entries->empty() && !prefix.empty())
             scan_.files.push_back(SourceFile{prefix, folder, 0});
         for (const auto& entry : *entries)
-            this->entry(entry, prefix + entry.name);
+            this->entry(entry, prefix + entry.name, throughLink);
     }
 
 private:
-    void entry(const ListedEntry& entry, const std::string& name)
+    void entry(const ListedEntry& entry, const std::string& name, bool throughLink)
     {
         if (entry.name.find('\\') != std::string::npos)
             return refuse(name, "holds \"\\\", which Windows takes for the line between a folder and a name in it, "
@@ -73,7 +77,7 @@ private:
                                         ". Put a copy of what it names in its place, or remove it.");
         }
         if (entry.kind == ListedEntry::Kind::Folder)
-            return subfolder(entry, name);
+            return subfolder(entry, name, throughLink || entry.link);
         if (entry.kind != ListedEntry::Kind::File)
             return refuse(name, "is not a regular file (or a link to one), so it has no bytes to pack. Remove it "
                                 "from SOURCE_DIR.");
@@ -82,14 +86,23 @@ private:
         scan_.files.push_back(SourceFile{name, entry.path, entry.size});
     }
 
-    void subfolder(const ListedEntry& entry, const std::string& name)
+    void subfolder(const ListedEntry& entry, const std::string& name, bool throughLink)
     {
         const fs::path final = entry.final.value_or(entry.path);
         if (std::find(ancestors_.begin(), ancestors_.end(), final) != ancestors_.end())
             return refuse(name, "is a symbolic link to a folder that holds it, so the tree would never end. Remove "
                                 "it from SOURCE_DIR.");
+        if (throughLink) {
+            const auto [first, isFirst] = linkedFolders_.emplace(final, name);
+            const std::string& packedAs = first->second;
+            if (!isFirst)
+                return refuse(name, "reaches through symbolic links the folder that " + quoted(packedAs) +
+                                        " packs already; links that reach one folder by more than one way pack it "
+                                        "again for each, so the package could grow without end. Keep one link to "
+                                        "it, or put a copy in its place.");
+        }
         ancestors_.push_back(final);
-        folder(entry.path, name + "\\");
+        folder(entry.path, name + "\\", throughLink);
         ancestors_.pop_back();
     }
 
@@ -102,6 +115,8 @@ private:
     bool includeHidden_;
     // SOURCE_DIR first, then each folder down to the one being walked, as final paths.
     std::vector<fs::path> ancestors_;
+    // Each folder walked through a link, as its final path, with the name it was packed under.
+    std::map<fs::path, std::string> linkedFolders_;
 };
 
 }  // namespace

@@ -27,7 +27,8 @@ struct SourceScan {
 
 // Walks the tree in `folder`. A symbolic link (on Windows a junction too) is packed as what it
 // names when that lies inside the tree, and refused when it leads out of it, nowhere, or back
-// into a folder that holds it. Entries that Windows marks hidden or system are left out unless
+// into a folder that holds it; a folder that links reach by a second way is refused there, so
+// that the walk stays within twice the tree's own size. Entries that Windows marks hidden or system are left out unless
 // `includeHidden`; POSIX marks none (a name beginning with "." is an ordinary name there, as it is
 // on Windows). Throws Refusal when the folder itself is missing or unreadable.
 SourceScan scanSource(const std::filesystem::path& folder, bool includeHidden);

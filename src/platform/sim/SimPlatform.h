@@ -56,8 +56,9 @@ public:
     std::optional<std::string> readExistingUserRegistryString(const std::string& key,
                                                               const std::string& valueName) override;
     std::vector<std::string> userRegistrySubkeys(const std::string& key) override;
-    void removeFileIn(const std::string& folder, const std::string& name) override;
-    void removeFolderIn(const std::string& folder, const std::string& name) override;
+    void removeFileIn(const std::string& root, const std::string& path) override;
+    void removeFolderIn(const std::string& root, const std::string& path) override;
+    void requireNoLinkBelow(const std::string& root, const std::string& path) override;
     void removeProgramAfterExit() override;
     std::optional<std::string> textFromCodePage(const std::string& bytes) override;
 
@@ -119,9 +120,12 @@ private:
     bool isRunningProgram(const HostEntry& entry);
     // The names in `directory`, sorted as Windows lists them; only its folders' when asked.
     std::vector<std::string> entryNames(const std::string& directory, bool foldersOnly);
-    // The path of `name` in `folder`, after refusing a name that is not one plain name and a
-    // host symbolic link anywhere below the drive's root on the way to it.
-    std::string unlinkedEntryPath(const std::string& folder, const std::string& name);
+    // What `path` lands on, after refusing a host symbolic link anywhere below the drive's root
+    // on the way to it (IoError AccessDenied).
+    HostEntry::Kind unlinkedKindOf(const std::string& path);
+    // The path of `below` in `root`, after refusing a part of it that is not one plain name and
+    // a link on the way to it.
+    std::string unlinkedEntryPath(const std::string& root, const std::string& below);
     // Where a key of `hive` is kept: the machine's keys in one hive, those that a 32-bit program
     // on 64-bit Windows writes in its own view under Software\WOW6432Node.
     RegistryHive storedHive(RegistryHive hive) const;

@@ -10,28 +10,46 @@
 
 namespace platform::sim {
 
-std::string SimPlatform::unlinkedEntryPath(const std::string& folder, const std::string& name)
+HostEntry::Kind SimPlatform::unlinkedKindOf(const std::string& path)
 {
-    requirePlainName(name);
-    const std::string path = entryPath(folder, name);
     const auto resolved = resolve(path, MaxPathLength);
     const auto entry = locator_.locate(resolved);
     const auto roots = drives_.hostFolders();
-    const auto root = roots.find(lowerAscii(resolved.drive));
-    if (entry.kind != HostEntry::Kind::MissingFolder && root != roots.end() &&
-        passesThroughLink(root->second, entry.path))
+    const auto drive = roots.find(lowerAscii(resolved.drive));
+    if (entry.kind != HostEntry::Kind::MissingFolder && drive != roots.end() &&
+        passesThroughLink(drive->second, entry.path))
         throw IoError(IoError::AccessDenied);
+    return entry.kind;
+}
+
+std::string SimPlatform::unlinkedEntryPath(const std::string& root, const std::string& below)
+{
+    plainNamesOf(below);
+    const std::string path = entryPath(root, below);
+    unlinkedKindOf(path);
     return path;
 }
 
-void SimPlatform::removeFileIn(const std::string& folder, const std::string& name)
+void SimPlatform::requireNoLinkBelow(const std::string& root, const std::string& path)
 {
-    removeFile(unlinkedEntryPath(folder, name));
+    std::string walked = root;
+    // One name at a time: a link above a missing folder would lead out too.
+    for (const std::string& name : plainNamesOf(path)) {
+        walked = entryPath(walked, name);
+        const HostEntry::Kind kind = unlinkedKindOf(walked);
+        if (kind == HostEntry::Kind::MissingFolder || kind == HostEntry::Kind::Missing)
+            return;
+    }
 }
 
-void SimPlatform::removeFolderIn(const std::string& folder, const std::string& name)
+void SimPlatform::removeFileIn(const std::string& root, const std::string& path)
 {
-    removeDirectory(unlinkedEntryPath(folder, name));
+    removeFile(unlinkedEntryPath(root, path));
+}
+
+void SimPlatform::removeFolderIn(const std::string& root, const std::string& path)
+{
+    removeDirectory(unlinkedEntryPath(root, path));
 }
 
 std::optional<std::string> SimPlatform::readExistingUserRegistryString(const std::string& key,

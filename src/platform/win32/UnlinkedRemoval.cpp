@@ -10,6 +10,9 @@
 
 #include <windows.h>
 
+#include <optional>
+#include <vector>
+
 namespace platform::win32 {
 
 // How to remove a file or folder without following a link in its place:
@@ -20,9 +23,13 @@ namespace platform::win32 {
 // 3. GetFileAttributes does not follow a link either: it reports the link's own attributes,
 //    FILE_ATTRIBUTE_REPARSE_POINT among them. Wine 8 reports a host's symbolic link to a folder
 //    that way, although a handle opened on it has followed the link; so both are asked.
-// 4. GetFinalPathNameByHandle gives the path that the handle really reached, every link on the
-//    way resolved. Its last name must be the name given and its folder the given folder by
-//    identity; a junction on the way to that folder is allowed, one at its own place is not.
+// 4. Opening a path leaves only its last name unfollowed: a junction at any folder on the way is
+//    followed. So the removal walks down from the root, opening one more name each time and
+//    refusing it when it is a link. GetFinalPathNameByHandle gives the path that each handle
+//    really reached, every link on the way resolved: its last name must be the name given and
+//    its folder, by identity, the folder that the walk checked just before. That chain is
+//    checked on open handles, so a folder swapped for a junction between two steps is found
+//    too. Links above the root are allowed: the system's own folders may lie behind them.
 //    (Wine 8 follows a host's symbolic link to a file without reporting it, which this finds.)
 // 5. SetFileInformationByHandle with FileDispositionInfo deletes what the handle holds once it
 //    is closed, never another file that a rename put at the path meanwhile. It refuses a
@@ -86,31 +93,69 @@ std::string finalFolderOf(HANDLE handle, const std::string& name)
     return path->substr(0, root ? slash + 1 : slash);
 }
 
+// Refuses `entry`, reached by the name `name`, unless it lies in the folder that `folder` holds.
+void requireDirectlyIn(HANDLE entry, const std::string& name, HANDLE folder)
+{
+    const FileHandle reached = openUnfollowed(finalFolderOf(entry, name), FILE_READ_ATTRIBUTES);
+    if (identityOf(reached.get()) != identityOf(folder))
+        throwSystemError(ERROR_ACCESS_DENIED);
+}
+
+// The folder or file that the first `count` names of `names` lead to from `root`, opened in turn
+// with a link refused at `root` or at any of them; nothing when one of them is missing.
+std::optional<FileHandle> walkUnlinked(const std::string& root, const std::vector<std::string>& names,
+                                       std::size_t count)
+{
+    std::string walked = withoutClosingSeparator(root);
+    FileHandle reached = openUnfollowed(walked, FILE_READ_ATTRIBUTES);
+    refuseLink(walked, reached.get());
+    for (std::size_t i = 0; i < count; ++i) {
+        walked = entryPath(walked, names[i]);
+        HANDLE next = CreateFileW(wide(walked).c_str(), FILE_READ_ATTRIBUTES, EveryShareMode, nullptr, OPEN_EXISTING,
+                                  UnfollowedEntry, nullptr);
+        if (next == INVALID_HANDLE_VALUE) {
+            const DWORD error = GetLastError();
+            if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+                return std::nullopt;
+            throwSystemError(error);
+        }
+        FileHandle opened(next);
+        refuseLink(walked, opened.get());
+        requireDirectlyIn(opened.get(), names[i], reached.get());
+        reached = std::move(opened);
+    }
+    return reached;
+}
+
 }  // namespace
 
-void removeUnlinked(const std::string& folder, const std::string& name, EntryKind kind)
+void removeUnlinked(const std::string& root, const std::string& path, EntryKind kind)
 {
-    requirePlainName(name);
-    const std::string path = entryPath(folder, name);
-    const FileHandle entry = openUnfollowed(path, DELETE | FILE_READ_ATTRIBUTES);
-    refuseLink(path, entry.get());
+    const std::vector<std::string> names = plainNamesOf(path);
+    const std::string entryAt = entryPath(root, path);
+    const FileHandle entry = openUnfollowed(entryAt, DELETE | FILE_READ_ATTRIBUTES);
+    refuseLink(entryAt, entry.get());
     const bool isFolder = (attributesOf(entry.get()) & FILE_ATTRIBUTE_DIRECTORY) != 0;
     if (kind == EntryKind::File && isFolder)
         throwSystemError(ERROR_ACCESS_DENIED);
     if (kind == EntryKind::Folder && !isFolder)
         throwSystemError(ERROR_DIRECTORY);
 
-    const std::string folderPath = withoutClosingSeparator(folder);
-    const FileHandle givenFolder = openUnfollowed(folderPath, FILE_READ_ATTRIBUTES);
-    refuseLink(folderPath, givenFolder.get());
-    const FileHandle reachedFolder = openUnfollowed(finalFolderOf(entry.get(), name), FILE_READ_ATTRIBUTES);
-    if (identityOf(reachedFolder.get()) != identityOf(givenFolder.get()))
-        throwSystemError(ERROR_ACCESS_DENIED);
+    const auto folder = walkUnlinked(root, names, names.size() - 1);
+    if (!folder)
+        throwSystemError(ERROR_PATH_NOT_FOUND);
+    requireDirectlyIn(entry.get(), names.back(), folder->get());
 
     FILE_DISPOSITION_INFO disposition{};
     disposition.DeleteFile = TRUE;
     if (!SetFileInformationByHandle(entry.get(), FileDispositionInfo, &disposition, sizeof disposition))
         throwLastError();
+}
+
+void requireNoLinkBelow(const std::string& root, const std::string& path)
+{
+    const std::vector<std::string> names = plainNamesOf(path);
+    walkUnlinked(root, names, names.size());
 }
 
 }  // namespace platform::win32

@@ -276,14 +276,19 @@ std::vector<std::string> Win32Platform::userRegistrySubkeys(const std::string& k
     return win32::registrySubkeys(HKEY_CURRENT_USER, key);
 }
 
-void Win32Platform::removeFileIn(const std::string& folder, const std::string& name)
+void Win32Platform::removeFileIn(const std::string& root, const std::string& path)
 {
-    removeUnlinked(folder, name, EntryKind::File);
+    removeUnlinked(root, path, EntryKind::File);
 }
 
-void Win32Platform::removeFolderIn(const std::string& folder, const std::string& name)
+void Win32Platform::removeFolderIn(const std::string& root, const std::string& path)
 {
-    removeUnlinked(folder, name, EntryKind::Folder);
+    removeUnlinked(root, path, EntryKind::Folder);
+}
+
+void Win32Platform::requireNoLinkBelow(const std::string& root, const std::string& path)
+{
+    win32::requireNoLinkBelow(root, path);
 }
 
 void Win32Platform::removeProgramAfterExit()
