@@ -76,15 +76,20 @@ TEST(Pages, EveryRelativeLinkAndImageResolves)
     }
 }
 
-TEST(Pages, TheSwitchTableNamesEverySwitchTheInstallerTakes)
+// The names in the first column of the table under `heading` are exactly `taken`.
+void expectTableNames(const fs::path& page, const std::string& heading, const std::vector<std::string>& taken)
 {
     std::set<std::string> documented;
-    for (const auto& row : MarkdownPage(Root / "docs/administrators.md").tableUnder("Switches"))
+    for (const auto& row : MarkdownPage(page).tableUnder(heading))
         for (const std::string& name : namesIn(row.at(0)))
             documented.insert(name);
-    const auto taken = setup::switchNames();
     EXPECT_EQ(documented, std::set<std::string>(taken.begin(), taken.end()))
-        << "documented:" << listed(documented) << "\ntaken:" << listed(taken);
+        << page << "\ndocumented:" << listed(documented) << "\ntaken:" << listed(taken);
+}
+
+TEST(Pages, TheSwitchTableNamesEverySwitchTheInstallerTakes)
+{
+    expectTableNames(Root / "docs/administrators.md", "Switches", setup::switchNames());
 }
 
 TEST(Pages, TheOptionTableNamesEveryOptionOfMkpackage)
@@ -119,13 +124,7 @@ TEST(Pages, TheOptionTableNamesEveryOptionOfMkpackage)
 
 TEST(Pages, TheOptionTableNamesEveryOptionOfTheSimulatedMachine)
 {
-    std::set<std::string> documented;
-    for (const auto& row : MarkdownPage(Root / "docs/setup-sim.md").tableUnder("Options"))
-        for (const std::string& name : namesIn(row.at(0)))
-            documented.insert(name);
-    const auto taken = setupsim::optionNames();
-    EXPECT_EQ(documented, std::set<std::string>(taken.begin(), taken.end()))
-        << "documented:" << listed(documented) << "\ntaken:" << listed(taken);
+    expectTableNames(Root / "docs/setup-sim.md", "Options", setupsim::optionNames());
 }
 
 }  // namespace
