@@ -49,5 +49,7 @@ make_locales() {
 }
 
 case "$what" in
-  windows | all) make_locales; "$here/wine32.sh" ;;
+  # The locales come last: installing or upgrading glibc's packages (wine32.sh may) rebuilds the
+  # locale archive from /etc/locale.gen, which drops the ones localedef made.
+  windows | all) "$here/wine32.sh"; make_locales ;;
 esac
