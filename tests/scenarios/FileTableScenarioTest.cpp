@@ -11,6 +11,9 @@ struct BadTable {
     std::vector<PackedFile> files;
     // Why the package is refused, naming its lines.
     std::string reason;
+    // Names outside ASCII need the UTF-8 form; the rest stay in the 8-bit form of packages made by
+    // hand, whose tables the same checks hold.
+    bool utf8 = false;
 };
 
 class BadFileTable : public ScenarioTest, public ::testing::WithParamInterface<BadTable> {};
@@ -20,7 +23,8 @@ TEST_P(BadFileTable, IsRefusedBeforeAnythingIsWrittenNamingTheLine)
 {
     Package package = makePackage(GetParam().files);
     package.line(4) = "demo.exe";
-    package.lines.push_back("#taviro-utf8");
+    if (GetParam().utf8)
+        package.lines.push_back("#taviro-utf8");
     writePackage(package);
     const std::set<std::string> before = allEntries();
 
@@ -74,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "line 9 names 'Docs\\read.txt' and line 13 'DOCS\\READ.TXT', which Windows takes for one name"},
         BadTable{"one name with and without a capital iota subscript",
                  {{"\xE1\xBE\x80.txt", 1}, {"\xE1\xBE\x88.txt", 1}},  // ᾀ, ᾈ
-                 "line 9 names '\xE1\xBE\x80.txt' and line 11 '\xE1\xBE\x88.txt', which Windows takes for one name"},
+                 "line 9 names '\xE1\xBE\x80.txt' and line 11 '\xE1\xBE\x88.txt', which Windows takes for one name",
+                 true},
         BadTable{"one folder entry twice",
                  {{"a\\", 0}, {"A\\", 0}},
                  "line 9 names 'a\\' and line 11 'A\\', which Windows takes for one name"},
