@@ -4,10 +4,7 @@
 #include "app/Installer.h"
 #include "app/LogLines.h"
 #include "app/WizardHost.h"
-#include "config/FileTable.h"
 #include "install/InstallRun.h"
-#include "package/PackageSource.h"
-#include "package/PackageText.h"
 #include "platform/Platform.h"
 #include "ui/Application.h"
 
@@ -30,25 +27,18 @@ TFormx::TFormx(Installer& installer) : Form(installer.application(), formxLayout
 
 void TFormx::FormCreate()
 {
-    platform::Platform& platform = installer_.platform();
-    try {
-        installer_.package().loadConfig(Filelist, platform);
-    } catch (const package::DamagedText& damaged) {
-        installer_.refusePackage(damaged);
-        return;
-    } catch (const std::exception&) {
-        application().showInformation(CorruptedPackageMessage);
+    const OpenedPackage& package = installer_.package();
+    switch (package.problem) {
+    case OpenedPackage::Problem::None:
+    case OpenedPackage::Problem::DamagedProgram: break;
+    // Before any other window: a damaged package makes nothing.
+    case OpenedPackage::Problem::Damaged: installer_.refusePackage(package.error); return;
+    // The windows go on with empty names, and the install-directory window's count fails.
+    case OpenedPackage::Problem::Unreadable: application().showInformation(CorruptedPackageMessage); break;
     }
-    // Before any other window: a damaged text is a damaged package, and nothing is made.
-    try {
-        Texts = package::readPublisherTexts(Filelist, installer_.package(), platform);
-    } catch (const platform::Error& damaged) {
-        installer_.refusePackage(damaged);
-        return;
-    }
-    if (Texts.welcome)
-        Introductions.setLines(package::PublisherTexts::lines(*Texts.welcome));
-    const std::string programName = Filelist.line(config::lines::ProgramName);
+    if (package.texts.welcome)
+        Introductions.setLines(package::PublisherTexts::lines(*package.texts.welcome));
+    const std::string programName = package.description.programName();
     setCaption(programName + "  Installation");
     Programname.setText(programName);
 }
@@ -58,10 +48,11 @@ void TFormx::FormCreate()
 void TFormx::GoClick()
 {
     WizardHost host(installer_);
-    if (const auto unrecognised = unrecognisedChecksumListLine(Filelist))
+    const OpenedPackage& package = installer_.package();
+    if (const auto unrecognised = unrecognisedChecksumListLine(package.description))
         installer_.log().write(*unrecognised);
     const install::InstallOutcome outcome =
-        install::runInstall(installer_.platform(), Filelist, installer_.package(), host, installer_.scope());
+        install::runInstall(installer_.platform(), package.description, *package.source, host, installer_.scope());
     // The error box, after which the welcome window is live again and Start may be pressed.
     if (outcome.ending == install::InstallOutcome::Ending::Failed)
         std::rethrow_exception(outcome.error);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "config/ConfigList.h"
-#include "package/PublisherTexts.h"
 #include "ui/Form.h"
 #include "ui/Memo.h"
 
@@ -13,8 +11,8 @@ class Installer;
 
 inline const char* const CorruptedPackageMessage = "Config.txt is corrupted . Please use a good copy of this package ";
 
-// The welcome window: the program's name, the Start and Cancel buttons, and the configuration
-// list that every other window reads.
+// The welcome window: the program's name, the publisher's welcome text when the package carries
+// one, and the Start and Cancel buttons.
 class TFormx : public ui::Form {
 public:
     explicit TFormx(Installer& installer);
@@ -26,11 +24,6 @@ public:
     ui::Shape& IntroBevel = control<ui::Shape>("IntroBevel");
     ui::Button& Go = control<ui::Button>("Go");
     ui::Button& Button1 = control<ui::Button>("Button1");
-
-    // The configuration list, one entry per line of "config.txt".
-    config::ConfigList Filelist;
-    // The publisher's licence and welcome text, when the package carries them.
-    package::PublisherTexts Texts;
 
     void FormCreate();
     void GoClick();

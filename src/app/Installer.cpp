@@ -8,7 +8,8 @@
 
 namespace setup {
 
-Installer::Installer(ui::Backend& backend, platform::Platform& platform) : application_(backend, platform)
+Installer::Installer(ui::Backend& backend, platform::Platform& platform, PackageFacts& package)
+    : application_(backend, platform), package_(package)
 {
 }
 
@@ -18,11 +19,9 @@ RunEnding Installer::run()
     // Before any window: a single-file setup's configuration comes from its own file, and a
     // damaged one must not go on to install from whatever lies in the current folder. A package
     // in a folder is the one in the directory the program starts in.
-    try {
-        package_ = package::openOwnPackage(platform());
-    } catch (const platform::Error& error) {
-        application_.showError(error);
-        return endingOf(install::InstallOutcome::failed(std::current_exception(), install::RunStage::Starting));
+    if (package().problem == OpenedPackage::Problem::DamagedProgram) {
+        showError(package().error);
+        return endingOf(install::InstallOutcome::failed(package().error, install::RunStage::Starting));
     }
     // The order is fixed: the welcome window loads the configuration before the install-directory
     // window moves the current directory, and the others read the configuration while they are
@@ -30,13 +29,13 @@ RunEnding Installer::run()
     formx_ = &application_.createForm(std::make_unique<TFormx>(*this));
     if (application_.terminated())
         return endingOf(outcome_);
-    const config::ConfigList& list = formx_->Filelist;
-    installDirectory_ = &application_.createForm(std::make_unique<TInstallDirectory>(application_, list));
+    const package::PackageDescription& description = package().description;
+    installDirectory_ = &application_.createForm(std::make_unique<TInstallDirectory>(application_, description));
     if (presetDirectory_)
         application_.dispatch([this] { installDirectory_->dircombo.setDirectory(*presetDirectory_); });
-    gaugeform_ = &application_.createForm(std::make_unique<TGaugeform>(application_, list));
+    gaugeform_ = &application_.createForm(std::make_unique<TGaugeform>(application_, description));
     gaugeform_->OnLeave = [this] { leave(); };
-    ulaform_ = &application_.createForm(std::make_unique<TULAform>(application_, list, formx_->Texts.license));
+    ulaform_ = &application_.createForm(std::make_unique<TULAform>(application_, description, package().texts.license));
     application_.run();
     // A run that went on for all users elsewhere ends as that one did, switches or none.
     const bool keepsOutcome = usesExitCodes_ || outcome_.ending == install::InstallOutcome::Ending::HandedOver;
@@ -49,10 +48,19 @@ void Installer::end(const install::InstallOutcome& outcome)
     application_.terminate();
 }
 
-void Installer::refusePackage(const platform::Error& damage)
+void Installer::showError(const std::exception_ptr& error)
 {
-    application_.showError(damage);
-    end(install::InstallOutcome::failed(std::make_exception_ptr(damage), install::RunStage::Starting));
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& shown) {
+        application_.showError(shown);
+    }
+}
+
+void Installer::refusePackage(const std::exception_ptr& damage)
+{
+    showError(damage);
+    end(install::InstallOutcome::failed(damage, install::RunStage::Starting));
 }
 
 void Installer::leave()

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/PackageFacts.h"
 #include "app/RunEnding.h"
 #include "app/RunLog.h"
 #include "install/InstallOutcome.h"
 #include "install/InstallScope.h"
-#include "package/PackageSource.h"
 #include "ui/Application.h"
 
 #include <optional>
@@ -28,7 +28,8 @@ inline const std::string ApplicationTitle = "Taviro Shareware Setup Program";
 // window name from the others.
 class Installer {
 public:
-    Installer(ui::Backend& backend, platform::Platform& platform);
+    // `package` is opened at start-up if nothing before has asked for it.
+    Installer(ui::Backend& backend, platform::Platform& platform, PackageFacts& package);
 
     // Start-up and the message loop: the title, the four windows in their fixed order, then
     // the user's actions until the program is ended. Returns how it ended: with switches as
@@ -43,9 +44,10 @@ public:
     // Cancel, or the progress window's after a run that stopped with an error.
     void leave();
 
-    // Ends the program before any window shows, for a package that cannot be read: the error
-    // box says why, and the run ends as one that could not start (exit code 1).
-    void refusePackage(const platform::Error& damage);
+    // Ends the program before any window shows, for a package that cannot be installed as it
+    // is (`damage`): the error box says why, and the run ends as one that could not start (exit
+    // code 1).
+    void refusePackage(const std::exception_ptr& damage);
 
     // The directory that the install-directory window starts in, instead of its own default.
     void presetDirectory(const std::string& directory) { presetDirectory_ = directory; }
@@ -66,7 +68,7 @@ public:
 
     // The package to install, opened at start-up: the one the program's own file carries, or
     // else the one in the directory it started in.
-    const package::PackageSource& package() const { return *package_; }
+    const OpenedPackage& package() { return package_.package(); }
 
     TFormx& Formx() { return *formx_; }
     TInstallDirectory& InstallDirectory() { return *installDirectory_; }
@@ -74,8 +76,10 @@ public:
     TULAform& ULAform() { return *ulaform_; }
 
 private:
+    void showError(const std::exception_ptr& error);
+
     ui::Application application_;
-    std::unique_ptr<package::PackageSource> package_;
+    PackageFacts& package_;
     TFormx* formx_ = nullptr;
     TInstallDirectory* installDirectory_ = nullptr;
     TGaugeform* gaugeform_ = nullptr;

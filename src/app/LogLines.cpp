@@ -1,25 +1,24 @@
 #include "app/LogLines.h"
 
-#include "config/ConfigList.h"
-#include "config/FileTable.h"
 #include "package/ChecksumList.h"
+#include "package/PackageDescription.h"
 #include "package/PackedFiles.h"
 
 namespace setup {
 
-std::string packageLine(const config::ConfigList& list)
+std::string packageLine(const package::PackageDescription& package)
 {
-    const package::PackedFiles files(list);
+    const package::PackedFiles files(package);
     return "Package: " + files.programName() + ", " + std::to_string(files.count()) + " files, " +
            std::to_string(files.totalBytes()) + " bytes";
 }
 
-std::optional<std::string> unrecognisedChecksumListLine(const config::ConfigList& list)
+std::optional<std::string> unrecognisedChecksumListLine(const package::PackageDescription& package)
 {
-    const auto line = package::unrecognisedMarker(list);
+    const auto line = package.unrecognisedMarker();
     if (!line)
         return std::nullopt;
-    return "Checksum list not recognised: config.txt line " + std::to_string(*line + 1) + " is \"" + list.line(*line) +
+    return "Checksum list not recognised: config.txt line " + std::to_string(*line + 1) + " is \"" + package.line(*line) +
            "\", not \"" + package::checksums::Marker + "\"; the files are installed without checking them";
 }
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-namespace config {
-class ConfigList;
+namespace package {
+class PackageDescription;
 }
 
 namespace setup {
@@ -15,12 +15,12 @@ namespace setup {
 
 // "Package: NAME, N files, B bytes". Reads every size of the file table, so a damaged table
 // throws here.
-std::string packageLine(const config::ConfigList& list);
+std::string packageLine(const package::PackageDescription& package);
 
 // "Checksum list not recognised: ..." when a line after the file table was meant to be the
 // checksum list's marker but is not one, so that the files are installed unchecked; nothing
 // otherwise.
-std::optional<std::string> unrecognisedChecksumListLine(const config::ConfigList& list);
+std::optional<std::string> unrecognisedChecksumListLine(const package::PackageDescription& package);
 
 // The chosen directory and the room on its drive: two lines.
 std::string directoryLine(const std::string& directory);

@@ -1,36 +1,28 @@
 #include "app/PackageFacts.h"
 
-#include "config/ConfigList.h"
-#include "config/FileTable.h"
-#include "package/PackageProperties.h"
-#include "package/PackageSource.h"
-
 namespace setup {
+
+namespace {
+
+const std::string UnknownProgram = "the program";
+
+}  // namespace
 
 const std::string& PackageFacts::programName()
 {
-    return read().programName;
+    return package().described ? package().description.programName() : UnknownProgram;
 }
 
 bool PackageFacts::x64()
 {
-    return read().x64;
+    return package().described && package().description.isX64();
 }
 
-const FoundPackageFacts& PackageFacts::read()
+OpenedPackage& PackageFacts::package()
 {
-    if (read_)
-        return *read_;
-    read_.emplace();
-    try {
-        config::ConfigList list;
-        package::openOwnPackage(platform_)->loadConfig(list, platform_);
-        read_->programName = list.line(config::lines::ProgramName);
-        read_->x64 = package::isX64Package(list);
-    } catch (const std::exception&) {
-        // The defaults stand; see the header.
-    }
-    return *read_;
+    if (!opened_)
+        opened_ = openPackage(platform_);
+    return *opened_;
 }
 
 }  // namespace setup

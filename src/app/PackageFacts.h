@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/OpenedPackage.h"
+
 #include <optional>
 #include <string>
 
@@ -9,18 +11,12 @@ class Platform;
 
 namespace setup {
 
-// What PackageFacts finds in the package, or the defaults.
-struct FoundPackageFacts {
-    std::string programName = "the program";
-    bool x64 = false;
-};
-
-// What a run may need to know of its package before any window shows: the program's name, for
-// the question whom to install for, and whether its programs are for 64-bit Windows, which decides
-// where an install for all users goes. Most runs need neither, so the package is read at the
-// first ask, once; the wizard reads it in its turn. A package that cannot be read gives the
-// defaults ("the program", not 64-bit): the wizard's own error box names what is wrong with it a
-// moment later.
+// The run's package, opened at the first ask and once (openPackage), and what start-up may need
+// to know of it before any window shows: the program's name, for the question whom to install
+// for, and whether its programs are for 64-bit Windows, which decides where an install for all
+// users goes. An uninstaller's run never asks. A package that cannot be read gives the defaults
+// ("the program", not 64-bit): the wizard's own error box names what is wrong with it a moment
+// later.
 class PackageFacts {
 public:
     explicit PackageFacts(platform::Platform& platform) : platform_(platform) {}
@@ -28,11 +24,12 @@ public:
     const std::string& programName();
     bool x64();
 
-private:
-    const FoundPackageFacts& read();
+    // The package itself, for the run that installs it.
+    OpenedPackage& package();
 
+private:
     platform::Platform& platform_;
-    std::optional<FoundPackageFacts> read_;
+    std::optional<OpenedPackage> opened_;
 };
 
 }  // namespace setup

@@ -69,9 +69,9 @@ void prepare(Installer& installer, const CommandLine& line, const ScopeChoice& c
 }
 
 int runWizard(ui::Backend& backend, platform::Platform& platform, const CommandLine& line, RunLog& log,
-              const ScopeChoice& choice, const std::function<void(ui::Application&)>& started)
+              const ScopeChoice& choice, PackageFacts& package, const std::function<void(ui::Application&)>& started)
 {
-    Installer installer(backend, platform);
+    Installer installer(backend, platform, package);
     installer.useExitCodes();
     installer.setLog(log);
     prepare(installer, line, choice);
@@ -118,7 +118,7 @@ int runProgram(ui::Backend& backend, platform::Platform& platform, platform::Mac
             return refuse(backend, platform, line, *unfit);
         if (const auto exitCode = forAllUsersIfChosen())
             return *exitCode;
-        Installer installer(backend, platform);
+        Installer installer(backend, platform, facts);
         prepare(installer, line, chooseScope(line, facts, platform, machine));
         tell(started, installer.application());
         return installer.run().code;
@@ -228,11 +228,11 @@ int runProgram(ui::Backend& backend, platform::Platform& platform, platform::Mac
         return runUninstaller(application, loggedMachine ? &*loggedMachine : nullptr, line, log);
     }
     if (line.display == Display::Wizard)
-        return runWizard(loggedBackend, loggedPlatform, line, log, choice, started);
+        return runWizard(loggedBackend, loggedPlatform, line, log, choice, facts, started);
     ui::Application application(loggedBackend, loggedPlatform);
     application.setTitle(ApplicationTitle);
     tell(started, application);
-    return runUnattended(application, line, log, choice);
+    return runUnattended(application, line, log, choice, facts.package());
 }
 
 }  // namespace setup

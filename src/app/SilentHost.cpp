@@ -10,11 +10,11 @@
 
 namespace setup {
 
-SilentHost::SilentHost(ui::Application& application, const config::ConfigList& list, const std::string& directory,
+SilentHost::SilentHost(ui::Application& application, const package::PackageDescription& package, const std::string& directory,
                        Display display, RunLog& log, std::optional<std::string> licenseSha256,
                        bool closeApplications)
     : application_(application),
-      list_(list),
+      package_(package),
       directory_(directory),
       display_(display),
       log_(log),
@@ -51,7 +51,7 @@ std::optional<install::InstallTarget> SilentHost::chooseDirectory()
         directory[0] = platform::upperAscii(directory[0]);
     log_.write(directoryLine(directory));
 
-    const install::SpaceCheck space = install::checkSpace(platform, list_, directory);
+    const install::SpaceCheck space = install::checkSpace(platform, package_, directory);
     log_.write(spaceLine(space));
     space.require();
     return install::InstallTarget{platform::lowerAscii(directory.front()), directory};
@@ -61,7 +61,7 @@ install::ProgressView& SilentHost::showProgress()
 {
     if (display_ != Display::ProgressOnly)
         return noProgress_;
-    TGaugeform& progress = application_.createForm(std::make_unique<TGaugeform>(application_, list_));
+    TGaugeform& progress = application_.createForm(std::make_unique<TGaugeform>(application_, package_));
     progress.showNow();
     return progress;
 }

@@ -6,8 +6,8 @@
 #include "install/RunHost.h"
 #include "install/SilentProgress.h"
 
-namespace config {
-class ConfigList;
+namespace package {
+class PackageDescription;
 }
 namespace ui {
 class Application;
@@ -22,7 +22,7 @@ public:
     // `licenseSha256`: the digest of the publisher's licence that the package carries, which
     // the log names as the text accepted; nothing for the built-in agreement. `closeApplications`:
     // the applications that hold files to be replaced are closed rather than stopping the run.
-    SilentHost(ui::Application& application, const config::ConfigList& list, const std::string& directory,
+    SilentHost(ui::Application& application, const package::PackageDescription& package, const std::string& directory,
                Display display, RunLog& log, std::optional<std::string> licenseSha256, bool closeApplications);
 
     install::Answer agree() override;
@@ -36,7 +36,7 @@ public:
 
 private:
     ui::Application& application_;
-    const config::ConfigList& list_;
+    const package::PackageDescription& package_;
     const std::string directory_;
     const Display display_;
     RunLog& log_;

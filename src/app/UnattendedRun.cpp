@@ -4,12 +4,9 @@
 #include "app/LogLines.h"
 #include "app/RunEnding.h"
 #include "app/SilentHost.h"
-#include "config/ConfigList.h"
 #include "install/InstallRun.h"
 #include "package/PackageCheck.h"
-#include "package/PackageSource.h"
 #include "package/PackageText.h"
-#include "package/PublisherTexts.h"
 #include "platform/Platform.h"
 #include "ui/Application.h"
 #include "windows/installto.h"
@@ -20,17 +17,20 @@ namespace setup {
 
 namespace {
 
-config::ConfigList loadPackage(platform::Platform& platform, const package::PackageSource& source)
+// A package that cannot be installed as it is fails the run before it starts.
+void requireInstallable(const OpenedPackage& package)
 {
-    config::ConfigList list;
+    if (package.problem == OpenedPackage::Problem::None)
+        return;
     try {
-        source.loadConfig(list, platform);
+        std::rethrow_exception(package.error);
     } catch (const package::DamagedText&) {
         throw;
     } catch (const std::exception& error) {
+        if (package.problem != OpenedPackage::Problem::Unreadable)
+            throw;
         throw platform::Error(CorruptedPackageMessage + std::string("(") + error.what() + ")");
     }
-    return list;
 }
 
 // The error that stopped the run, in the log.
@@ -55,30 +55,30 @@ std::string defaultDirectory(platform::Platform& platform, const ScopeChoice& sc
 
 }  // namespace
 
-int runUnattended(ui::Application& application, const CommandLine& line, RunLog& log, const ScopeChoice& scope)
+int runUnattended(ui::Application& application, const CommandLine& line, RunLog& log, const ScopeChoice& scope,
+                  const OpenedPackage& package)
 {
     platform::Platform& platform = application.platform();
-    // Outside the attempt: the progress window that the host makes keeps reading the list.
-    config::ConfigList list;
     std::optional<SilentHost> host;
     install::InstallOutcome outcome;
     try {
-        // A single-file setup installs what it carries; a damaged one is a failure to start.
-        const auto source = package::openOwnPackage(platform);
-        list = loadPackage(platform, *source);
-        // Checked before anything else, as the wizard checks them before its first window.
-        const package::PublisherTexts texts = package::readPublisherTexts(list, *source, platform);
+        // A single-file setup installs what it carries; a damaged one is a failure to start, and
+        // so are damaged texts, checked before anything else as the wizard checks them before
+        // its first window.
+        requireInstallable(package);
+        const package::PackageDescription& description = package.description;
+        const package::PublisherTexts& texts = package.texts;
         // Every size is read here, so that a damaged file table stops the run before it starts.
-        log.write(packageLine(list));
-        if (const auto unrecognised = unrecognisedChecksumListLine(list))
+        log.write(packageLine(description));
+        if (const auto unrecognised = unrecognisedChecksumListLine(description))
             log.write(*unrecognised);
         const std::string directory = line.directory ? *line.directory : defaultDirectory(platform, scope);
         // The install-directory window offers only directories that exist.
         if (!platform.directoryExists(directory))
             throw platform::Error("The directory " + directory + " does not exist");
-        host.emplace(application, list, directory, line.display, log,
+        host.emplace(application, description, directory, line.display, log,
                      texts.license ? std::optional(texts.licenseSha256) : std::nullopt, line.closeApplications);
-        outcome = install::runInstall(platform, list, *source, *host, scope.scope);
+        outcome = install::runInstall(platform, description, *package.source, *host, scope.scope);
     } catch (const std::exception&) {
         outcome = install::InstallOutcome::failed(std::current_exception(), install::RunStage::Starting);
     }

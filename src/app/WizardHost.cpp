@@ -5,7 +5,6 @@
 #include "app/Formx.h"
 #include "app/Installer.h"
 #include "app/LogLines.h"
-#include "config/FileTable.h"
 #include "platform/MachineScopes.h"
 #include "windows/Progressor.h"
 #include "windows/Ula.h"
@@ -31,13 +30,13 @@ std::optional<install::InstallTarget> WizardHost::chooseDirectory()
     const std::string directory = chooser.dircombo.directory();
     installer_.log().write(directoryLine(directory));
     installer_.log().write(
-        spaceLine(install::checkSpace(installer_.platform(), installer_.Formx().Filelist, directory)));
+        spaceLine(install::checkSpace(installer_.platform(), installer_.package().description, directory)));
     return install::InstallTarget{chooser.Drivecombo.drive(), directory};
 }
 
 std::optional<int> WizardHost::offerAllUsers(const std::string& directory)
 {
-    const std::string programName = installer_.Formx().Filelist.line(config::lines::ProgramName);
+    const std::string programName = installer_.package().description.programName();
     if (!installer_.application().confirm(allUsersOffer(directory, programName)))
         return std::nullopt;
     // The elevated run goes straight to the copy: the agreement and the directory are chosen.

@@ -1,6 +1,6 @@
 #include "install/EarlierVersion.h"
 
-#include "config/ConfigList.h"
+#include "package/PackageDescription.h"
 #include "install/CreateLink.h"
 #include "install/UninstallEntry.h"
 #include "platform/EntryPath.h"
@@ -36,10 +36,10 @@ private:
 
 }  // namespace
 
-std::optional<EarlierVersion> findEarlierVersion(platform::Platform& platform, const config::ConfigList& list,
+std::optional<EarlierVersion> findEarlierVersion(platform::Platform& platform, const package::PackageDescription& package,
                                                  const std::string& installPath, const RunNote& note)
 {
-    if (!hasOwnFolder(list) || !platform.attributes(installPath + RecordName))
+    if (!hasOwnFolder(package) || !platform.attributes(installPath + RecordName))
         return std::nullopt;
     try {
         EarlierVersion earlier{checkRecord(loadRecord(platform, installPath), installPath), {}};

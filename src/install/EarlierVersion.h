@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-namespace config {
-class ConfigList;
+namespace package {
+class PackageDescription;
 }
 namespace platform {
 class Platform;
@@ -33,7 +33,7 @@ struct EarlierVersion {
 // own. A record that cannot be read, is damaged or names a path outside its folder gives nothing
 // too, and `note` is told that the earlier version's files are kept and why: nothing is removed
 // on the word of a record that cannot be trusted.
-std::optional<EarlierVersion> findEarlierVersion(platform::Platform& platform, const config::ConfigList& list,
+std::optional<EarlierVersion> findEarlierVersion(platform::Platform& platform, const package::PackageDescription& package,
                                                  const std::string& installPath, const RunNote& note);
 
 // The folders for the new folder record: those that the earlier installs made and the new

@@ -23,7 +23,7 @@ enum class LinksInside { Followed, Refused };
 // whole table (see checkFileTable): the folders each entry needs are made just before it, then the file's bytes in
 // 1,024-byte blocks, then single bytes, with both bars moving. The data file is read forward from where it stands. Each
 // file is written under a name of its own in its folder (see PartialFile.h), checked (its size; its SHA-256 when the
-// package has a checksum list) and then moved over the file of its name in one step, so that a file already there is
+// package has a checksum package) and then moved over the file of its name in one step, so that a file already there is
 // either kept whole or replaced whole. Any failure stops the copy where it arises and removes the file being written;
 // files already in place stay. A file that differs from its checksum is the damaged-package error. No destination may be the data file, the program's own file or the open log `log`. Returns
 // the folders it made inside `installPath`, each after the folder it lies in.

@@ -21,9 +21,7 @@ void saveFolderRecord(platform::Platform& platform, const std::string& installPa
     std::string text;
     for (const std::string& folder : folders)
         text += folder + "\r\n";
-    config::ConfigList record;
-    record.setText(text);
-    namingLongPath(path, [&] { saveWhole(platform, record, path); });
+    namingLongPath(path, [&] { saveWhole(platform, text, path); });
 }
 
 std::vector<std::string> readFolderRecord(platform::Platform& platform, const std::string& installPath)

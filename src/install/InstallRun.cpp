@@ -1,6 +1,6 @@
 #include "install/InstallRun.h"
 
-#include "config/ConfigList.h"
+#include "package/PackageDescription.h"
 #include "config/FileTable.h"
 #include "install/EarlierVersion.h"
 #include "install/Extraction.h"
@@ -52,12 +52,12 @@ bool madeInstallFolder(platform::Platform& platform, RunHost& host, const Instal
 // The run's steps in their order; `stage` follows them, for an error's outcome; `exitCode` is
 // that of a run that went on for all users in its stead; `closedApplications` tells that
 // applications were closed for the copy.
-Ending install(platform::Platform& platform, const config::ConfigList& list, const package::PackageSource& source,
+Ending install(platform::Platform& platform, const package::PackageDescription& package, const package::PackageSource& source,
                RunHost& host, const InstallScope& scope, RunStage& stage, int& exitCode, bool& closedApplications)
 {
     platform.setCurrentDirectory(source.startDirectory());
     const auto data = source.openData(platform);
-    const package::PackedFiles files(list);
+    const package::PackedFiles files(package);
     package::checkPackageBeforeCopying(files, *data);
 
     if (host.agree() == Answer::Leave)
@@ -69,11 +69,11 @@ Ending install(platform::Platform& platform, const config::ConfigList& list, con
         if (!target)
             return Ending::LeftBeforeCopy;
         installPath = resolveInstallPath(platform, host, target->drive, target->directory,
-                                         list.line(config::lines::InstallFolder));
+                                         package.installFolder());
         requireSoundFileTable(files);
-        requireDistinctShortcuts(list);
-        requirePathsFit(platform, list, files, installPath, scope);
-        requireProgramsFolder(platform, list, scope);
+        requireDistinctShortcuts(package);
+        requirePathsFit(platform, package, files, installPath, scope);
+        requireProgramsFolder(platform, package, scope);
         std::optional<int> handedOver;
         made = madeInstallFolder(platform, host, scope, target->directory, installPath, handedOver);
         if (handedOver) {
@@ -84,13 +84,13 @@ Ending install(platform::Platform& platform, const config::ConfigList& list, con
     const auto log = host.logFile();
     if (log)
         requireLogElsewhere(platform, files, installPath, *log);
-    requireFolderFreeFor(platform, list, installPath, scope);
+    requireFolderFreeFor(platform, package, installPath, scope);
     const FilesFreed freed = freeFilesInUse(platform, host, filesToReplace(platform, files, installPath));
     closedApplications = freed.closedApplications;
     if (freed.left)
         return Ending::LeftBeforeCopy;
     const RunNote note = [&](const std::string& line) { host.note(line); };
-    const auto earlier = findEarlierVersion(platform, list, installPath, note);
+    const auto earlier = findEarlierVersion(platform, package, installPath, note);
 
     stage = RunStage::Copying;
     ProgressView& progress = host.showProgress();
@@ -99,22 +99,22 @@ Ending install(platform::Platform& platform, const config::ConfigList& list, con
         madeFolders = extractFiles(*data, installPath, files, platform, progress, log);
     data->close();
 
-    createShortcuts(platform, list, installPath, scope);
+    createShortcuts(platform, package, installPath, scope);
     const std::string record = installPath + RecordName;
-    namingLongPath(record, [&] { saveWhole(platform, list, record); });
+    namingLongPath(record, [&] { saveWhole(platform, package.savedText(), record); });
     if (earlier) {
         // The new records are saved before anything of the earlier version goes, so that a run
         // that stops in between leaves records that name only what is there or was left over.
-        const UninstallRecord next = checkRecord(list, installPath);
+        const UninstallRecord next = checkRecord(package, installPath);
         saveFolderRecord(platform, installPath, foldersMadeSoFar(*earlier, next, madeFolders));
         removeLeftovers(platform, *earlier, next, scope, note);
     } else {
         saveFolderRecord(platform, installPath, madeFolders);
     }
-    registerUninstaller(platform, list, files, installPath, source, scope);
+    registerUninstaller(platform, package, files, installPath, source, scope);
 
-    const std::string programName = list.line(config::lines::ProgramName);
-    host.inform(programName + " can be found on your startbar under " + list.line(config::lines::Group) + " . ");
+    const std::string programName = package.programName();
+    host.inform(programName + " can be found on your startbar under " + package.group() + " . ");
     host.inform(programName + " has been successfully created ! ");
     stage = RunStage::Finished;
     return Ending::Installed;
@@ -132,7 +132,7 @@ void restartClosedApplications(platform::Platform& platform)
 
 }  // namespace
 
-InstallOutcome runInstall(platform::Platform& platform, const config::ConfigList& list,
+InstallOutcome runInstall(platform::Platform& platform, const package::PackageDescription& package,
                           const package::PackageSource& source, RunHost& host, const InstallScope& scope)
 {
     RunStage stage = RunStage::Starting;
@@ -140,7 +140,7 @@ InstallOutcome runInstall(platform::Platform& platform, const config::ConfigList
     bool closedApplications = false;
     InstallOutcome outcome;
     try {
-        const Ending ending = install(platform, list, source, host, scope, stage, exitCode, closedApplications);
+        const Ending ending = install(platform, package, source, host, scope, stage, exitCode, closedApplications);
         outcome = {ending, nullptr, stage, exitCode};
     } catch (const UserLeft&) {
         outcome = {Ending::LeftDuringCopy, nullptr, stage};

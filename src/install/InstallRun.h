@@ -3,10 +3,8 @@
 #include "install/InstallOutcome.h"
 #include "install/InstallScope.h"
 
-namespace config {
-class ConfigList;
-}
 namespace package {
+class PackageDescription;
 class PackageSource;
 }
 namespace platform {
@@ -28,7 +26,7 @@ class RunHost;
 // is handed over to an elevated one, or the directory is chosen again. Before the copy, files to
 // be replaced that other applications hold go to the host's question; applications closed for
 // the run are started again once it has ended, however it ended.
-InstallOutcome runInstall(platform::Platform& platform, const config::ConfigList& list,
+InstallOutcome runInstall(platform::Platform& platform, const package::PackageDescription& package,
                           const package::PackageSource& source, RunHost& host, const InstallScope& scope = {});
 
 }  // namespace install

@@ -16,7 +16,7 @@ class EntryRegistry;
 inline const std::string UninstallKeys = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
 inline const std::string EntryPrefix = "TaviroSetup-";
 
-// One of our entries in that list, as an install wrote it.
+// One of our entries in that package, as an install wrote it.
 struct InstalledEntry {
     // The whole key under its hive's root.
     std::string key;

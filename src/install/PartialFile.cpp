@@ -76,9 +76,8 @@ void writeWhole(platform::Platform& platform, const std::string& path,
     }
 }
 
-void saveWhole(platform::Platform& platform, const config::ConfigList& list, const std::string& path)
+void saveWhole(platform::Platform& platform, const std::string& text, const std::string& path)
 {
-    const std::string text = list.text();
     writeWhole(platform, path, [&](std::unique_ptr<platform::File> file) {
         if (file->write(text.data(), text.size()) != text.size())
             throw platform::IoError(platform::IoError::ShortWrite);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "config/ConfigList.h"
 #include "install/InstallFolderNames.h"
 #include "platform/Platform.h"
 
@@ -52,7 +51,7 @@ private:
 void writeWhole(platform::Platform& platform, const std::string& path,
                 const std::function<void(std::unique_ptr<platform::File>)>& write);
 
-// Saves the text of `list` as the file `path`, whole or not at all, as writeWhole does.
-void saveWhole(platform::Platform& platform, const config::ConfigList& list, const std::string& path);
+// Saves `text` as the file `path`, whole or not at all, as writeWhole does.
+void saveWhole(platform::Platform& platform, const std::string& text, const std::string& path);
 
 }  // namespace install

@@ -1,6 +1,6 @@
 #include "install/PathLengthCheck.h"
 
-#include "config/ConfigList.h"
+#include "package/PackageDescription.h"
 #include "config/FileTable.h"
 #include "install/CreateLink.h"
 #include "install/FileTableCheck.h"
@@ -31,18 +31,17 @@ void requireNewFolderWithin(platform::Platform& platform, const std::string& fol
         requireWithin(platform::MaxDirectoryPathLength, folder);
 }
 
-void requireShortcutsFit(platform::Platform& platform, const config::ConfigList& list, const InstallScope& scope)
+void requireShortcutsFit(platform::Platform& platform, const package::PackageDescription& package, const InstallScope& scope)
 {
     std::vector<std::string> targets;
-    for (std::size_t line = config::lines::FirstShortcut; line <= config::lines::LastShortcut; ++line) {
-        if (!list.line(line).empty())
-            targets.push_back(list.line(line));
-    }
+    for (const std::string& target : package.shortcutLines())
+        if (!target.empty())
+            targets.push_back(target);
     if (targets.empty())
         return;
     std::string folder;
     try {
-        folder = groupFolderPath(platform, list.line(config::lines::Group), scope);
+        folder = groupFolderPath(platform, package.group(), scope);
     } catch (const platform::Error&) {
         // A Programs folder that the registry cannot tell is the run's to report where it makes
         // the first shortcut, as without this check.
@@ -55,7 +54,7 @@ void requireShortcutsFit(platform::Platform& platform, const config::ConfigList&
 
 }  // namespace
 
-void requirePathsFit(platform::Platform& platform, const config::ConfigList& list, const package::PackedFiles& files,
+void requirePathsFit(platform::Platform& platform, const package::PackageDescription& package, const package::PackedFiles& files,
                      const std::string& installPath, const InstallScope& scope)
 {
     requireNewFolderWithin(platform, installPath);
@@ -73,11 +72,11 @@ void requirePathsFit(platform::Platform& platform, const config::ConfigList& lis
             requireWithin(platform::MaxDirectoryPathLength, installPath + folder);
         anyFolder = anyFolder || !folders.empty();
     }
-    requireShortcutsFit(platform, list, scope);
+    requireShortcutsFit(platform, package, scope);
     requireWithin(platform::MaxPathLength, installPath + RecordName);
     if (anyFolder)
         requireWithin(platform::MaxPathLength, installPath + FolderRecordName);
-    if (platform.programFile() && hasOwnFolder(list))
+    if (platform.programFile() && hasOwnFolder(package))
         requireWithin(platform::MaxPathLength, installPath + UninstallerName);
 }
 

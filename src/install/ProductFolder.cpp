@@ -1,12 +1,10 @@
 #include "install/ProductFolder.h"
 
-#include "config/ConfigList.h"
-#include "config/FileTable.h"
+#include "package/PackageDescription.h"
 #include "install/EntryRegistry.h"
 #include "install/InstallFolderNames.h"
 #include "install/InstallScope.h"
 #include "install/InstalledEntries.h"
-#include "package/PackageText.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
 #include "platform/UnicodeCase.h"
@@ -54,23 +52,20 @@ void requireOwnScope(platform::Platform& platform, const std::string& programNam
 
 }  // namespace
 
-void requireFolderFreeFor(platform::Platform& platform, const config::ConfigList& list, const std::string& installPath,
+void requireFolderFreeFor(platform::Platform& platform, const package::PackageDescription& package, const std::string& installPath,
                           const InstallScope& scope)
 {
     const std::string saved = installPath + RecordName;
     if (!platform.attributes(saved))
         return;
-    config::ConfigList other;
+    std::string installed;
     try {
-        other.load(platform, saved);
-        // The record keeps its package's form, and is read as that package was.
-        package::readPackageText(other, platform);
+        installed = package::PackageDescription::load(platform, saved).programName();
     } catch (const platform::Error&) {
         // Not a record that any product could be removed by: the install writes its own over it.
         return;
     }
-    const std::string installed = other.line(config::lines::ProgramName);
-    const std::string installing = list.line(config::lines::ProgramName);
+    const std::string installing = package.programName();
     if (platform::sameNameIgnoringCase(installed, installing)) {
         requireOwnScope(platform, installing, installPath, scope);
         return;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-namespace config {
-class ConfigList;
+namespace package {
+class PackageDescription;
 }
 namespace platform {
 class Platform;
@@ -13,15 +13,15 @@ namespace install {
 
 struct InstallScope;
 
-// Returns when `installPath` (ending in "\" or empty) holds no saved list, one that cannot be
+// Returns when `installPath` (ending in "\" or empty) holds no saved package, one that cannot be
 // read, or the list of the same program (line 0, any letter case, compared as Windows compares
 // names) installed in the run's own scope, which a reinstall replaces.
 // Otherwise throws platform::Error naming the folder and both programs, or the scope the folder's
 // install is for. One install folder holds one product for one scope: its record (the saved
-// list) and its uninstaller would otherwise be replaced by another's, leaving the first product
+// package) and its uninstaller would otherwise be replaced by another's, leaving the first product
 // listed with the system but without its uninstaller; and an uninstaller removes the install of
 // the scope it finds first, so a second scope's entry and shortcuts would outlive it.
-void requireFolderFreeFor(platform::Platform& platform, const config::ConfigList& list, const std::string& installPath,
+void requireFolderFreeFor(platform::Platform& platform, const package::PackageDescription& package, const std::string& installPath,
                           const InstallScope& scope);
 
 }  // namespace install

@@ -1,6 +1,6 @@
 #include "install/SavedRecord.h"
 
-#include "config/ConfigList.h"
+#include "package/PackageDescription.h"
 #include "config/FileTable.h"
 #include "install/FileTableCheck.h"
 #include "install/FolderRecord.h"
@@ -52,25 +52,25 @@ NoRecord damagedRecord(const std::string& installPath, const std::string& why,
 
 // The folder's own name must be the end of its path: a list that names another folder was
 // not saved by the install that made this one.
-void requireOwnFolder(const config::ConfigList& list, const std::string& installPath)
+void requireOwnFolder(const package::PackageDescription& package, const std::string& installPath)
 {
-    const std::string folder = list.line(config::lines::InstallFolder);
+    const std::string folder = package.installFolder();
     requireSafe(folder, NameUse::InstallFolder, "the install folder");
     const std::string path = platform::upperCaseName(installPath);
     const std::string tail = "\\" + platform::upperCaseName(folder);
-    if (!install::hasOwnFolder(list) || path.size() < tail.size() ||
+    if (!install::hasOwnFolder(package) || path.size() < tail.size() ||
         path.compare(path.size() - tail.size(), tail.size(), tail) != 0)
         throw NoRecord("its install folder '" + folder + "' is not the folder it lies in");
 }
 
-UninstallRecord checkedRecord(const config::ConfigList& list, const std::string& installPath)
+UninstallRecord checkedRecord(const package::PackageDescription& package, const std::string& installPath)
 {
     UninstallRecord record;
-    record.programName = list.line(config::lines::ProgramName);
+    record.programName = package.programName();
     record.installPath = installPath;
-    requireOwnFolder(list, installPath);
+    requireOwnFolder(package, installPath);
 
-    const package::PackedFiles files(list);
+    const package::PackedFiles files(package);
     const std::int32_t count = files.count();
     if (count < 0)
         throw NoRecord("its file count " + std::to_string(count) + " is negative");
@@ -92,10 +92,9 @@ UninstallRecord checkedRecord(const config::ConfigList& list, const std::string&
     install::checkFileTable(files);
     files.checksums();
 
-    record.group = list.line(config::lines::Group);
+    record.group = package.group();
     requireSafe(record.group, NameUse::Group, "the group");
-    for (std::size_t line = config::lines::FirstShortcut; line <= config::lines::LastShortcut; ++line) {
-        const std::string target = list.line(line);
+    for (const std::string& target : package.shortcutLines()) {
         if (target.empty())
             continue;
         requireSafe(target, NameUse::Shortcut, "the shortcut target");
@@ -106,23 +105,22 @@ UninstallRecord checkedRecord(const config::ConfigList& list, const std::string&
 
 }  // namespace
 
-config::ConfigList loadRecord(platform::Platform& platform, const std::string& folder)
+package::PackageDescription loadRecord(platform::Platform& platform, const std::string& folder)
 {
     const std::string path = folder + RecordName;
-    config::ConfigList list;
+    config::ConfigList lines;
     try {
-        list.load(platform, path);
+        lines.load(platform, path);
     } catch (const std::exception& error) {
         throw NoRecord("No installation was found in " + folder + ": " + path + " cannot be read (" + error.what() +
                        ").");
     }
     // The install saved the package's own bytes, so the record is read in the package's form.
     try {
-        package::readPackageText(list, platform);
+        return package::PackageDescription::parse(std::move(lines), platform);
     } catch (const package::DamagedText& damage) {
         throw damagedRecord(folder, damage.reason());
     }
-    return list;
 }
 
 std::vector<std::string> madeFolders(platform::Platform& platform, const UninstallRecord& record)
@@ -147,10 +145,10 @@ std::vector<std::string> madeFolders(platform::Platform& platform, const Uninsta
     return made;
 }
 
-UninstallRecord checkRecord(const config::ConfigList& list, const std::string& installPath)
+UninstallRecord checkRecord(const package::PackageDescription& package, const std::string& installPath)
 {
     try {
-        return checkedRecord(list, installPath);
+        return checkedRecord(package, installPath);
     } catch (const std::exception& error) {
         throw damagedRecord(installPath, error.what());
     }

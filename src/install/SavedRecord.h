@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-namespace config {
-class ConfigList;
+namespace package {
+class PackageDescription;
 }
 namespace platform {
 class Platform;
@@ -41,14 +41,14 @@ struct UninstallRecord {
 // package's form as an install reads a package. Throws NoRecord "No installation was found in
 // FOLDER: ..." when there is none or it cannot be read, and "The record ... is damaged: ..." when
 // its bytes are no text in that form.
-config::ConfigList loadRecord(platform::Platform& platform, const std::string& folder);
+package::PackageDescription loadRecord(platform::Platform& platform, const std::string& folder);
 
 // Checks `list` as the record of the install in `installPath` (ending in "\"). Throws NoRecord
 // "The record of the installation ... is damaged: WHY. Nothing was removed." for a table that
 // does not parse or that the installer would refuse (see install::checkFileTable, which refuses
 // the install folder's own names too), a shortcut target that could leave its folder, or an
 // install-folder line that does not name `installPath` itself.
-UninstallRecord checkRecord(const config::ConfigList& list, const std::string& installPath);
+UninstallRecord checkRecord(const package::PackageDescription& package, const std::string& installPath);
 
 // The folders that the install of `record` made, as its folder record names them, each before
 // the folder it lies in (deepest first along every branch).

@@ -1,6 +1,6 @@
 #include "install/Shortcuts.h"
 
-#include "config/ConfigList.h"
+#include "package/PackageDescription.h"
 #include "config/FileTable.h"
 #include "install/CreateLink.h"
 #include "install/SafeName.h"
@@ -20,30 +20,29 @@ std::string linkNameFor(const std::string& target)
     return name.substr(0, dot) + ".lnk";
 }
 
-void requireDistinctShortcuts(const config::ConfigList& list)
+void requireDistinctShortcuts(const package::PackageDescription& package)
 {
-    for (std::size_t line = config::lines::FirstShortcut; line <= config::lines::LastShortcut; ++line) {
-        const std::string target = list.line(line);
-        for (std::size_t earlier = config::lines::FirstShortcut; earlier < line && !target.empty(); ++earlier) {
-            const std::string other = list.line(earlier);
+    const auto& targets = package.shortcutLines();
+    for (std::size_t shortcut = 0; shortcut < targets.size(); ++shortcut) {
+        const std::string& target = targets[shortcut];
+        for (std::size_t earlier = 0; earlier < shortcut && !target.empty(); ++earlier) {
+            const std::string& other = targets[earlier];
             const bool inFolders = !platform::folderOf(target).empty() || !platform::folderOf(other).empty();
             if (inFolders && !platform::sameNameIgnoringCase(target, other) &&
                 platform::sameNameIgnoringCase(linkNameFor(target), linkNameFor(other)))
                 throw platform::Error(package::damagedConfigMessage(
-                    list.line(config::lines::ProgramName),
-                    "lines " + config::lines::shown(earlier) + " and " + config::lines::shown(line) +
+                    package.programName(),
+                    "lines " + package::shownShortcutLine(earlier) + " and " + package::shownShortcutLine(shortcut) +
                         " name the shortcuts '" + other + "' and '" + target + "', which would both be " +
                         linkNameFor(target)));
         }
     }
 }
 
-void requireProgramsFolder(platform::Platform& platform, const config::ConfigList& list, const InstallScope& scope)
+void requireProgramsFolder(platform::Platform& platform, const package::PackageDescription& package, const InstallScope& scope)
 {
-    bool anyShortcut = false;
-    for (std::size_t line = config::lines::FirstShortcut; line <= config::lines::LastShortcut; ++line)
-        anyShortcut = anyShortcut || !list.line(line).empty();
-    if (!anyShortcut)
+    const auto& targets = package.shortcutLines();
+    if (std::all_of(targets.begin(), targets.end(), [](const std::string& target) { return target.empty(); }))
         return;
     std::string programs;
     try {
@@ -59,19 +58,18 @@ void requireProgramsFolder(platform::Platform& platform, const config::ConfigLis
     const std::string why = platform.attributes(programs) ? " is not a folder" : " does not exist";
     throw platform::IoError(platform::IoError::PathNotFound,
                             whose + programs + "," + why + ", so the shortcuts of " +
-                                list.line(config::lines::ProgramName) + " cannot be made in it");
+                                package.programName() + " cannot be made in it");
 }
 
-void createShortcuts(platform::Platform& platform, const config::ConfigList& list, const std::string& installPath,
+void createShortcuts(platform::Platform& platform, const package::PackageDescription& package, const std::string& installPath,
                      const InstallScope& scope)
 {
-    for (std::size_t line = config::lines::FirstShortcut; line <= config::lines::LastShortcut; ++line) {
-        const std::string target = list.line(line);
+    for (const std::string& target : package.shortcutLines()) {
         if (target.empty())
             continue;
         requireSafeName(target, NameUse::Shortcut);
         // A program in a folder expects to start in its own folder.
-        createLink(platform, list.line(config::lines::Group), installPath + target, "", installPath + platform::folderOf(target),
+        createLink(platform, package.group(), installPath + target, "", installPath + platform::folderOf(target),
                    linkNameFor(target), scope);
     }
 }

@@ -12,14 +12,14 @@ std::int64_t freeKilobytes(platform::Platform& platform, const std::string& dire
     return bytes ? static_cast<std::int64_t>(*bytes / 1000) : 0;
 }
 
-std::int64_t installedKilobytes(const config::ConfigList& list)
+std::int64_t installedKilobytes(const package::PackageDescription& package)
 {
-    return static_cast<std::int64_t>((package::PackedFiles(list).totalBytes() + 999) / 1000);
+    return static_cast<std::int64_t>((package::PackedFiles(package).totalBytes() + 999) / 1000);
 }
 
-SpaceCheck checkSpace(platform::Platform& platform, const config::ConfigList& list, const std::string& directory)
+SpaceCheck checkSpace(platform::Platform& platform, const package::PackageDescription& package, const std::string& directory)
 {
-    return {freeKilobytes(platform, directory), installedKilobytes(list)};
+    return {freeKilobytes(platform, directory), installedKilobytes(package)};
 }
 
 }  // namespace install

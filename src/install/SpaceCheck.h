@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-namespace config {
-class ConfigList;
+namespace package {
+class PackageDescription;
 }
 namespace platform {
 class Platform;
@@ -44,8 +44,8 @@ std::int64_t freeKilobytes(platform::Platform& platform, const std::string& dire
 
 // The space the packed files take once installed, in thousands of bytes rounded up. Every size
 // line is read, so one that is not an integer throws config::ConversionError.
-std::int64_t installedKilobytes(const config::ConfigList& list);
+std::int64_t installedKilobytes(const package::PackageDescription& package);
 
-SpaceCheck checkSpace(platform::Platform& platform, const config::ConfigList& list, const std::string& directory);
+SpaceCheck checkSpace(platform::Platform& platform, const package::PackageDescription& package, const std::string& directory);
 
 }  // namespace install

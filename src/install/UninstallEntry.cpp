@@ -1,6 +1,6 @@
 #include "install/UninstallEntry.h"
 
-#include "config/ConfigList.h"
+#include "package/PackageDescription.h"
 #include "config/FileTable.h"
 #include "install/EntryRegistry.h"
 #include "install/InstalledEntries.h"
@@ -30,10 +30,10 @@ std::string installDate(const platform::LocalTime& now)
 
 // The bytes that the install leaves in the folder: the packed files, the saved list and the
 // uninstaller, in KiB rounded up as the system's list of programs shows them.
-std::uint32_t estimatedKilobytes(const config::ConfigList& list, const package::PackedFiles& files,
+std::uint32_t estimatedKilobytes(const package::PackageDescription& package, const package::PackedFiles& files,
                                  std::uint64_t uninstallerBytes)
 {
-    const std::uint64_t bytes = files.totalBytes() + list.text().size() + uninstallerBytes;
+    const std::uint64_t bytes = files.totalBytes() + package.savedText().size() + uninstallerBytes;
     return static_cast<std::uint32_t>(std::min<std::uint64_t>((bytes + 1023) / 1024, UINT32_MAX));
 }
 
@@ -54,19 +54,19 @@ std::string uninstallKey(platform::Platform& platform, const std::string& progra
     return UninstallKeys + "\\" + EntryPrefix + package::hexDigest(hash->finish()).substr(0, KeyDigits);
 }
 
-bool hasOwnFolder(const config::ConfigList& list)
+bool hasOwnFolder(const package::PackageDescription& package)
 {
-    const std::string folder = list.line(config::lines::InstallFolder);
+    const std::string folder = package.installFolder();
     return folder.size() > 1 && folder.back() == '\\';
 }
 
-void registerUninstaller(platform::Platform& platform, const config::ConfigList& list,
+void registerUninstaller(platform::Platform& platform, const package::PackageDescription& package,
                          const package::PackedFiles& files, const std::string& installPath,
                          const package::PackageSource& source, const InstallScope& scope)
 {
     EntryRegistry registry(platform, scope);
     const auto program = platform.programFile();
-    if (!program || !hasOwnFolder(list))
+    if (!program || !hasOwnFolder(package))
         return;
     const std::string uninstaller = installPath + UninstallerName;
     // A single-file setup's uninstaller is the program alone, without the package it carried.
@@ -74,7 +74,7 @@ void registerUninstaller(platform::Platform& platform, const config::ConfigList&
     const std::uint64_t programBytes = alone.length;
     copyProgram(platform, *program, programBytes, uninstaller, alone.staleCertificateEntryAt);
 
-    const std::string programName = list.line(config::lines::ProgramName);
+    const std::string programName = package.programName();
     // A reinstall into the same folder, however its path is spelt this time, updates the entry
     // that lists it already.
     const auto listed = entriesFor(platform, registry, programName, installPath);
@@ -85,7 +85,7 @@ void registerUninstaller(platform::Platform& platform, const config::ConfigList&
     registry.writeString(key, "QuietUninstallString", quoted + " /S");
     registry.writeString(key, "InstallLocation", installPath);
     registry.writeString(key, "DisplayIcon", uninstaller);
-    registry.writeNumber(key, "EstimatedSize", estimatedKilobytes(list, files, programBytes));
+    registry.writeNumber(key, "EstimatedSize", estimatedKilobytes(package, files, programBytes));
     registry.writeString(key, "InstallDate", installDate(platform.localTime()));
     registry.writeNumber(key, "NoModify", 1);
     registry.writeNumber(key, "NoRepair", 1);

@@ -5,10 +5,8 @@
 
 #include <string>
 
-namespace config {
-class ConfigList;
-}
 namespace package {
+class PackageDescription;
 class PackageSource;
 class PackedFiles;
 }
@@ -34,7 +32,7 @@ std::string uninstallKey(platform::Platform& platform, const std::string& progra
 // True when the install run made `installPath` as a folder of the program's own, the only kind
 // that an uninstaller may be put into and remove: the install-folder line ends in "\" and
 // names a folder.
-bool hasOwnFolder(const config::ConfigList& list);
+bool hasOwnFolder(const package::PackageDescription& package);
 
 // Copies the running program into `installPath` as the uninstaller and lists it with the
 // system, after a successful install. A program with no file of its own (the simulated
@@ -42,7 +40,7 @@ bool hasOwnFolder(const config::ConfigList& list);
 // nothing. `source` is the package that the install came from: when the program carries it, the
 // uninstaller is the program without it. Failures throw the platform's errors.
 // The entry goes into the hive of `scope`.
-void registerUninstaller(platform::Platform& platform, const config::ConfigList& list,
+void registerUninstaller(platform::Platform& platform, const package::PackageDescription& package,
                          const package::PackedFiles& files, const std::string& installPath,
                          const package::PackageSource& source, const InstallScope& scope);
 

@@ -1,9 +1,8 @@
 #include "package/PackageCheck.h"
 
-#include "config/ConfigList.h"
-#include "config/FileTable.h"
 #include "package/DamagedSetup.h"
 #include "package/DecodedData.h"
+#include "package/PackageDescription.h"
 #include "package/PackedFiles.h"
 #include "package/PublisherTexts.h"
 #include "platform/Platform.h"
@@ -24,12 +23,12 @@ std::string damagedConfigMessage(const std::optional<std::string>& programName, 
            ObtainAgain;
 }
 
-std::optional<ChecksumList> packageChecksums(const config::ConfigList& list)
+const std::optional<ChecksumList>& packageChecksums(const PackageDescription& package)
 {
     try {
-        return readChecksumList(list);
+        return package.checksumList();
     } catch (const DamagedChecksumList& damage) {
-        throw platform::Error(damagedConfigMessage(list.line(config::lines::ProgramName), damage.what()));
+        throw platform::Error(damagedConfigMessage(package.programName(), damage.what()));
     }
 }
 
@@ -37,7 +36,7 @@ void checkPackageBeforeCopying(const PackedFiles& files, platform::File& data)
 {
     // The files' bytes, then the publisher's texts'. Asked only where the package is checked
     // whole: a size line that is no integer fails where the copy meets it.
-    const auto needed = [&] { return files.totalBytes() + carriedTextBytes(files.list()); };
+    const auto needed = [&] { return files.totalBytes() + files.package().carriedTextBytes(); };
     // Compressed data states its decoded length, and mkpackage makes it the package's to the byte.
     if (dynamic_cast<const DecodedData*>(&data) && data.size() != needed())
         throw DamagedSetup("the compressed data decodes to " + std::to_string(data.size()) +

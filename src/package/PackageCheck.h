@@ -5,15 +5,13 @@
 #include <optional>
 #include <string>
 
-namespace config {
-class ConfigList;
-}
 namespace platform {
 class File;
 }
 
 namespace package {
 
+class PackageDescription;
 class PackedFiles;
 
 // The damaged-package message that the user sees: config.txt of the program named (when its
@@ -21,8 +19,8 @@ class PackedFiles;
 std::string damagedConfigMessage(const std::optional<std::string>& programName, const std::string& reason);
 
 // The package's checksum list, or nothing when it has none. A list that is not one mkpackage
-// wrote throws the damaged-package error that the user sees. PackedFiles reads it once for all.
-std::optional<ChecksumList> packageChecksums(const config::ConfigList& list);
+// wrote throws the damaged-package error that the user sees.
+const std::optional<ChecksumList>& packageChecksums(const PackageDescription& package);
 
 // What can be known of a package with a checksum list before anything is created: the list is
 // whole, and the open data file holds at least the bytes that the files take (bytes after them

@@ -3,18 +3,16 @@
 #include "config/ConfigList.h"
 #include "package/CarriedPackage.h"
 #include "package/FolderPackage.h"
-#include "package/PackageText.h"
+#include "package/PackageDescription.h"
 #include "package/SetupImage.h"
 
 namespace package {
 
-void PackageSource::loadConfig(config::ConfigList& list, platform::Platform& platform) const
+PackageDescription PackageSource::describe(platform::Platform& platform) const
 {
-    // Through a list of its own, so that a failure leaves `list` as it was.
-    config::ConfigList loaded;
-    loadBytes(loaded, platform);
-    readPackageText(loaded, platform);
-    list = std::move(loaded);
+    config::ConfigList lines;
+    loadBytes(lines, platform);
+    return PackageDescription::parse(std::move(lines), platform);
 }
 
 std::unique_ptr<PackageSource> openOwnPackage(platform::Platform& platform)

@@ -13,6 +13,8 @@ class ConfigList;
 
 namespace package {
 
+class PackageDescription;
+
 // The program proper at the start of a program file, as a copy of it without its package keeps it.
 struct ProgramAlone {
     // Up to the package header when the file carries a package, else the whole file.
@@ -35,10 +37,9 @@ public:
     // the data file, since choosing a directory moves the current directory.
     const std::string& startDirectory() const { return startDirectory_; }
 
-    // Replaces `list` with the package's config.txt, its lines read as UTF-8 whatever the
-    // package's form (see readPackageText). Throws as ConfigList::load does, and DamagedText;
-    // a failure leaves `list` as it was.
-    void loadConfig(config::ConfigList& list, platform::Platform& platform) const;
+    // The package's config.txt, parsed (PackageDescription::parse). Throws as ConfigList::load
+    // does, and DamagedText.
+    PackageDescription describe(platform::Platform& platform) const;
 
     // The package's installdat.dat, opened for reading as a file of its own. Throws the
     // platform's errors, or DamagedSetup when a carrying file has changed since it was opened.

@@ -1,10 +1,7 @@
 #include "package/PackedFiles.h"
 
-#include "config/ConfigList.h"
-#include "config/FileTable.h"
-#include "config/IntegerLine.h"
 #include "package/PackageCheck.h"
-#include "package/PackageText.h"
+#include "package/PackageDescription.h"
 
 #include <algorithm>
 #include <limits>
@@ -13,20 +10,17 @@ namespace package {
 
 std::int32_t PackedFiles::count() const
 {
-    return list_.integer(config::lines::FileCount);
+    return package_.fileCount();
 }
 
 std::string PackedFiles::name(std::int64_t file) const
 {
-    return list_.line(config::lines::fileName(file));
+    return package_.fileName(file);
 }
 
 std::int64_t PackedFiles::size(std::int64_t file) const
 {
-    if (!utf8_)
-        utf8_ = isUtf8Package(list_);
-    const std::size_t line = config::lines::fileSize(file);
-    return *utf8_ ? config::parseLargeInteger(list_.line(line)) : list_.integer(line);
+    return package_.fileSize(file);
 }
 
 std::uint64_t PackedFiles::offset(std::int64_t file) const
@@ -52,14 +46,12 @@ std::uint64_t PackedFiles::totalBytes() const
 
 const std::optional<ChecksumList>& PackedFiles::checksums() const
 {
-    if (!checksums_)
-        checksums_ = packageChecksums(list_);
-    return *checksums_;
+    return packageChecksums(package_);
 }
 
 std::string PackedFiles::programName() const
 {
-    return list_.line(config::lines::ProgramName);
+    return package_.programName();
 }
 
 std::uint64_t bytesTaken(std::int64_t size)

@@ -7,23 +7,21 @@
 #include <string>
 #include <vector>
 
-namespace config {
-class ConfigList;
-}
-
 namespace package {
 
+class PackageDescription;
+
 // The package's file table as one value: each file's name, size and place in installdat.dat,
-// the bytes they take together, and the checksum list when there is one. It reads the lines of
-// `list`, which must outlive it unchanged, only when asked, and a size line once at most: a line
-// that is not an integer throws config::ConversionError where it is first needed, as the copy
-// meets file 3's size only after files 1 and 2 are written.
+// the bytes they take together, and the checksum list when there is one. It reads the table of
+// `package`, which must outlive it, only when asked, and a size line once at most: a line that
+// is not an integer throws config::ConversionError where it is first needed, as the copy meets
+// file 3's size only after files 1 and 2 are written.
 class PackedFiles {
 public:
-    explicit PackedFiles(const config::ConfigList& list) : list_(list) {}
+    explicit PackedFiles(const PackageDescription& package) : package_(package) {}
 
-    // The configuration list that the table is read from.
-    const config::ConfigList& list() const { return list_; }
+    // The package that the table is read from.
+    const PackageDescription& package() const { return package_; }
 
     // The count line, which may be 0 or less for none.
     std::int32_t count() const;
@@ -37,20 +35,17 @@ public:
     // The bytes all files take in installdat.dat.
     std::uint64_t totalBytes() const;
 
-    // The checksum list, read at the first ask; nothing when the package has none. A list that
-    // is not one mkpackage wrote throws the damaged-package error that the user sees, and does
-    // so again at every ask.
+    // The checksum list; nothing when the package has none. A list that is not one mkpackage
+    // wrote throws the damaged-package error that the user sees, at every ask.
     const std::optional<ChecksumList>& checksums() const;
 
     // The name of the program the files belong to, for messages.
     std::string programName() const;
 
 private:
-    const config::ConfigList& list_;
+    const PackageDescription& package_;
     // offsets_[i] is where file i + 1 starts, for the files whose size has been read so far.
     mutable std::vector<std::uint64_t> offsets_{0};
-    mutable std::optional<std::optional<ChecksumList>> checksums_;
-    mutable std::optional<bool> utf8_;
 };
 
 // The bytes a file of `size` takes in installdat.dat: a size of 0 or less takes none.

@@ -4,6 +4,7 @@
 #include "config/FileTable.h"
 #include "package/ChecksumList.h"
 #include "package/ForwardReader.h"
+#include "package/PackageDescription.h"
 #include "package/PackageProperties.h"
 #include "package/PackageSource.h"
 #include "package/PackageText.h"
@@ -97,14 +98,6 @@ std::optional<std::string> carriedTextProblem(const std::string& text)
     return std::nullopt;
 }
 
-std::uint64_t carriedTextBytes(const config::ConfigList& list)
-{
-    std::uint64_t bytes = 0;
-    for (const auto& entry : carriedTextEntries(list))
-        bytes += entry.bytes;
-    return bytes;
-}
-
 std::string carriedTextLine(const std::string& property, std::uint64_t bytes, const platform::Sha256Digest& digest)
 {
     return PropertyPrefix + property + " " + std::to_string(bytes) + " " + hexDigest(digest);
@@ -145,20 +138,20 @@ std::vector<std::string> PublisherTexts::lines(const std::string& text)
     return lines;
 }
 
-PublisherTexts readPublisherTexts(const config::ConfigList& list, const PackageSource& source,
+PublisherTexts readPublisherTexts(const PackageDescription& package, const PackageSource& source,
                                   platform::Platform& platform)
 {
-    return readPublisherTexts(list, platform, [&] { return source.openData(platform); });
+    return readPublisherTexts(package, platform, [&] { return source.openData(platform); });
 }
 
-PublisherTexts readPublisherTexts(const config::ConfigList& list, platform::Platform& platform,
+PublisherTexts readPublisherTexts(const PackageDescription& package, platform::Platform& platform,
                                   const std::function<std::unique_ptr<platform::File>()>& openData)
 {
     PublisherTexts texts;
-    const auto entries = carriedTextEntries(list);
+    const auto& entries = package.carriedTexts();
     if (entries.empty())
         return texts;
-    const PackedFiles files(list);
+    const PackedFiles files(package);
     const auto data = openData();
     ForwardReader reader(*data);
     // The files' bytes come first, and the reading moves past them unread.

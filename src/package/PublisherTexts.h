@@ -16,6 +16,7 @@ class ConfigList;
 
 namespace package {
 
+class PackageDescription;
 class PackageSource;
 
 // The publisher's own licence and welcome text. Their bytes follow the packed files' bytes in
@@ -49,9 +50,6 @@ struct CarriedTextEntry {
 // a line whose value is no size and digest, or one over the limit.
 std::vector<CarriedTextEntry> carriedTextEntries(const config::ConfigList& list);
 
-// The bytes the carried texts take in installdat.dat, after the files'; 0 without texts.
-std::uint64_t carriedTextBytes(const config::ConfigList& list);
-
 // The property line of a text of `bytes` bytes with that digest.
 std::string carriedTextLine(const std::string& property, std::uint64_t bytes, const platform::Sha256Digest& digest);
 
@@ -68,10 +66,10 @@ struct PublisherTexts {
 // Reads the texts that the package carries, each checked against its size and SHA-256 and for
 // being text that can be shown. Throws the damaged-package error that the user sees, naming
 // the program, or the platform's error when the data file cannot be read.
-PublisherTexts readPublisherTexts(const config::ConfigList& list, const PackageSource& source,
+PublisherTexts readPublisherTexts(const PackageDescription& package, const PackageSource& source,
                                   platform::Platform& platform);
 // The same, for a data file that `openData` opens (mkpackage's reading of a package).
-PublisherTexts readPublisherTexts(const config::ConfigList& list, platform::Platform& platform,
+PublisherTexts readPublisherTexts(const PackageDescription& package, platform::Platform& platform,
                                   const std::function<std::unique_ptr<platform::File>()>& openData);
 
 }  // namespace package

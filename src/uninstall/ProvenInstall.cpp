@@ -1,11 +1,9 @@
 #include "uninstall/ProvenInstall.h"
 
-#include "config/ConfigList.h"
-#include "config/FileTable.h"
+#include "package/PackageDescription.h"
 #include "install/EntryRegistry.h"
 #include "install/InstalledEntries.h"
 #include "install/UninstallEntry.h"
-#include "package/PackageProperties.h"
 #include "platform/MachineScopes.h"
 #include "platform/Platform.h"
 
@@ -17,17 +15,17 @@ namespace {
 // when neither does. The machine's entries of 64-bit programs are in the registry's 64-bit view.
 std::pair<install::InstallScope, std::vector<install::InstalledEntry>> listingScope(platform::Platform& platform,
                                                                                     platform::MachineScopes* machine,
-                                                                                    const config::ConfigList& record,
+                                                                                    const package::PackageDescription& record,
                                                                                     const std::string& folder)
 {
-    const std::string programName = record.line(config::lines::ProgramName);
+    const std::string programName = record.programName();
     install::InstallScope scope;
     install::EntryRegistry userHive(platform, scope);
     auto entries = install::entriesFor(platform, userHive, programName, folder);
     if (!entries.empty() || !machine)
         return {scope, entries};
     const auto machineHive =
-        package::isX64Package(record) ? platform::RegistryHive::LocalMachine64 : platform::RegistryHive::LocalMachine;
+        record.isX64() ? platform::RegistryHive::LocalMachine64 : platform::RegistryHive::LocalMachine;
     const install::InstallScope allUsers{machine->commonProgramsFolder(), machineHive, machine};
     install::EntryRegistry machineEntries(platform, allUsers);
     entries = install::entriesFor(platform, machineEntries, programName, folder);
@@ -38,9 +36,9 @@ std::pair<install::InstallScope, std::vector<install::InstalledEntry>> listingSc
 
 ProvenInstall proveInstall(platform::Platform& platform, platform::MachineScopes* machine, const std::string& folder)
 {
-    const config::ConfigList list = loadRecord(platform, folder);
-    const std::string programName = list.line(config::lines::ProgramName);
-    const auto [scope, entries] = listingScope(platform, machine, list, folder);
+    const package::PackageDescription package = loadRecord(platform, folder);
+    const std::string programName = package.programName();
+    const auto [scope, entries] = listingScope(platform, machine, package, folder);
     if (entries.empty())
         throw NoRecord("No installation was found in " + folder + ": no installed program " + programName +
                        " is listed with this folder.");
@@ -58,7 +56,7 @@ ProvenInstall proveInstall(platform::Platform& platform, platform::MachineScopes
     if (proven.entryKeys.empty())
         throw NoRecord("No installation was found in " + folder + ": " + folder + install::UninstallerName +
                        " is not the uninstaller that the list of installed programs names.");
-    proven.record = checkRecord(list, installPath);
+    proven.record = checkRecord(package, installPath);
     return proven;
 }
 

@@ -1,7 +1,7 @@
 #include "windows/Progressor.h"
 
 #include "windows/ConfirmExit.h"
-#include "config/ConfigList.h"
+#include "package/PackageDescription.h"
 #include "config/FileTable.h"
 #include "ui/Application.h"
 
@@ -16,15 +16,15 @@ const std::vector<ui::Binding<TGaugeform>> bindings{
 
 }  // namespace
 
-TGaugeform::TGaugeform(ui::Application& application, const config::ConfigList& list)
-    : Form(application, gaugeformLayout()), list_(list)
+TGaugeform::TGaugeform(ui::Application& application, const package::PackageDescription& package)
+    : Form(application, gaugeformLayout()), package_(package)
 {
     bind(bindings);
 }
 
 void TGaugeform::FormCreate()
 {
-    const std::string programName = list_.line(config::lines::ProgramName);
+    const std::string programName = package_.programName();
     Name.setText(programName);
     Namelabel.setText(programName);
 }

@@ -8,8 +8,8 @@
 #include <functional>
 #include <memory>
 
-namespace config {
-class ConfigList;
+namespace package {
+class PackageDescription;
 }
 
 namespace setup {
@@ -18,7 +18,7 @@ namespace setup {
 // one for the file being copied.
 class TGaugeform : public ui::Form, public install::ProgressView {
 public:
-    TGaugeform(ui::Application& application, const config::ConfigList& list);
+    TGaugeform(ui::Application& application, const package::PackageDescription& package);
 
     ui::Label& Name = control<ui::Label>("Name");
     ui::Label& Namelabel = control<ui::Label>("Namelabel");
@@ -54,7 +54,7 @@ public:
     std::function<void()> OnLeave;
 
 private:
-    const config::ConfigList& list_;
+    const package::PackageDescription& package_;
     // While the copy runs: the other windows kept out of reach, and the user's answer to the
     // exit question, acted on once the copy has control again.
     std::unique_ptr<ui::OtherFormsDisabled> copying_;

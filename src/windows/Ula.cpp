@@ -1,7 +1,7 @@
 #include "windows/Ula.h"
 
 #include "windows/ConfirmExit.h"
-#include "config/ConfigList.h"
+#include "package/PackageDescription.h"
 #include "config/FileTable.h"
 #include "package/PublisherTexts.h"
 
@@ -19,8 +19,8 @@ const char* const RefusalQuestion = "If you do not agree then the installation w
 
 }  // namespace
 
-TULAform::TULAform(ui::Application& application, const config::ConfigList& list, std::optional<std::string> license)
-    : Form(application, ulaformLayout()), list_(list), license_(std::move(license))
+TULAform::TULAform(ui::Application& application, const package::PackageDescription& package, std::optional<std::string> license)
+    : Form(application, ulaformLayout()), package_(package), license_(std::move(license))
 {
     bind(bindings);
 }
@@ -28,13 +28,13 @@ TULAform::TULAform(ui::Application& application, const config::ConfigList& list,
 void TULAform::FormCreate()
 {
     if (license_) {
-        std::vector<std::string> lines{Agreement.lines().at(0), list_.line(config::lines::ProgramName)};
+        std::vector<std::string> lines{Agreement.lines().at(0), package_.programName()};
         const auto licenseLines = package::PublisherTexts::lines(*license_);
         lines.insert(lines.end(), licenseLines.begin(), licenseLines.end());
         Agreement.setLines(std::move(lines));
         return;
     }
-    Agreement.setLine(1, list_.line(config::lines::ProgramName));
+    Agreement.setLine(1, package_.programName());
 }
 
 void TULAform::AgreeClick()

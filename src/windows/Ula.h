@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-namespace config {
-class ConfigList;
+namespace package {
+class PackageDescription;
 }
 
 namespace setup {
@@ -17,7 +17,7 @@ namespace setup {
 // lines.
 class TULAform : public ui::Form {
 public:
-    TULAform(ui::Application& application, const config::ConfigList& list, std::optional<std::string> license);
+    TULAform(ui::Application& application, const package::PackageDescription& package, std::optional<std::string> license);
 
     ui::Label& UserAg = control<ui::Label>("UserAg");
     ui::Memo& Agreement = control<ui::Memo>("Agreement");
@@ -29,7 +29,7 @@ public:
     void DisagreeClick();
 
 private:
-    const config::ConfigList& list_;
+    const package::PackageDescription& package_;
     std::optional<std::string> license_;
 };
 

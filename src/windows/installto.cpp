@@ -1,7 +1,7 @@
 #include "windows/installto.h"
 
 #include "windows/ConfirmExit.h"
-#include "config/ConfigList.h"
+#include "package/PackageDescription.h"
 #include "config/FileTable.h"
 #include "install/SpaceCheck.h"
 #include "platform/Platform.h"
@@ -24,8 +24,8 @@ const std::vector<ui::Binding<TInstallDirectory>> bindings{
 
 }  // namespace
 
-TInstallDirectory::TInstallDirectory(ui::Application& application, const config::ConfigList& list)
-    : Form(application, installDirectoryLayout()), list_(list)
+TInstallDirectory::TInstallDirectory(ui::Application& application, const package::PackageDescription& package)
+    : Form(application, installDirectoryLayout()), package_(package)
 {
     bind(bindings);
 }
@@ -49,14 +49,14 @@ void TInstallDirectory::dircomboChange()
     // The free space shows even when the package's sizes cannot be read.
     const std::int64_t free = install::freeKilobytes(application().platform(), dircombo.directory());
     spacethere.setText(std::to_string(free) + " Kilobytes ");
-    const install::SpaceCheck space{free, install::installedKilobytes(list_)};
+    const install::SpaceCheck space{free, install::installedKilobytes(package_)};
     available.setText(std::to_string(space.leftKilobytes()) + " Kilobytes");
 }
 
 void TInstallDirectory::ContinueClick()
 {
     try {
-        install::checkSpace(application().platform(), list_, dircombo.directory()).require();
+        install::checkSpace(application().platform(), package_, dircombo.directory()).require();
     } catch (const install::NotEnoughSpace& refusal) {
         // Told, not shown as an error: the user may choose another drive.
         application().showInformation(refusal.what());

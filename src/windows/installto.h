@@ -4,8 +4,8 @@
 #include "ui/DriveCombo.h"
 #include "ui/Form.h"
 
-namespace config {
-class ConfigList;
+namespace package {
+class PackageDescription;
 }
 
 namespace setup {
@@ -18,7 +18,7 @@ inline const char* const FallbackDirectory = "C:\\";
 // free space of its drive.
 class TInstallDirectory : public ui::Form {
 public:
-    TInstallDirectory(ui::Application& application, const config::ConfigList& list);
+    TInstallDirectory(ui::Application& application, const package::PackageDescription& package);
 
     ui::Label& Hintlabel = control<ui::Label>("Hintlabel");
     ui::Shape& Bevel = control<ui::Shape>("Bevel");
@@ -42,7 +42,7 @@ public:
     void CancelClick();
 
 private:
-    const config::ConfigList& list_;
+    const package::PackageDescription& package_;
 };
 
 const ui::FormLayout& installDirectoryLayout();

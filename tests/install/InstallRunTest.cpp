@@ -2,7 +2,7 @@
 // simulated machine. The windows' side of the same run is the scenario tests' business.
 #include "CaseName.h"
 #include "HostTempFolder.h"
-#include "config/ConfigList.h"
+#include "package/PackageDescription.h"
 #include "install/InstallRun.h"
 #include "install/ProgramsFolderKey.h"
 #include "install/RunHost.h"
@@ -147,11 +147,11 @@ public:
         write("c/pkg/config.txt", joined());
         if (dataFileThere)
             write("c/pkg/installdat.dat", data);
-        config::ConfigList list;
-        list.setText(joined());
         platform::sim::SimPlatform platform(settings_);
+        const package::FolderPackage source("C:\\pkg");
+        const package::PackageDescription package = source.describe(platform);
         RecordingHost host(std::move(target), leaving);
-        host.steps.push_back(outcomeStep(install::runInstall(platform, list, package::FolderPackage("C:\\pkg"), host)));
+        host.steps.push_back(outcomeStep(install::runInstall(platform, package, source, host)));
         return host.steps;
     }
 

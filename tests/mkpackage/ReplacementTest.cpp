@@ -32,7 +32,8 @@ protected:
     std::string writeNewPackage(const FolderReplacement::Call& rename, const FolderReplacement::Call& link = systemLink)
     {
         mkpackage::PackagePlan plan;
-        plan.configLines = {"new table"};
+        plan.contents.programName = "New";
+        plan.contents.files = {{"new.txt", 8}};
         plan.files = {{"new.txt", path("src/new.txt"), 8}};
         try {
             report = mkpackage::writePackage(plan, path("out"), std::nullopt, {rename, link});
@@ -61,7 +62,7 @@ TEST_F(Replacement, ReplacesThePairAndLeavesNothingElse)
               (std::map<std::string, std::string>{
                   // The table, the UTF-8 marker, then the checksum list: "#taviro-sha256-v1" and
                   // SHA-256("new data").
-                  {"config.txt", "new table\r\n#taviro-utf8\r\n#taviro-sha256-v1\r\n"
+                  {"config.txt", "New\r\n\r\n\r\n\r\n\r\n\r\n\r\n1\r\nnew.txt\r\n8\r\n#taviro-utf8\r\n#taviro-sha256-v1\r\n"
                                  "d5b7f828235a92d3d280fa08f3ddb9e5b6947123b44091c92db7594aa1408614\r\n"},
                   {"installdat.dat", "new data"}}));
 }

@@ -4,7 +4,7 @@
 #include "CaseName.h"
 #include "HostTempFolder.h"
 #include "SyntheticProgram.h"
-#include "config/ConfigList.h"
+#include "package/PackageDescription.h"
 #include "package/PackageSource.h"
 #include "platform/sim/SimPlatform.h"
 
@@ -71,9 +71,7 @@ TEST_P(PackageSourceTest, GivesThePackagesOwnConfigurationAndData)
     const auto source = package::openOwnPackage(platform);
     EXPECT_EQ(source->startDirectory(), "C:\\pkg");
 
-    config::ConfigList list;
-    source->loadConfig(list, platform);
-    EXPECT_EQ(list.text(), Config);
+    EXPECT_EQ(source->describe(platform).savedText(), Config);
 
     const auto data = source->openData(platform);
     EXPECT_EQ(data->size(), Data.size());
@@ -86,9 +84,7 @@ TEST_P(PackageSourceTest, OpensItsDataAfterTheCurrentDirectoryMoved)
     platform::sim::SimPlatform platform(settings_);
     const auto source = package::openOwnPackage(platform);
     platform.setCurrentDirectory("C:\\elsewhere");
-    config::ConfigList list;
-    source->loadConfig(list, platform);
-    EXPECT_EQ(list.text(), Config);
+    EXPECT_EQ(source->describe(platform).savedText(), Config);
     platform.setCurrentDirectory("C:\\elsewhere");
     const auto data = source->openData(platform);
     EXPECT_EQ(readAll(*data), Data);

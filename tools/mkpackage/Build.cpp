@@ -26,7 +26,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t ShortcutLines = config::lines::LastShortcut - config::lines::FirstShortcut + 1;
 
 // Collects every reason to refuse, so that one run names all there is to fix.
 class Refusals {
@@ -94,9 +93,9 @@ std::vector<std::string> checkFiles(const std::vector<SourceFile>& files, const 
 void checkShortcuts(const std::vector<std::string>& shortcuts, const std::vector<std::string>& names,
                     Refusals& refusals)
 {
-    if (shortcuts.size() > ShortcutLines)
+    if (shortcuts.size() > package::ShortcutLines)
         refusals.add(std::to_string(shortcuts.size()) + " shortcuts given; the installer makes at most " +
-                     std::to_string(ShortcutLines) + ". Leave out " + std::to_string(shortcuts.size() - ShortcutLines) +
+                     std::to_string(package::ShortcutLines) + ". Leave out " + std::to_string(shortcuts.size() - package::ShortcutLines) +
                      " of them.");
     const std::string advice = "Give the path of a file in SOURCE_DIR, such as \"bin/app.exe\".";
     for (const auto& target : shortcuts)
@@ -120,7 +119,7 @@ void planCarriedTexts(const BuildOptions& options, PackagePlan& plan, Refusals& 
             std::string text = readPublisherText(*file, "--" + property);
             const auto hash = host::newSha256();
             hash->update(text.data(), text.size());
-            plan.propertyLines.push_back(package::carriedTextLine(property, text.size(), hash->finish()));
+            plan.contents.texts.push_back({property, text.size(), hash->finish()});
             plan.carriedTexts.push_back(std::move(text));
         } catch (const Refusal& refusal) {
             for (const auto& reason : refusal.reasons())
@@ -188,16 +187,14 @@ PackagePlan planPackage(const BuildOptions& options)
     planCarriedTexts(options, plan, refusals);
     refusals.throwIfAny();
 
-    plan.configLines = {options.name, folder, options.note, group};
-    plan.configLines.insert(plan.configLines.end(), shortcuts.begin(), shortcuts.end());
-    plan.configLines.resize(config::lines::FileCount);
-    plan.configLines.push_back(std::to_string(scan.files.size()));
-    for (const auto& file : scan.files) {
-        plan.configLines.push_back(file.name);
-        plan.configLines.push_back(std::to_string(file.size));
-    }
-    if (options.x64)
-        plan.propertyLines.push_back(package::PropertyPrefix + package::X64Property);
+    plan.contents.programName = options.name;
+    plan.contents.installFolder = folder;
+    plan.contents.note = options.note;
+    plan.contents.group = group;
+    plan.contents.shortcuts = shortcuts;
+    for (const auto& file : scan.files)
+        plan.contents.files.push_back({file.name, file.size});
+    plan.contents.x64 = options.x64;
     plan.files = std::move(scan.files);
     requireLoadableConfig(plan);
     return plan;

@@ -1,6 +1,7 @@
 #include "CarriedTextsReport.h"
 
 #include "PackageFolder.h"
+#include "package/PackageDescription.h"
 #include "package/PackageText.h"
 #include "package/PublisherTexts.h"
 
@@ -8,12 +9,12 @@
 
 namespace mkpackage {
 
-CarriedTextsSummary printCarriedTexts(const config::ConfigList& list, std::ostream& out, bool absentToo)
+CarriedTextsSummary printCarriedTexts(const package::PackageDescription& description, std::ostream& out, bool absentToo)
 {
     CarriedTextsSummary summary;
     std::vector<package::CarriedTextEntry> entries;
     try {
-        entries = package::carriedTextEntries(list);
+        entries = description.carriedTexts();
     } catch (const package::DamagedText& damage) {
         summary.damage = damage.what();
         return summary;
@@ -35,10 +36,10 @@ CarriedTextsSummary printCarriedTexts(const config::ConfigList& list, std::ostre
     return summary;
 }
 
-std::optional<std::string> carriedTextsDamage(PackageFolder& package, const config::ConfigList& list)
+std::optional<std::string> carriedTextsDamage(PackageFolder& package, const package::PackageDescription& description)
 {
     try {
-        package::readPublisherTexts(list, package.platform(), [&] { return package.openData(); });
+        package::readPublisherTexts(description, package.platform(), [&] { return package.openData(); });
     } catch (const std::exception& damage) {
         return std::string(damage.what());
     }

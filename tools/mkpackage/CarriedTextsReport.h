@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-namespace config {
-class ConfigList;
+namespace package {
+class PackageDescription;
 }
 
 namespace mkpackage {
@@ -22,10 +22,10 @@ struct CarriedTextsSummary {
 
 // Prints the size in bytes of UTF-8 of the licence and the welcome text that the package carries;
 // with `absentToo`, also that one is not carried (check's report says so, list keeps to what is).
-CarriedTextsSummary printCarriedTexts(const config::ConfigList& list, std::ostream& out, bool absentToo);
+CarriedTextsSummary printCarriedTexts(const package::PackageDescription& description, std::ostream& out, bool absentToo);
 
 // The installer's own check of the texts' bytes against their sizes and digests: the reason it
 // would refuse the package, or nothing.
-std::optional<std::string> carriedTextsDamage(PackageFolder& package, const config::ConfigList& list);
+std::optional<std::string> carriedTextsDamage(PackageFolder& package, const package::PackageDescription& description);
 
 }  // namespace mkpackage

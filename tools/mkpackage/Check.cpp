@@ -12,8 +12,7 @@
 #include "config/FileTable.h"
 #include "config/IntegerLine.h"
 #include "package/ChecksumList.h"
-#include "package/PackageProperties.h"
-#include "package/PackageText.h"
+#include "package/PackageDescription.h"
 #include "package/PackedFiles.h"
 
 #include <algorithm>
@@ -102,21 +101,21 @@ private:
     Entries notes_;
 };
 
-void printLines(const config::ConfigList& list, unsigned codePage, std::ostream& out)
+void printLines(const package::PackageDescription& description, unsigned codePage, std::ostream& out)
 {
     out << "form:      "
-        << (package::isUtf8Package(list) ? std::string("UTF-8 (marker after the table)")
-                                         : "8-bit, read in code page " + std::to_string(codePage) +
+        << (description.isUtf8() ? std::string("UTF-8 (marker after the table)")
+                                  : "8-bit, read in code page " + std::to_string(codePage) +
                                                " as a Windows that runs it would (--codepage N for another)")
         << '\n';
-    if (package::isX64Package(list))
+    if (description.isX64())
         out << "windows:   64-bit only (x64)\n";
-    out << "name:      " << quoted(list.line(config::lines::ProgramName)) << '\n'
-        << "folder:    " << quoted(list.line(config::lines::InstallFolder)) << '\n'
-        << "group:     " << quoted(list.line(config::lines::Group)) << '\n';
-    for (std::size_t line = config::lines::FirstShortcut; line <= config::lines::LastShortcut; ++line)
-        if (!list.line(line).empty())
-            out << "shortcut:  " << quoted(list.line(line)) << '\n';
+    out << "name:      " << quoted(description.programName()) << '\n'
+        << "folder:    " << quoted(description.installFolder()) << '\n'
+        << "group:     " << quoted(description.group()) << '\n';
+    for (const std::string& target : description.shortcutLines())
+        if (!target.empty())
+            out << "shortcut:  " << quoted(target) << '\n';
 }
 
 void checkFiles(const PackageTable& table, Report& report)
@@ -153,33 +152,35 @@ void checkFiles(const PackageTable& table, Report& report)
         report.problem(collision + ".");
 }
 
-void checkShortcuts(const config::ConfigList& list, const PackageTable& table, Report& report)
+void checkShortcuts(const package::PackageDescription& description, const PackageTable& table, Report& report)
 {
     std::vector<std::string> names;
     for (const auto& entry : table.entries)
         names.push_back(entry.name);
     std::vector<std::string> targets;
-    for (std::size_t line = config::lines::FirstShortcut; line <= config::lines::LastShortcut; ++line) {
-        const std::string target = list.line(line);
+    for (std::size_t shortcut = 0; shortcut < package::ShortcutLines; ++shortcut) {
+        const std::string& target = description.shortcutLines()[shortcut];
         if (target.empty())
             continue;
         targets.push_back(target);
-        report.rule(line, target, shortcutProblem(target, names));
+        report.rule(config::lines::FirstShortcut + shortcut, target, shortcutProblem(target, names));
     }
     for (const auto& collision : linkNameCollisions(targets))
         report.problem(collision + ".");
 }
 
 // Paths that the installer would make too long for Windows on a typical machine.
-void checkPathLengths(const config::ConfigList& list, const std::optional<PackageTable>& table, Report& report)
+void checkPathLengths(const package::PackageDescription& description, const std::optional<PackageTable>& table, Report& report)
 {
-    const std::string folder = list.line(config::lines::InstallFolder);
-    const std::string group = list.line(config::lines::Group);
+    const std::string folder = description.installFolder();
+    const std::string group = description.group();
     report.rule(config::lines::InstallFolder, folder, installFolderLengthProblem(folder));
     report.rule(config::lines::Group, group, groupLengthProblem(group));
-    for (std::size_t line = config::lines::FirstShortcut; line <= config::lines::LastShortcut; ++line)
-        if (!list.line(line).empty())
-            report.rule(line, list.line(line), shortcutLengthProblem(group, list.line(line)));
+    for (std::size_t shortcut = 0; shortcut < package::ShortcutLines; ++shortcut) {
+        const std::string& target = description.shortcutLines()[shortcut];
+        if (!target.empty())
+            report.rule(config::lines::FirstShortcut + shortcut, target, shortcutLengthProblem(group, target));
+    }
     if (table)
         for (const auto& entry : table->entries)
             report.rule(fileName(entry.number), entry.name, fileLengthProblem(folder, entry.name));
@@ -264,53 +265,53 @@ void checkSetupBeside(PackageFolder& package, Report& report)
 int check(const std::filesystem::path& folder, unsigned codePage, std::ostream& out)
 {
     PackageFolder package(folder, codePage);
-    const config::ConfigList list = package.loadConfig();
+    const package::PackageDescription description = package.describe();
     Report report(out);
 
-    printLines(list, codePage, out);
-    report.rule(config::lines::InstallFolder, list.line(config::lines::InstallFolder),
-                installFolderProblem(list.line(config::lines::InstallFolder)));
-    report.rule(config::lines::Group, list.line(config::lines::Group), groupProblem(list.line(config::lines::Group)));
+    printLines(description, codePage, out);
+    report.rule(config::lines::InstallFolder, description.installFolder(),
+                installFolderProblem(description.installFolder()));
+    report.rule(config::lines::Group, description.group(), groupProblem(description.group()));
 
     std::optional<package::ChecksumList> checksums;
     try {
-        checksums = package::readChecksumList(list);
+        checksums = description.checksumList();
     } catch (const package::DamagedChecksumList& damage) {
         report.problem("config.txt line " + std::to_string(damage.line() + 1) + ": " + damage.what() +
                        "; the installer would say that config.txt is damaged when Start is pressed.");
     }
     std::optional<PackageTable> table;
     try {
-        table = readTable(list);
+        table = readTable(description);
     } catch (const config::ConversionError& error) {
         report.problem(config::lines::FileCount, std::string(error.what()) + "; " + StopsAtTheDirectoryWindow + ".");
     }
     if (table) {
         printTable(*table, checksums, out);
         checkFiles(*table, report);
-        checkShortcuts(list, *table, report);
+        checkShortcuts(description, *table, report);
     }
-    checkPathLengths(list, table, report);
+    checkPathLengths(description, table, report);
     if (!checksums)
         out << "no checksum list: the installer cannot tell a damaged file from a good one.\n";
-    if (const auto line = package::unrecognisedMarker(list))
-        report.warning("config.txt line " + std::to_string(*line + 1) + ": " + quoted(list.line(*line)) +
+    if (const auto line = description.unrecognisedMarker())
+        report.warning("config.txt line " + std::to_string(*line + 1) + ": " + quoted(description.line(*line)) +
                        " is not the checksum list's marker \"" + package::checksums::Marker +
                        "\" (letter case and blanks count), so the installer does not recognise the list "
                        "and installs the files without checking them. Write the marker exactly, or build "
                        "the package again with mkpackage build.");
-    if (!package::isUtf8Package(list) && list.loadedText().find_first_of(NonAsciiBytes) != std::string::npos)
+    if (!description.isUtf8() && description.lines().loadedText().find_first_of(NonAsciiBytes) != std::string::npos)
         report.warning("config.txt is 8-bit text and holds letters outside ASCII, so each machine reads them in its "
                        "own code page: these names are as code page " +
                        std::to_string(codePage) +
                        " has them, and another Windows installs other names. Build the package again with mkpackage "
                        "build, which writes UTF-8.");
-    const CarriedTextsSummary texts = printCarriedTexts(list, out, true);
+    const CarriedTextsSummary texts = printCarriedTexts(description, out, true);
     if (texts.damage)
         report.problem(*texts.damage);
     checkData(package, table, checksums.has_value(), texts.bytes, report, out);
     if (!texts.damage && texts.bytes > 0 && package.dataLength())
-        if (const auto damage = carriedTextsDamage(package, list))
+        if (const auto damage = carriedTextsDamage(package, description))
             report.problem(*damage);
     if (checksums && table && table->dataBytes && package.dataLength())
         checkDigests(package, *table, *checksums, report, out);

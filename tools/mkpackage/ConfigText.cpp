@@ -3,22 +3,15 @@
 #include "Refusal.h"
 #include "Text.h"
 #include "config/ConfigList.h"
-#include "package/ChecksumList.h"
-#include "package/PackageText.h"
+#include "package/PackageDescription.h"
 
 namespace mkpackage {
 
 std::string configText(const PackagePlan& plan, const std::vector<platform::Sha256Digest>& digests)
 {
-    std::vector<std::string> lines = plan.configLines;
-    lines.push_back(package::Utf8Marker);
-    lines.insert(lines.end(), plan.propertyLines.begin(), plan.propertyLines.end());
-    for (const auto& line : package::checksumLines(digests))
-        lines.push_back(line);
-    std::string text;
-    for (const auto& line : lines)
-        text += line + "\r\n";
-    return text;
+    package::PackageContents contents = plan.contents;
+    contents.digests = digests;
+    return package::formatPackage(contents);
 }
 
 void requireLoadableConfig(const PackagePlan& plan)

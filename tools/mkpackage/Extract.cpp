@@ -11,6 +11,7 @@
 #include "install/FileTableCheck.h"
 #include "install/SafeName.h"
 #include "package/PackageCheck.h"
+#include "package/PackageDescription.h"
 #include "package/PackedFiles.h"
 #include "platform/Error.h"
 
@@ -92,8 +93,8 @@ void cutOut(PackageFolder& package, const package::PackedFiles& files, const Ext
 void extract(const fs::path& folder, const fs::path& target, unsigned codePage, const ExtractConsole& console)
 {
     PackageFolder package(folder, codePage, madeTarget(folder, target));
-    const config::ConfigList list = package.loadConfig();
-    const package::PackedFiles files(list);
+    const package::PackageDescription description = package.describe();
+    const package::PackedFiles files(description);
     std::int32_t count = 0;
     try {
         count = files.count();

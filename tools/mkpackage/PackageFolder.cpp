@@ -88,13 +88,12 @@ void PackageFolder::requirePlainFile(const char* name)
                       name + " there, as mkpackage build makes it.");
 }
 
-config::ConfigList PackageFolder::loadConfig()
+package::PackageDescription PackageFolder::describe()
 {
-    config::ConfigList list;
     if (!carried_)
         requirePlainFile("config.txt");
     try {
-        source_->loadConfig(list, platform());
+        return source_->describe(platform());
     } catch (const package::DamagedText& damage) {
         throw Refusal("config.txt " + damage.reason() + "; the installer would say \"" + damage.what() +
                       "\" and install nothing. Make the package again with mkpackage build, which writes UTF-8.");
@@ -103,7 +102,6 @@ config::ConfigList PackageFolder::loadConfig()
                       "); the installer would say \"Config.txt is corrupted . Please use a good copy of this "
                       "package \" and install nothing. Make the package again with mkpackage build.");
     }
-    return list;
 }
 
 std::optional<std::uint64_t> PackageFolder::dataLength()

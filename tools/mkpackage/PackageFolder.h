@@ -1,7 +1,7 @@
 #pragma once
 
 #include "SetupProgram.h"
-#include "config/ConfigList.h"
+#include "package/PackageDescription.h"
 #include "package/PackageSource.h"
 #include "PackageMachine.h"
 
@@ -32,9 +32,9 @@ public:
     // The Windows path of the target folder, ending in "\".
     const std::string& targetRoot() const { return machine_.targetRoot; }
 
-    // The configuration list, loaded as the installer loads it at start-up. Throws Refusal with
-    // the message the installer would show instead.
-    config::ConfigList loadConfig();
+    // config.txt, read as the installer reads it at start-up. Throws Refusal with the message
+    // the installer would show instead.
+    package::PackageDescription describe();
 
     // The length of installdat.dat, or nothing when the folder has none. Throws Refusal when it
     // is there but no plain file.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SourceScan.h"
+#include "package/PackageDescription.h"
 
 #include <cstdint>
 #include <string>
@@ -8,12 +9,11 @@
 
 namespace mkpackage {
 
-// A package that passed every check, ready to write: the lines of config.txt up to the end of its
-// file table, the property lines that follow the UTF-8 marker, and the files whose bytes make up
-// installdat.dat, in the order of its file table, followed there by the carried texts' bytes.
+// A package that passed every check, ready to write: what config.txt says but the checksums, which
+// the writing adds, and the files whose bytes make up installdat.dat, in the order of its file
+// table, followed there by the carried texts' bytes.
 struct PackagePlan {
-    std::vector<std::string> configLines;
-    std::vector<std::string> propertyLines;
+    package::PackageContents contents;
     std::vector<SourceFile> files;
     // The publisher's licence and welcome text, in the order of their property lines.
     std::vector<std::string> carriedTexts;

@@ -1,7 +1,7 @@
 #include "PackageTable.h"
 
 #include "Text.h"
-#include "config/ConfigList.h"
+#include "package/PackageDescription.h"
 #include "config/FileTable.h"
 #include "config/IntegerLine.h"
 #include "package/PackedFiles.h"
@@ -52,9 +52,9 @@ std::string describeLine(std::size_t index)
     return "config.txt line " + std::to_string(index + 1) + " (" + role + ")";
 }
 
-PackageTable readTable(const config::ConfigList& list)
+PackageTable readTable(const package::PackageDescription& description)
 {
-    const package::PackedFiles files(list);
+    const package::PackedFiles files(description);
     PackageTable table;
     table.count = files.count();
     // Bounded by the lines there are, so that a count of two thousand million costs nothing.
@@ -62,11 +62,11 @@ PackageTable readTable(const config::ConfigList& list)
     // Summed here rather than taken from PackedFiles, whose sum of sizes near the largest would
     // wrap round to a small number.
     std::optional<std::uint64_t> offset = 0;
-    for (; file <= table.count && config::lines::fileName(file) < list.count(); ++file) {
+    for (; file <= table.count && description.hasNameLine(file); ++file) {
         TableEntry entry;
         entry.number = file;
         entry.name = files.name(file);
-        entry.sizeLine = list.line(config::lines::fileSize(file));
+        entry.sizeLine = description.sizeLine(file);
         entry.size = ifReadable([&] { return files.size(file); });
         entry.offset = offset;
         if (!offset || !entry.size)

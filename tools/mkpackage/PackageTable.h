@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-namespace config {
-class ConfigList;
+namespace package {
+class PackageDescription;
 }
 
 namespace mkpackage {
@@ -49,7 +49,7 @@ std::string describeLine(std::size_t index);
 
 // Reads the file table that the count line announces. Throws config::ConversionError when the
 // count line is not an integer.
-PackageTable readTable(const config::ConfigList& list);
+PackageTable readTable(const package::PackageDescription& description);
 
 // The table, one file a line (size, offset, with a checksum list each file's SHA-256, name: the
 // name last, since it may hold blanks), and a line of totals.
