@@ -1,16 +1,12 @@
 #include "package/ChecksumList.h"
 
 #include "config/ConfigList.h"
-#include "config/FileTable.h"
-#include "package/PackageProperties.h"
-#include "package/PackageText.h"
 
 #include <algorithm>
 
 namespace package {
 
 using config::ConfigList;
-namespace lines = config::lines;
 
 namespace {
 
@@ -67,15 +63,10 @@ DamagedChecksumList::DamagedChecksumList(std::size_t line, const std::string& re
 {
 }
 
-std::optional<ChecksumList> readChecksumList(const ConfigList& list)
+std::optional<ChecksumList> readChecksumList(const ConfigList& list, const ChecksumListPlace& place)
 {
-    const auto afterTable = lineAfterTable(list);
-    if (!afterTable)
-        return std::nullopt;
-    // A UTF-8 package's marker and properties come first, and the list right after them.
-    const bool utf8 = isUtf8Package(list);
-    const std::size_t expectedAt = *lineAfterProperties(list);
-    const std::size_t files = static_cast<std::size_t>(std::max<std::int32_t>(list.integer(lines::FileCount), 0));
+    const std::size_t expectedAt = place.expectedAt;
+    const std::size_t files = place.files;
     std::size_t marker = expectedAt;
     while (marker < list.count() && !startsWith(list.line(marker), checksums::MarkerFamily))
         ++marker;
@@ -84,7 +75,7 @@ std::optional<ChecksumList> readChecksumList(const ConfigList& list)
 
     if (marker != expectedAt)
         throw DamagedChecksumList(marker, "its checksum list does not begin right after the table of " +
-                                              plural(files, "file") + (utf8 ? " and its UTF-8 marker" : ""));
+                                              plural(files, "file") + (place.afterUtf8Marker ? " and its UTF-8 marker" : ""));
     if (list.line(marker) != checksums::Marker)
         throw DamagedChecksumList(marker, "its checksum list is of a version this installer does not know (\"" +
                                               list.line(marker) + "\")");
@@ -108,13 +99,10 @@ std::optional<ChecksumList> readChecksumList(const ConfigList& list)
     return result;
 }
 
-std::optional<std::size_t> unrecognisedMarker(const ConfigList& list)
+std::optional<std::size_t> unrecognisedMarker(const ConfigList& list, std::size_t afterTable)
 {
-    const auto end = lineAfterTable(list);
-    if (!end)
-        return std::nullopt;
     std::optional<std::size_t> nearMiss;
-    for (std::size_t line = *end; line < list.count(); ++line) {
+    for (std::size_t line = afterTable; line < list.count(); ++line) {
         if (startsWith(list.line(line), checksums::MarkerFamily))
             return std::nullopt;
         if (!nearMiss && startsWith(looseForm(list.line(line)), checksums::MarkerFamily))

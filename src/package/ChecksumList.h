@@ -43,17 +43,26 @@ struct ChecksumList {
     std::vector<platform::Sha256Digest> digests;  // one per file, in the table's order
 };
 
-// The list of a package, or nothing when it has none: no line of the family after the file
-// table, or a count line that is not an integer (the table's end is then unknown). Throws
-// DamagedChecksumList.
-std::optional<ChecksumList> readChecksumList(const config::ConfigList& list);
+// Where a package's checksum list must begin, and what it must hold.
+struct ChecksumListPlace {
+    // The line right after the table, the UTF-8 marker and the properties.
+    std::size_t expectedAt = 0;
+    // The files of the table, one digest each.
+    std::size_t files = 0;
+    // Whether a UTF-8 marker stands before it, for the message of a list out of place.
+    bool afterUtf8Marker = false;
+};
 
-// A line after the file table that was meant to be the marker but is not one: it reads as the
-// family's prefix once blanks are dropped and letters lowered ("#TAVIRO-SHA256-V1",
-// " #taviro-sha256-v1"), where the list has no line that begins with the prefix itself. Such a
-// list is not read, and the package installs unchecked, as one without a list does; the tools
-// and the install's log say so. Returns the line's index, or nothing.
-std::optional<std::size_t> unrecognisedMarker(const config::ConfigList& list);
+// The list of a package whose lines after the table begin at `place`, or nothing when it has
+// none: no line of the family from there on. Throws DamagedChecksumList.
+std::optional<ChecksumList> readChecksumList(const config::ConfigList& list, const ChecksumListPlace& place);
+
+// A line after the file table (from `afterTable` on) that was meant to be the marker but is not
+// one: it reads as the family's prefix once blanks are dropped and letters lowered
+// ("#TAVIRO-SHA256-V1", " #taviro-sha256-v1"), where the list has no line that begins with the
+// prefix itself. Such a list is not read, and the package installs unchecked, as one without a
+// list does; the tools and the install's log say so. Returns the line's index, or nothing.
+std::optional<std::size_t> unrecognisedMarker(const config::ConfigList& list, std::size_t afterTable);
 
 // 64 lower-case hexadecimal digits.
 std::string hexDigest(const platform::Sha256Digest& digest);

@@ -17,12 +17,6 @@ const char* const ObtainAgain = ". Please obtain the package again.";
 
 }  // namespace
 
-std::string damagedConfigMessage(const std::optional<std::string>& programName, const std::string& reason)
-{
-    return "config.txt" + (programName ? " of " + *programName : std::string()) + " is damaged: " + reason +
-           ObtainAgain;
-}
-
 const std::optional<ChecksumList>& packageChecksums(const PackageDescription& package)
 {
     try {

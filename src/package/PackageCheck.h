@@ -1,6 +1,7 @@
 #pragma once
 
 #include "package/ChecksumList.h"
+#include "package/PackageText.h"
 
 #include <optional>
 #include <string>
@@ -13,10 +14,6 @@ namespace package {
 
 class PackageDescription;
 class PackedFiles;
-
-// The damaged-package message that the user sees: config.txt of the program named (when its
-// name can be read) is damaged for `reason`, and the package should be obtained again.
-std::string damagedConfigMessage(const std::optional<std::string>& programName, const std::string& reason);
 
 // The package's checksum list, or nothing when it has none. A list that is not one mkpackage
 // wrote throws the damaged-package error that the user sees.

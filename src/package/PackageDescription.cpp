@@ -5,6 +5,8 @@
 #include "package/PackageProperties.h"
 #include "package/PackageText.h"
 
+#include <algorithm>
+
 namespace package {
 
 namespace {
@@ -24,28 +26,47 @@ std::optional<std::int32_t> integerOrNothing(const config::ConfigList& list, std
 
 PackageDescription::PackageDescription() = default;
 
+// After the table come, in this order: the UTF-8 marker, the properties (a UTF-8 package's only)
+// and the checksum list. Nothing after the table is read when the count line is no integer,
+// since the table's end is then unknown.
 PackageDescription PackageDescription::parse(config::ConfigList list, platform::Platform& platform)
 {
-    readPackageText(list, platform);
     PackageDescription description;
+    description.fileCount_ = integerOrNothing(list, lines::FileCount);
+    std::optional<std::size_t> afterTable;
+    if (description.fileCount_)
+        afterTable = lines::fileName(static_cast<std::int64_t>(std::max<std::int32_t>(*description.fileCount_, 0)) + 1);
+    description.utf8_ = afterTable && list.line(*afterTable) == Utf8Marker;
+    readPackageText(list, description.utf8_, platform);
+
     description.programName_ = list.line(lines::ProgramName);
     description.installFolder_ = list.line(lines::InstallFolder);
     description.group_ = list.line(lines::Group);
     for (std::size_t shortcut = 0; shortcut < ShortcutLines; ++shortcut)
         description.shortcutLines_[shortcut] = list.line(lines::FirstShortcut + shortcut);
-    description.utf8_ = isUtf8Package(list);
-    description.x64_ = isX64Package(list);
-    description.fileCount_ = integerOrNothing(list, lines::FileCount);
+
+    std::vector<PropertyLine> properties;
+    if (description.utf8_)
+        properties = readPropertyLines(list, *afterTable + 1, description.programName_);
+    for (const PropertyLine& property : properties)
+        description.x64_ = description.x64_ || property.name == X64Property;
     try {
-        description.checksumList_ = readChecksumList(list);
-    } catch (const DamagedChecksumList&) {
-        description.checksumListDamage_ = std::current_exception();
-    }
-    description.unrecognisedMarker_ = package::unrecognisedMarker(list);
-    try {
-        description.carriedTexts_ = carriedTextEntries(list);
+        description.carriedTexts_ = carriedTextEntries(properties, description.programName_);
     } catch (const DamagedText&) {
         description.carriedTextsDamage_ = std::current_exception();
+    }
+
+    if (afterTable) {
+        ChecksumListPlace place;
+        place.expectedAt = *afterTable + (description.utf8_ ? 1 + properties.size() : 0);
+        place.files = static_cast<std::size_t>(std::max<std::int32_t>(*description.fileCount_, 0));
+        place.afterUtf8Marker = description.utf8_;
+        try {
+            description.checksumList_ = readChecksumList(list, place);
+        } catch (const DamagedChecksumList&) {
+            description.checksumListDamage_ = std::current_exception();
+        }
+        description.unrecognisedMarker_ = package::unrecognisedMarker(list, *afterTable);
     }
     description.lines_ = std::move(list);
     return description;

@@ -1,9 +1,7 @@
 #include "package/PackageProperties.h"
 
-#include "config/FileTable.h"
 #include "package/ChecksumList.h"
 #include "package/PackageText.h"
-#include "package/PublisherTexts.h"
 
 #include <algorithm>
 #include <array>
@@ -26,9 +24,8 @@ bool isPropertyLine(const std::string& text)
     return startsWith(text, PropertyPrefix) && !startsWith(text, checksums::MarkerFamily);
 }
 
-PropertyLine parsed(const config::ConfigList& list, std::size_t line)
+PropertyLine parsed(const std::string& text, std::size_t line, const std::string& programName)
 {
-    const std::string& text = list.line(line);
     const auto blank = text.find(' ');
     PropertyLine property;
     property.line = line;
@@ -37,7 +34,7 @@ PropertyLine parsed(const config::ConfigList& list, std::size_t line)
     if (blank != std::string::npos)
         property.value = text.substr(blank + 1);
     if (std::find(KnownProperties.begin(), KnownProperties.end(), property.name) == KnownProperties.end())
-        throw DamagedText(line, list.line(config::lines::ProgramName),
+        throw DamagedText(line, programName,
                           "line " + std::to_string(line + 1) + " asks for \"" + text +
                               "\", which this installer does not know");
     return property;
@@ -45,38 +42,13 @@ PropertyLine parsed(const config::ConfigList& list, std::size_t line)
 
 }  // namespace
 
-std::vector<PropertyLine> propertyLines(const config::ConfigList& list)
+std::vector<PropertyLine> readPropertyLines(const config::ConfigList& list, std::size_t first,
+                                            const std::string& programName)
 {
     std::vector<PropertyLine> properties;
-    if (!isUtf8Package(list))
-        return properties;
-    for (std::size_t line = *lineAfterTable(list) + 1; line < list.count() && isPropertyLine(list.line(line)); ++line)
-        properties.push_back(parsed(list, line));
+    for (std::size_t line = first; line < list.count() && isPropertyLine(list.line(line)); ++line)
+        properties.push_back(parsed(list.line(line), line, programName));
     return properties;
-}
-
-std::optional<std::string> propertyValue(const config::ConfigList& list, const std::string& name)
-{
-    for (const auto& property : propertyLines(list))
-        if (property.name == name)
-            return property.value;
-    return std::nullopt;
-}
-
-std::optional<std::size_t> lineAfterProperties(const config::ConfigList& list)
-{
-    const auto afterTable = lineAfterTable(list);
-    if (!afterTable || !isUtf8Package(list))
-        return afterTable;
-    std::size_t line = *afterTable + 1;
-    while (line < list.count() && isPropertyLine(list.line(line)))
-        ++line;
-    return line;
-}
-
-bool isX64Package(const config::ConfigList& list)
-{
-    return propertyValue(list, X64Property).has_value();
 }
 
 }  // namespace package

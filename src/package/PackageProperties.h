@@ -3,7 +3,6 @@
 #include "config/ConfigList.h"
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,12 @@ namespace package {
 // install rightly: it is refused as damaged rather than installed without what it asks for.
 inline const std::string PropertyPrefix = "#taviro-";
 
+// The property that marks a package of programs for 64-bit Windows.
+inline const std::string X64Property = "x64";
+// The publisher's own licence and welcome text (PublisherTexts.h).
+inline const std::string LicenseProperty = "license";
+inline const std::string WelcomeProperty = "welcome";
+
 // A property line: its index in config.txt, its name and what follows the first blank.
 struct PropertyLine {
     std::size_t line = 0;
@@ -22,21 +27,9 @@ struct PropertyLine {
     std::string value;
 };
 
-// The property lines of `list`, in order; none for an 8-bit package, whose lines after the
-// table installers carry along unread. Throws DamagedText for a name this installer does not know.
-std::vector<PropertyLine> propertyLines(const config::ConfigList& list);
-
-// The value of the property `name`, "" when it has none; nothing when the package does not say it.
-std::optional<std::string> propertyValue(const config::ConfigList& list, const std::string& name);
-
-// The index of the line after the table, the UTF-8 marker and the property lines: where a checksum
-// list must begin. Nothing when the count line is not an integer.
-std::optional<std::size_t> lineAfterProperties(const config::ConfigList& list);
-
-// The property that marks a package of programs for 64-bit Windows.
-inline const std::string X64Property = "x64";
-
-// Whether `list` holds programs for 64-bit Windows.
-bool isX64Package(const config::ConfigList& list);
+// The property lines of `list` from line `first` on, in order, up to the first line that is
+// none. Throws DamagedText, naming `programName`, for a name this installer does not know.
+std::vector<PropertyLine> readPropertyLines(const config::ConfigList& list, std::size_t first,
+                                            const std::string& programName);
 
 }  // namespace package

@@ -2,9 +2,6 @@
 
 #include "config/ConfigList.h"
 #include "config/FileTable.h"
-#include "config/IntegerLine.h"
-#include "package/PackageCheck.h"
-#include "package/PackageProperties.h"
 #include "platform/Platform.h"
 #include "platform/Utf8.h"
 
@@ -83,36 +80,23 @@ void convertFromCodePage(ConfigList& list, platform::Platform& platform)
 
 }  // namespace
 
+std::string damagedConfigMessage(const std::optional<std::string>& programName, const std::string& reason)
+{
+    return "config.txt" + (programName ? " of " + *programName : std::string()) + " is damaged: " + reason +
+           ". Please obtain the package again.";
+}
+
 DamagedText::DamagedText(std::size_t line, const std::optional<std::string>& programName, const std::string& reason)
     : platform::Error(damagedConfigMessage(programName, reason)), line_(line), reason_(reason)
 {
 }
 
-std::optional<std::size_t> lineAfterTable(const ConfigList& list)
+void readPackageText(ConfigList& list, bool utf8, platform::Platform& platform)
 {
-    std::int32_t count = 0;
-    try {
-        count = list.integer(config::lines::FileCount);
-    } catch (const config::ConversionError&) {
-        return std::nullopt;
-    }
-    return config::lines::fileName(static_cast<std::int64_t>(std::max<std::int32_t>(count, 0)) + 1);
-}
-
-bool isUtf8Package(const ConfigList& list)
-{
-    const auto marker = lineAfterTable(list);
-    return marker && list.line(*marker) == Utf8Marker;
-}
-
-void readPackageText(ConfigList& list, platform::Platform& platform)
-{
-    if (isUtf8Package(list)) {
+    if (utf8)
         requireUtf8(list);
-        propertyLines(list);
-    } else {
+    else
         convertFromCodePage(list, platform);
-    }
 }
 
 }  // namespace package

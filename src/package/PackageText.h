@@ -20,6 +20,10 @@ namespace package {
 // installs it. Installers that do not know it carry it along unread, as any line after the table.
 inline const std::string Utf8Marker = "#taviro-utf8";
 
+// The damaged-package message that the user sees: config.txt of the program named (when its
+// name can be read) is damaged for `reason`, and the package should be obtained again.
+std::string damagedConfigMessage(const std::optional<std::string>& programName, const std::string& reason);
+
 // A config.txt whose bytes are no text in its form: a UTF-8 package with bytes that are not
 // UTF-8, an 8-bit one with bytes that the system's code page has no character for. The message
 // is the damaged-package message that the user sees.
@@ -37,18 +41,10 @@ private:
     std::string reason_;
 };
 
-// The index of the first line after the file table, or nothing when the count line is not an
-// integer, so that the table's end is unknown.
-std::optional<std::size_t> lineAfterTable(const config::ConfigList& list);
-
-// Whether the lines of `list`, as loaded, say that they are UTF-8.
-bool isUtf8Package(const config::ConfigList& list);
-
 // Makes the lines of `list`, just loaded from a package's config.txt, read as UTF-8: those of a
-// UTF-8 package as they are, once they are found to be UTF-8; those of an 8-bit package
+// UTF-8 package (`utf8`) as they are, once they are found to be UTF-8; those of an 8-bit package
 // converted from the system's code page. The list goes on saving the package's own bytes.
-// Throws DamagedText, also for a UTF-8 package that asks for a property this installer does not
-// know (see PackageProperties.h).
-void readPackageText(config::ConfigList& list, platform::Platform& platform);
+// Throws DamagedText.
+void readPackageText(config::ConfigList& list, bool utf8, platform::Platform& platform);
 
 }  // namespace package

@@ -1,11 +1,8 @@
 #include "package/PublisherTexts.h"
 
-#include "config/ConfigList.h"
-#include "config/FileTable.h"
 #include "package/ChecksumList.h"
 #include "package/ForwardReader.h"
 #include "package/PackageDescription.h"
-#include "package/PackageProperties.h"
 #include "package/PackageSource.h"
 #include "package/PackageText.h"
 #include "package/PackedFiles.h"
@@ -103,16 +100,16 @@ std::string carriedTextLine(const std::string& property, std::uint64_t bytes, co
     return PropertyPrefix + property + " " + std::to_string(bytes) + " " + hexDigest(digest);
 }
 
-std::vector<CarriedTextEntry> carriedTextEntries(const config::ConfigList& list)
+std::vector<CarriedTextEntry> carriedTextEntries(const std::vector<PropertyLine>& properties,
+                                                 const std::string& programName)
 {
     std::vector<CarriedTextEntry> entries;
-    for (const PropertyLine& property : propertyLines(list)) {
+    for (const PropertyLine& property : properties) {
         if (property.name != LicenseProperty && property.name != WelcomeProperty)
             continue;
         const auto blank = property.value.find(' ');
         const auto bytes = byteCount(property.value.substr(0, blank));
         const std::string digest = blank == std::string::npos ? "" : property.value.substr(blank + 1);
-        const std::string programName = list.line(config::lines::ProgramName);
         if (!bytes || !isHexDigest(digest))
             throw DamagedText(property.line, programName,
                               "line " + std::to_string(property.line + 1) + " gives the " + textName(property.name) +

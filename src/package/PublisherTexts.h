@@ -8,11 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "package/PackageProperties.h"
 #include "platform/Platform.h"
-
-namespace config {
-class ConfigList;
-}
 
 namespace package {
 
@@ -23,8 +20,6 @@ class PackageSource;
 // installdat.dat, in the order of their property lines, so that the files' offsets stay as
 // they were and both forms of package carry them; each line is "#taviro-license BYTES SHA256"
 // or "#taviro-welcome BYTES SHA256".
-inline const std::string LicenseProperty = "license";
-inline const std::string WelcomeProperty = "welcome";
 
 // The most bytes a carried text may take, and the most characters a line of it may hold. The
 // windows' edit boxes wrap each line when they are given the text, at a cost that grows with the
@@ -46,9 +41,10 @@ struct CarriedTextEntry {
     std::string sha256;  // 64 lower-case hexadecimal digits
 };
 
-// The property lines of the carried texts, in the order of their bytes. Throws DamagedText for
-// a line whose value is no size and digest, or one over the limit.
-std::vector<CarriedTextEntry> carriedTextEntries(const config::ConfigList& list);
+// The carried texts among `properties`, in the order of their bytes. Throws DamagedText, naming
+// `programName`, for a line whose value is no size and digest, or one over the limit.
+std::vector<CarriedTextEntry> carriedTextEntries(const std::vector<PropertyLine>& properties,
+                                                 const std::string& programName);
 
 // The property line of a text of `bytes` bytes with that digest.
 std::string carriedTextLine(const std::string& property, std::uint64_t bytes, const platform::Sha256Digest& digest);

@@ -1,14 +1,18 @@
-// Feeds arbitrary bytes to the configuration list, its checksum list and the integer parser, and
-// aborts when an invariant that the rest of the installer relies on does not hold.
-#include "package/ChecksumList.h"
+// Feeds arbitrary bytes to the configuration list, the package's description with its checksum
+// list, and the integer parser, and aborts when an invariant that the rest of the installer relies
+// on does not hold.
 #include "config/ConfigList.h"
 #include "config/IntegerLine.h"
+#include "package/PackageDescription.h"
+#include "package/PackageText.h"
+#include "platform/sim/SimPlatform.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -110,9 +114,17 @@ void checkInteger(const std::string& text)
 // the list is written; anything else is no list or a damaged one.
 void checkChecksumList(const config::ConfigList& list)
 {
+    // Only 8-bit text outside ASCII asks the machine, for its code page.
+    static platform::sim::SimPlatform machine([] {
+        platform::sim::SimSettings settings;
+        settings.drives['C'].hostFolder = std::filesystem::temp_directory_path().string();
+        return settings;
+    }());
     std::optional<package::ChecksumList> checksums;
     try {
-        checksums = package::readChecksumList(list);
+        checksums = package::PackageDescription::parse(list, machine).checksumList();
+    } catch (const package::DamagedText&) {
+        return;
     } catch (const package::DamagedChecksumList& damage) {
         require(damage.line() < list.count());
         return;

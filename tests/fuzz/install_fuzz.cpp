@@ -7,7 +7,7 @@
 #include "SetupSim.h"
 #include "SyntheticProgram.h"
 #include "config/ConfigList.h"
-#include "config/FileTable.h"
+#include "package/PackageDescription.h"
 #include "package/PackageHeader.h"
 #include "package/PackageText.h"
 #include "platform/sim/SimPlatform.h"
@@ -150,15 +150,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     // with that text. The group folder always ends in "\\".
     config::ConfigList list;
     list.setText(config);
+    package::PackageDescription description;
     bool readable = true;
     try {
         platform::sim::SimPlatform platform(machine.settings());
-        package::readPackageText(list, platform);
+        description = package::PackageDescription::parse(std::move(list), platform);
     } catch (const package::DamagedText&) {
         readable = false;
     }
-    const std::string installPath = hostRelative("Program files\\" + list.line(config::lines::InstallFolder));
-    const std::string groupFolder = hostRelative("Programs\\" + list.line(config::lines::Group) + "\\");
+    const std::string installPath = hostRelative("Program files\\" + description.installFolder());
+    const std::string groupFolder = hostRelative("Programs\\" + description.group() + "\\");
     const auto allowed = [&](const std::string& entry) {
         return readable && (startsWith(entry + "/", installPath) || startsWith(entry + "/", groupFolder));
     };

@@ -1,6 +1,5 @@
 #include "package/ChecksumList.h"
 #include "ConfigLines.h"
-#include "config/ConfigList.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +16,13 @@ const std::string AbcDigest = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb
 
 // A table of `files` of the two "empty.txt" of 0 bytes and "abc.txt" of 3 under the count line
 // `count`, then whatever `after` puts after the table.
-config::ConfigList package(const Lines& after, const std::string& count, std::size_t files)
+package::PackageDescription package(const Lines& after, const std::string& count, std::size_t files)
 {
     const Lines table{"empty.txt", "0", "abc.txt", "3"};
     Lines lines{"Demo", "Demo\\", "", "Demo", "", "", "", count};
     lines.insert(lines.end(), table.begin(), table.begin() + static_cast<std::ptrdiff_t>(2 * files));
     lines.insert(lines.end(), after.begin(), after.end());
-    return package_test::configListOf(lines);
+    return package_test::describedAs(package_test::textOf(lines));
 }
 
 struct Reading {
@@ -34,10 +33,10 @@ struct Reading {
     std::size_t files = 2;
 };
 
-std::string outcomeOf(const config::ConfigList& list)
+std::string outcomeOf(const package::PackageDescription& package)
 {
     try {
-        const auto checksums = package::readChecksumList(list);
+        const auto& checksums = package.checksumList();
         if (!checksums)
             return "none";
         std::string text = "digests at " + std::to_string(checksums->markerLine) + ":";
@@ -142,7 +141,7 @@ TEST(ChecksumList, MarkerThatIsNotQuiteOneIsRecognisedAsMeantToBe)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const auto list = package(c.after, c.count, 2);
-        EXPECT_EQ(package::unrecognisedMarker(list), c.line);
+        EXPECT_EQ(list.unrecognisedMarker(), c.line);
         if (c.line) {
             EXPECT_EQ(outcomeOf(list), "none");
         }
@@ -162,7 +161,7 @@ TEST(ChecksumList, LinesReadBackAsWritten)
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "#taviro-sha256-v1");
     EXPECT_EQ(lines[1], "0109111921293139414951596169717981899199a1a9b1b9c1c9d1d9e1e9f1f9");
-    const auto checksums = package::readChecksumList(package(lines, "2", 2));
+    const auto checksums = package(lines, "2", 2).checksumList();
     ASSERT_TRUE(checksums);
     EXPECT_EQ(checksums->digests, (std::vector<platform::Sha256Digest>{first, second}));
 }

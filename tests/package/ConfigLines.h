@@ -10,15 +10,13 @@
 
 namespace package_test {
 
-// A configuration list of `lines`, each ended by CR LF as in a config.txt.
-inline config::ConfigList configListOf(const std::vector<std::string>& lines)
+// The text of `lines`, each ended by CR LF as in a config.txt.
+inline std::string textOf(const std::vector<std::string>& lines)
 {
     std::string text;
     for (const auto& line : lines)
         text += line + "\r\n";
-    config::ConfigList list;
-    list.setText(text);
-    return list;
+    return text;
 }
 
 // config.txt of `text` as the installer reads it, on a machine with the simulated default code page.

@@ -2,6 +2,7 @@
 
 #include "ConfigLines.h"
 #include "package/ChecksumList.h"
+#include "package/PackageDescription.h"
 #include "package/PackageText.h"
 
 #include <gtest/gtest.h>
@@ -15,12 +16,12 @@ using Lines = std::vector<std::string>;
 
 const std::string Digest = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
 
-// A package of one file with `after` after its table.
-config::ConfigList packageWith(const Lines& after)
+// config.txt of one file with `after` after its table.
+std::string packageWith(const Lines& after)
 {
     Lines lines{"Demo", "Demo\\", "", "Demo", "", "", "", "1", "app.exe", "3"};
     lines.insert(lines.end(), after.begin(), after.end());
-    return package_test::configListOf(lines);
+    return package_test::textOf(lines);
 }
 
 struct PropertyCase {
@@ -45,16 +46,17 @@ TEST(PackageProperties, StandBetweenTheUtf8MarkerAndTheChecksumList)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto list = packageWith(c.after);
-        EXPECT_EQ(package::isX64Package(list), c.x64);
-        EXPECT_EQ(package::readChecksumList(list).has_value(), c.listed);
+        const auto package = package_test::describedAs(packageWith(c.after));
+        EXPECT_EQ(package.isX64(), c.x64);
+        EXPECT_EQ(package.checksumList().has_value(), c.listed);
     }
 }
 
 TEST(PackageProperties, SplitTheValueAtTheFirstBlank)
 {
-    const auto list = packageWith({package::Utf8Marker, "#taviro-x64 one two"});
-    const auto lines = package::propertyLines(list);
+    config::ConfigList list;
+    list.setText(packageWith({package::Utf8Marker, "#taviro-x64 one two"}));
+    const auto lines = package::readPropertyLines(list, 11, "Demo");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].line, 11u);
     EXPECT_EQ(lines[0].name, "x64");
@@ -63,9 +65,8 @@ TEST(PackageProperties, SplitTheValueAtTheFirstBlank)
 
 TEST(PackageProperties, ThatThisInstallerDoesNotKnowMakeThePackageDamaged)
 {
-    const auto list = packageWith({package::Utf8Marker, "#taviro-x64", "#taviro-arm64"});
     try {
-        package::propertyLines(list);
+        package_test::describedAs(packageWith({package::Utf8Marker, "#taviro-x64", "#taviro-arm64"}));
         FAIL() << "an unknown property was taken";
     } catch (const package::DamagedText& damage) {
         EXPECT_EQ(damage.line(), 12u);

@@ -1,3 +1,4 @@
+#include "package/PackageDescription.h"
 #include "package/PackageText.h"
 #include "HostTempFolder.h"
 #include "config/ConfigList.h"
@@ -44,13 +45,13 @@ protected:
         config::ConfigList list;
         list.setText(reading.config);
         try {
-            package::readPackageText(list, machine);
+            const auto package = package::PackageDescription::parse(std::move(list), machine);
+            // Whatever the lines are read as, the package keeps its own bytes to save.
+            EXPECT_EQ(package.savedText(), reading.config);
+            return package.installFolder();
         } catch (const package::DamagedText& damage) {
             return damage.what();
         }
-        // Whatever the lines are read as, the list keeps the package's own bytes to save.
-        EXPECT_EQ(list.text(), reading.config);
-        return list.line(1);
     }
 
 private:
