@@ -1,7 +1,6 @@
 #include "install/InstallRun.h"
 
 #include "package/PackageDescription.h"
-#include "config/FileTable.h"
 #include "install/EarlierVersion.h"
 #include "install/Extraction.h"
 #include "install/FileTableCheck.h"

@@ -1,7 +1,6 @@
 #include "install/PathLengthCheck.h"
 
 #include "package/PackageDescription.h"
-#include "config/FileTable.h"
 #include "install/CreateLink.h"
 #include "install/FileTableCheck.h"
 #include "install/FolderRecord.h"

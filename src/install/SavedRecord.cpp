@@ -1,7 +1,6 @@
 #include "install/SavedRecord.h"
 
 #include "package/PackageDescription.h"
-#include "config/FileTable.h"
 #include "install/FileTableCheck.h"
 #include "install/FolderRecord.h"
 #include "install/SafeName.h"

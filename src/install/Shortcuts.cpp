@@ -1,13 +1,14 @@
 #include "install/Shortcuts.h"
 
 #include "package/PackageDescription.h"
-#include "config/FileTable.h"
 #include "install/CreateLink.h"
 #include "install/SafeName.h"
 #include "package/PackageCheck.h"
 #include "platform/EntryPath.h"
 #include "platform/Error.h"
 #include "platform/UnicodeCase.h"
+
+#include <algorithm>
 
 namespace install {
 

@@ -1,7 +1,6 @@
 #include "install/UninstallEntry.h"
 
 #include "package/PackageDescription.h"
-#include "config/FileTable.h"
 #include "install/EntryRegistry.h"
 #include "install/InstalledEntries.h"
 #include "install/ProgramCopy.h"
@@ -10,9 +9,9 @@
 #include "package/PackedFiles.h"
 #include "platform/AsciiCase.h"
 #include "platform/EntryPath.h"
-#include "platform/UnicodeCase.h"
 #include "platform/PaddedNumber.h"
 #include "platform/Platform.h"
+#include "platform/UnicodeCase.h"
 
 #include <algorithm>
 #include <cstdint>

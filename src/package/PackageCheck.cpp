@@ -4,7 +4,6 @@
 #include "package/DecodedData.h"
 #include "package/PackageDescription.h"
 #include "package/PackedFiles.h"
-#include "package/PublisherTexts.h"
 #include "platform/Platform.h"
 
 #include <cstdint>
@@ -16,15 +15,6 @@ namespace {
 const char* const ObtainAgain = ". Please obtain the package again.";
 
 }  // namespace
-
-const std::optional<ChecksumList>& packageChecksums(const PackageDescription& package)
-{
-    try {
-        return package.checksumList();
-    } catch (const DamagedChecksumList& damage) {
-        throw platform::Error(damagedConfigMessage(package.programName(), damage.what()));
-    }
-}
 
 void checkPackageBeforeCopying(const PackedFiles& files, platform::File& data)
 {

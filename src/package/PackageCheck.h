@@ -12,12 +12,7 @@ class File;
 
 namespace package {
 
-class PackageDescription;
 class PackedFiles;
-
-// The package's checksum list, or nothing when it has none. A list that is not one mkpackage
-// wrote throws the damaged-package error that the user sees.
-const std::optional<ChecksumList>& packageChecksums(const PackageDescription& package);
 
 // What can be known of a package with a checksum list before anything is created: the list is
 // whole, and the open data file holds at least the bytes that the files take (bytes after them

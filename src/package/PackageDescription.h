@@ -1,8 +1,8 @@
 #pragma once
 
 #include "config/ConfigList.h"
+#include "package/CarriedTexts.h"
 #include "package/ChecksumList.h"
-#include "package/PublisherTexts.h"
 
 #include <array>
 #include <cstddef>

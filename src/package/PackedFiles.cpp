@@ -1,7 +1,7 @@
 #include "package/PackedFiles.h"
 
-#include "package/PackageCheck.h"
 #include "package/PackageDescription.h"
+#include "package/PackageText.h"
 
 #include <algorithm>
 #include <limits>
@@ -46,7 +46,11 @@ std::uint64_t PackedFiles::totalBytes() const
 
 const std::optional<ChecksumList>& PackedFiles::checksums() const
 {
-    return packageChecksums(package_);
+    try {
+        return package_.checksumList();
+    } catch (const DamagedChecksumList& damage) {
+        throw platform::Error(damagedConfigMessage(package_.programName(), damage.what()));
+    }
 }
 
 std::string PackedFiles::programName() const

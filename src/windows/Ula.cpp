@@ -2,7 +2,6 @@
 
 #include "windows/ConfirmExit.h"
 #include "package/PackageDescription.h"
-#include "config/FileTable.h"
 #include "package/PublisherTexts.h"
 
 namespace setup {

@@ -1,9 +1,8 @@
 #include "windows/installto.h"
 
 #include "windows/ConfirmExit.h"
-#include "package/PackageDescription.h"
-#include "config/FileTable.h"
 #include "install/SpaceCheck.h"
+#include "package/PackageDescription.h"
 #include "platform/Platform.h"
 #include "ui/Application.h"
 

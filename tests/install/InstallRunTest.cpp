@@ -2,12 +2,12 @@
 // simulated machine. The windows' side of the same run is the scenario tests' business.
 #include "CaseName.h"
 #include "HostTempFolder.h"
-#include "package/PackageDescription.h"
 #include "install/InstallRun.h"
 #include "install/ProgramsFolderKey.h"
 #include "install/RunHost.h"
 #include "install/SilentProgress.h"
 #include "package/FolderPackage.h"
+#include "package/PackageDescription.h"
 #include "platform/sim/SimPlatform.h"
 
 #include <gmock/gmock.h>

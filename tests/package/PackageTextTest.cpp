@@ -1,7 +1,7 @@
 #include "package/PackageDescription.h"
-#include "package/PackageText.h"
 #include "HostTempFolder.h"
 #include "config/ConfigList.h"
+#include "package/PackageText.h"
 #include "platform/sim/SimPlatform.h"
 
 #include <gtest/gtest.h>

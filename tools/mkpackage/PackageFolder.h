@@ -1,9 +1,9 @@
 #pragma once
 
+#include "PackageMachine.h"
 #include "SetupProgram.h"
 #include "package/PackageDescription.h"
 #include "package/PackageSource.h"
-#include "PackageMachine.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,9 +1,9 @@
 #include "PackageTable.h"
 
 #include "Text.h"
-#include "package/PackageDescription.h"
 #include "config/FileTable.h"
 #include "config/IntegerLine.h"
+#include "package/PackageDescription.h"
 #include "package/PackedFiles.h"
 
 #include <algorithm>
