@@ -1,5 +1,6 @@
 #include "app/LogLines.h"
 
+#include "config/FileTable.h"
 #include "package/ChecksumList.h"
 #include "package/PackageDescription.h"
 #include "package/PackedFiles.h"
@@ -18,7 +19,7 @@ std::optional<std::string> unrecognisedChecksumListLine(const package::PackageDe
     const auto line = package.unrecognisedMarker();
     if (!line)
         return std::nullopt;
-    return "Checksum list not recognised: config.txt line " + std::to_string(*line + 1) + " is \"" + package.line(*line) +
+    return "Checksum list not recognised: config.txt " + config::lines::named(*line) + " is \"" + package.line(*line) +
            "\", not \"" + package::checksums::Marker + "\"; the files are installed without checking them";
 }
 

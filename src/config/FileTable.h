@@ -30,6 +30,12 @@ inline std::string shown(std::size_t index)
 {
     return std::to_string(index + 1);
 }
+
+// "line N" for line `index`, as messages name it.
+inline std::string named(std::size_t index)
+{
+    return "line " + shown(index);
+}
 }  // namespace lines
 
 }  // namespace config

@@ -28,8 +28,8 @@ UnsoundTable clash(const package::PackedFiles& files, std::int64_t one, std::int
 {
     if (other < one)
         std::swap(one, other);
-    return UnsoundTable("line " + config::lines::shown(config::lines::fileName(one)) + " names '" + files.name(one) +
-                        "' and line " + config::lines::shown(config::lines::fileName(other)) + " '" +
+    return UnsoundTable(config::lines::named(config::lines::fileName(one)) + " names '" + files.name(one) +
+                        "' and " + config::lines::named(config::lines::fileName(other)) + " '" +
                         files.name(other) + "', which " + why);
 }
 
@@ -82,14 +82,14 @@ void checkFileTable(const package::PackedFiles& files)
         const std::size_t line = config::lines::fileName(file);
         const std::string name = files.name(file);
         if (!isSafeName(pathOfEntry(name), NameUse::File))
-            throw UnsoundTable("line " + config::lines::shown(line) + " names '" + name +
+            throw UnsoundTable(config::lines::named(line) + " names '" + name +
                                "', which is no path inside the install folder");
         if (const auto clash = installFolderNameClash(pathOfEntry(name)))
-            throw UnsoundTable("line " + config::lines::shown(line) + " names '" + name + "', which " + *clash);
+            throw UnsoundTable(config::lines::named(line) + " names '" + name + "', which " + *clash);
         if (package::isFolderEntry(name)) {
             const std::int64_t size = files.size(file);
             if (size != 0)
-                throw UnsoundTable("line " + config::lines::shown(line + 1) + " gives the folder '" + name +
+                throw UnsoundTable(config::lines::named(line + 1) + " gives the folder '" + name +
                                    "' the size " + std::to_string(size) + ", where a folder takes 0");
         }
         known.needFolders(file, name);

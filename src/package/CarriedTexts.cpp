@@ -1,5 +1,6 @@
 #include "package/CarriedTexts.h"
 
+#include "config/FileTable.h"
 #include "package/ChecksumList.h"
 #include "package/PackageText.h"
 #include "platform/Utf8.h"
@@ -111,11 +112,11 @@ std::vector<CarriedTextEntry> carriedTextEntries(const std::vector<PropertyLine>
         const std::string digest = blank == std::string::npos ? "" : property.value.substr(blank + 1);
         if (!bytes || !isHexDigest(digest))
             throw DamagedText(property.line, programName,
-                              "line " + std::to_string(property.line + 1) + " gives the " + carriedTextName(property.name) +
+                              config::lines::named(property.line) + " gives the " + carriedTextName(property.name) +
                                   " no size and SHA-256");
         if (*bytes > CarriedTextLimit)
             throw DamagedText(property.line, programName,
-                              "line " + std::to_string(property.line + 1) + " gives the " + carriedTextName(property.name) +
+                              config::lines::named(property.line) + " gives the " + carriedTextName(property.name) +
                                   " more than " + std::to_string(CarriedTextLimit) + " bytes");
         entries.push_back({property.name, property.line, *bytes, digest});
     }

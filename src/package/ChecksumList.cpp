@@ -1,6 +1,7 @@
 #include "package/ChecksumList.h"
 
 #include "config/ConfigList.h"
+#include "platform/StartsWith.h"
 
 #include <algorithm>
 
@@ -36,11 +37,6 @@ std::optional<platform::Sha256Digest> parseDigest(const std::string& text)
     return digest;
 }
 
-bool startsWith(const std::string& text, const std::string& prefix)
-{
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
-
 std::string plural(std::size_t count, const std::string& noun)
 {
     return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
@@ -68,7 +64,7 @@ std::optional<ChecksumList> readChecksumList(const ConfigList& list, const Check
     const std::size_t expectedAt = place.expectedAt;
     const std::size_t files = place.files;
     std::size_t marker = expectedAt;
-    while (marker < list.count() && !startsWith(list.line(marker), checksums::MarkerFamily))
+    while (marker < list.count() && !platform::startsWith(list.line(marker), checksums::MarkerFamily))
         ++marker;
     if (marker >= list.count())
         return std::nullopt;
@@ -103,9 +99,9 @@ std::optional<std::size_t> unrecognisedMarker(const ConfigList& list, std::size_
 {
     std::optional<std::size_t> nearMiss;
     for (std::size_t line = afterTable; line < list.count(); ++line) {
-        if (startsWith(list.line(line), checksums::MarkerFamily))
+        if (platform::startsWith(list.line(line), checksums::MarkerFamily))
             return std::nullopt;
-        if (!nearMiss && startsWith(looseForm(list.line(line)), checksums::MarkerFamily))
+        if (!nearMiss && platform::startsWith(looseForm(list.line(line)), checksums::MarkerFamily))
             nearMiss = line;
     }
     return nearMiss;

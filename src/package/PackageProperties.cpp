@@ -1,7 +1,9 @@
 #include "package/PackageProperties.h"
 
+#include "config/FileTable.h"
 #include "package/ChecksumList.h"
 #include "package/PackageText.h"
+#include "platform/StartsWith.h"
 
 #include <algorithm>
 #include <array>
@@ -13,15 +15,10 @@ namespace {
 // Every property this installer acts on.
 const std::array<std::string, 3> KnownProperties{X64Property, LicenseProperty, WelcomeProperty};
 
-bool startsWith(const std::string& text, const std::string& prefix)
-{
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
-
 // A checksum list's marker shares the prefix, and ends the properties.
 bool isPropertyLine(const std::string& text)
 {
-    return startsWith(text, PropertyPrefix) && !startsWith(text, checksums::MarkerFamily);
+    return platform::startsWith(text, PropertyPrefix) && !platform::startsWith(text, checksums::MarkerFamily);
 }
 
 PropertyLine parsed(const std::string& text, std::size_t line, const std::string& programName)
@@ -35,7 +32,7 @@ PropertyLine parsed(const std::string& text, std::size_t line, const std::string
         property.value = text.substr(blank + 1);
     if (std::find(KnownProperties.begin(), KnownProperties.end(), property.name) == KnownProperties.end())
         throw DamagedText(line, programName,
-                          "line " + std::to_string(line + 1) + " asks for \"" + text +
+                          config::lines::named(line) + " asks for \"" + text +
                               "\", which this installer does not know");
     return property;
 }

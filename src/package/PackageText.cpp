@@ -14,11 +14,6 @@ namespace {
 using config::ConfigList;
 using config::LineIndex;
 
-std::string lineNamed(std::size_t line)
-{
-    return "line " + std::to_string(line + 1);
-}
-
 // The index of the line that holds the byte at `offset` of `text`.
 std::size_t lineHolding(const std::string& text, std::size_t offset)
 {
@@ -42,7 +37,7 @@ void requireUtf8(const ConfigList& list)
     const auto name = line == config::lines::ProgramName
                           ? std::nullopt
                           : std::optional<std::string>(list.line(config::lines::ProgramName));
-    throw DamagedText(line, name, lineNamed(line) + " is not valid UTF-8");
+    throw DamagedText(line, name, config::lines::named(line) + " is not valid UTF-8");
 }
 
 bool isAscii(const std::string& text, std::size_t start, std::size_t end)
@@ -68,7 +63,7 @@ void convertFromCodePage(ConfigList& list, platform::Platform& platform)
             isAscii(text, start, end) ? std::optional<std::string>(bytes) : platform.textFromCodePage(bytes);
         if (!converted)
             throw DamagedText(line, programName,
-                              lineNamed(line) + " holds bytes that are no text in this computer's code page");
+                              config::lines::named(line) + " holds bytes that are no text in this computer's code page");
         if (line == config::lines::ProgramName)
             programName = *converted;
         readable += *converted;

@@ -277,7 +277,7 @@ int check(const std::filesystem::path& folder, unsigned codePage, std::ostream& 
     try {
         checksums = description.checksumList();
     } catch (const package::DamagedChecksumList& damage) {
-        report.problem("config.txt line " + std::to_string(damage.line() + 1) + ": " + damage.what() +
+        report.problem("config.txt " + config::lines::named(damage.line()) + ": " + damage.what() +
                        "; the installer would say that config.txt is damaged when Start is pressed.");
     }
     std::optional<PackageTable> table;
@@ -295,7 +295,7 @@ int check(const std::filesystem::path& folder, unsigned codePage, std::ostream& 
     if (!checksums)
         out << "no checksum list: the installer cannot tell a damaged file from a good one.\n";
     if (const auto line = description.unrecognisedMarker())
-        report.warning("config.txt line " + std::to_string(*line + 1) + ": " + quoted(description.line(*line)) +
+        report.warning("config.txt " + config::lines::named(*line) + ": " + quoted(description.line(*line)) +
                        " is not the checksum list's marker \"" + package::checksums::Marker +
                        "\" (letter case and blanks count), so the installer does not recognise the list "
                        "and installs the files without checking them. Write the marker exactly, or build "

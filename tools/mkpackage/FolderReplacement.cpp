@@ -3,6 +3,7 @@
 #include "HostFiles.h"
 #include "Refusal.h"
 #include "Text.h"
+#include "platform/StartsWith.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -41,7 +42,7 @@ bool isTemporaryName(const std::string& entry, const std::vector<std::string>& n
     for (const auto& name : names) {
         const std::string prefix = "." + name + ".";
         if (entry.size() != prefix.size() + RandomDigits + suffix.size() ||
-            entry.compare(0, prefix.size(), prefix) != 0 ||
+            !platform::startsWith(entry, prefix) ||
             entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) != 0)
             continue;
         const std::string digits = entry.substr(prefix.size(), RandomDigits);

@@ -49,7 +49,7 @@ std::string describeLine(std::size_t index)
         static const char* const roles[] = {"program name", "install folder", "note", "group"};
         role = index == lines::FileCount ? "file count" : roles[index];
     }
-    return "config.txt line " + std::to_string(index + 1) + " (" + role + ")";
+    return "config.txt " + config::lines::named(index) + " (" + role + ")";
 }
 
 PackageTable readTable(const package::PackageDescription& description)

@@ -3,6 +3,7 @@
 #include "Refusal.h"
 #include "Text.h"
 #include "package/PublisherTexts.h"
+#include "platform/StartsWith.h"
 #include "platform/Utf8.h"
 
 #include <fstream>
@@ -16,11 +17,6 @@ namespace {
 const std::string Utf8Mark = "\xEF\xBB\xBF";
 const std::string Utf16LittleMark = "\xFF\xFE";
 const std::string Utf16BigMark = "\xFE\xFF";
-
-bool startsWith(const std::string& bytes, const std::string& mark)
-{
-    return bytes.compare(0, mark.size(), mark) == 0;
-}
 
 // UTF-16 after its mark, as UTF-8; a surrogate without its pair or an odd byte is no text.
 std::string fromUtf16(const std::string& bytes, bool bigEndian)
@@ -75,11 +71,11 @@ std::string withCrLf(const std::string& text)
 std::string carriedForm(const std::string& bytes)
 {
     std::string text;
-    if (startsWith(bytes, Utf8Mark))
+    if (platform::startsWith(bytes, Utf8Mark))
         text = bytes.substr(Utf8Mark.size());
-    else if (startsWith(bytes, Utf16LittleMark))
+    else if (platform::startsWith(bytes, Utf16LittleMark))
         text = fromUtf16(bytes, false);
-    else if (startsWith(bytes, Utf16BigMark))
+    else if (platform::startsWith(bytes, Utf16BigMark))
         text = fromUtf16(bytes, true);
     else
         text = bytes;

@@ -2,6 +2,7 @@
 
 #include "HostFiles.h"
 #include "WindowsErrors.h"
+#include "platform/StartsWith.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/WideText.h"
 
@@ -21,24 +22,19 @@ using platform::win32::FindHandle;
 const std::wstring LongPrefix = L"\\\\?\\";
 const std::wstring LongUncPrefix = L"\\\\?\\UNC\\";
 
-bool startsWith(const std::wstring& text, const std::wstring& prefix)
-{
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
-
 // The "\\?\" form of `path`, which the wide calls take at any length. That form is taken as it
 // is, so the path is made whole (absolute, "." and ".." resolved) first.
 std::wstring longForm(const fs::path& path)
 {
     const std::wstring given = path.wstring();
-    if (startsWith(given, LongPrefix))
+    if (platform::startsWith(given, LongPrefix))
         return given;
     const DWORD length = GetFullPathNameW(given.c_str(), 0, nullptr, nullptr);
     std::vector<wchar_t> full(length + 1);
     if (length == 0 || GetFullPathNameW(given.c_str(), length + 1, full.data(), nullptr) == 0)
         return given;
     const std::wstring whole(full.data());
-    if (startsWith(whole, L"\\\\"))
+    if (platform::startsWith(whole, L"\\\\"))
         return LongUncPrefix + whole.substr(2);
     return LongPrefix + whole;
 }
@@ -142,9 +138,9 @@ std::optional<fs::path> finalPath(const fs::path& path)
 std::string shown(const fs::path& path)
 {
     const std::wstring text = path.wstring();
-    if (startsWith(text, LongUncPrefix))
+    if (platform::startsWith(text, LongUncPrefix))
         return "\\\\" + fs::path(text.substr(LongUncPrefix.size())).u8string();
-    if (startsWith(text, LongPrefix))
+    if (platform::startsWith(text, LongPrefix))
         return fs::path(text.substr(LongPrefix.size())).u8string();
     return path.u8string();
 }
