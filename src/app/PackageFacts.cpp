@@ -7,30 +7,18 @@
 
 namespace setup {
 
-const std::string& PackageFacts::programName()
+PackageFacts readPackageFacts(platform::Platform& platform)
 {
-    return read().programName;
-}
-
-bool PackageFacts::x64()
-{
-    return read().x64;
-}
-
-const FoundPackageFacts& PackageFacts::read()
-{
-    if (read_)
-        return *read_;
-    read_.emplace();
+    PackageFacts facts;
     try {
         config::ConfigList list;
-        package::openOwnPackage(platform_)->loadConfig(list, platform_);
-        read_->programName = list.line(config::lines::ProgramName);
-        read_->x64 = package::isX64Package(list);
+        package::openOwnPackage(platform)->loadConfig(list, platform);
+        facts.programName = list.line(config::lines::ProgramName);
+        facts.x64 = package::isX64Package(list);
     } catch (const std::exception&) {
-        // The defaults stand; see the header.
+        // The defaults stand for what was not read; see the header.
     }
-    return *read_;
+    return facts;
 }
 
 }  // namespace setup
