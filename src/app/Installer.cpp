@@ -8,7 +8,8 @@
 
 namespace setup {
 
-Installer::Installer(ui::Backend& backend, platform::Platform& platform) : application_(backend, platform)
+Installer::Installer(ui::Backend& backend, platform::Platform& platform, platform::MachineScopes& machine)
+    : application_(backend, platform), machine_(machine)
 {
 }
 

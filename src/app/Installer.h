@@ -12,8 +12,9 @@
 
 namespace platform {
 class Error;
+class MachineScopes;
 class Platform;
-}
+}  // namespace platform
 
 namespace setup {
 
@@ -25,10 +26,11 @@ class TULAform;
 inline const std::string ApplicationTitle = "Taviro Shareware Setup Program";
 
 // The installer program: its application object and its four windows, each reachable by its
-// window name from the others.
+// window name from the others. `machine` starts it again elevated for a run that turns to all
+// users.
 class Installer {
 public:
-    Installer(ui::Backend& backend, platform::Platform& platform);
+    Installer(ui::Backend& backend, platform::Platform& platform, platform::MachineScopes& machine);
 
     // Start-up and the message loop: the title, the four windows in their fixed order, then
     // the user's actions until the program is ended. Returns how it ended: with switches as
@@ -63,6 +65,7 @@ public:
 
     ui::Application& application() { return application_; }
     platform::Platform& platform() { return application_.platform(); }
+    platform::MachineScopes& machine() { return machine_; }
 
     // The package to install, opened at start-up: the one the program's own file carries, or
     // else the one in the directory it started in.
@@ -75,6 +78,7 @@ public:
 
 private:
     ui::Application application_;
+    platform::MachineScopes& machine_;
     std::unique_ptr<package::PackageSource> package_;
     TFormx* formx_ = nullptr;
     TInstallDirectory* installDirectory_ = nullptr;

@@ -5,7 +5,6 @@
 #include "app/ExitCode.h"
 #include "app/Installer.h"
 #include "app/LoggedBackend.h"
-#include "app/LoggedMachineScopes.h"
 #include "app/LoggedPlatform.h"
 #include "app/MachineFacts.h"
 #include "app/PackageFacts.h"
@@ -16,6 +15,7 @@
 #include "app/UnattendedRun.h"
 #include "app/UninstallProgram.h"
 #include "platform/Error.h"
+#include "platform/MachineScopes.h"
 
 #include <optional>
 
@@ -69,10 +69,11 @@ void prepare(Installer& installer, const CommandLine& line, const ScopeChoice& c
         installer.presetDirectory(choice.defaultDirectory);
 }
 
-int runWizard(ui::Backend& backend, platform::Platform& platform, const CommandLine& line, RunLog& log,
-              const ScopeChoice& choice, const std::function<void(ui::Application&)>& started)
+int runWizard(ui::Backend& backend, platform::Platform& platform, platform::MachineScopes& machine,
+              const CommandLine& line, RunLog& log, const ScopeChoice& choice,
+              const std::function<void(ui::Application&)>& started)
 {
-    Installer installer(backend, platform);
+    Installer installer(backend, platform, machine);
     installer.useExitCodes();
     installer.setLog(log);
     prepare(installer, line, choice);
@@ -156,7 +157,7 @@ int runProgram(ui::Backend& backend, platform::Platform& platform, platform::Mac
 
     // The plain wizard: no log, and an exit code of 0 whatever happens.
     if (!line.anySwitch && !decision.uninstall) {
-        Installer installer(backend, platform);
+        Installer installer(backend, platform, machine);
         prepare(installer, line, choice);
         tell(started, installer.application());
         return installer.run().code;
@@ -178,23 +179,17 @@ int runProgram(ui::Backend& backend, platform::Platform& platform, platform::Mac
 
     LoggedPlatform loggedPlatform(platform, log);
     LoggedBackend loggedBackend(backend, log);
-    std::optional<LoggedMachineScopes> loggedMachine;
-    if (choice.scope.machine) {
-        loggedMachine.emplace(*choice.scope.machine, log);
-        choice.scope.machine = &*loggedMachine;
-    }
     if (decision.uninstall) {
-        loggedMachine.emplace(machine, log);
         ui::Application application(loggedBackend, loggedPlatform);
         application.setTitle(ApplicationTitle);
         tell(started, application);
         std::optional<LogFailureBox> failureBox;
         if (line.display == Display::Wizard)
             failureBox.emplace(application, log);
-        return runUninstaller(application, loggedMachine ? &*loggedMachine : nullptr, line, log);
+        return runUninstaller(application, &machine, line, log);
     }
     if (line.display == Display::Wizard)
-        return runWizard(loggedBackend, loggedPlatform, line, log, choice, started);
+        return runWizard(loggedBackend, loggedPlatform, machine, line, log, choice, started);
     ui::Application application(loggedBackend, loggedPlatform);
     application.setTitle(ApplicationTitle);
     tell(started, application);

@@ -10,7 +10,7 @@ namespace {
 ScopeChoice forAllUsers(platform::RegistryHive hive, platform::MachineScopes& machine)
 {
     ScopeChoice choice;
-    choice.scope = {machine.commonProgramsFolder(), hive, &machine};
+    choice.scope = {machine.commonProgramsFolder(), hive};
     // The decision has refused 64-bit programs where there is no folder for them.
     const auto x64Folder =
         hive == platform::RegistryHive::LocalMachine64 ? machine.programFiles64Folder() : std::nullopt;
@@ -25,8 +25,6 @@ ScopeChoice chooseScope(const InstallPlan& plan, platform::Platform& platform, p
     if (platform::isMachineHive(plan.hive))
         return forAllUsers(plan.hive, machine);
     ScopeChoice choice;
-    // Also read by a run for the current user: whether the folder holds an install for all users.
-    choice.scope.machine = &machine;
     choice.scope.mayTurnToAllUsers = plan.mayTurnToAllUsers;
     if (!plan.offersUserPrograms)
         return choice;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/RegistryHive.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -167,12 +169,6 @@ public:
     // A fresh SHA-256 computation; throws Error when the system offers none.
     virtual std::unique_ptr<Sha256> createSha256() = 0;
 
-    // Reads a string value under the current user's registry hive. `key` is opened, and created
-    // if missing; the value is looked up in its subkey `subkey`. Returns nothing when the subkey
-    // or the value is missing; throws Error("Invalid data type for 'NAME'") for a non-string.
-    virtual std::optional<std::string> readUserRegistryString(const std::string& key, const std::string& subkey,
-                                                              const std::string& valueName) = 0;
-
     // Creates the shell's shortcut object; throws when the shell cannot provide one.
     virtual std::unique_ptr<ShellLink> createShellLink() = 0;
 
@@ -184,26 +180,29 @@ public:
     // cannot be read.
     virtual std::vector<std::string> directoryEntries(const std::string& directory) = 0;
 
-    // Writes a value of HKEY_CURRENT_USER\<key>, creating the key and those above it if missing;
-    // an existing value of that name is replaced. Failures throw IoError with the system's code.
-    virtual void writeUserRegistryString(const std::string& key, const std::string& valueName,
-                                         const std::string& text) = 0;
-    virtual void writeUserRegistryNumber(const std::string& key, const std::string& valueName,
-                                         std::uint32_t number) = 0;
+    // The registry, in the hive and view that `hive` names (see RegistryHive). Failures throw
+    // IoError with the system's code: AccessDenied for a change of the machine's hive in a
+    // process without elevation.
 
-    // Removes HKEY_CURRENT_USER\<key> with its values and every subkey below it; a key that does
-    // not exist is no error. Failures throw IoError.
-    virtual void removeUserRegistryKey(const std::string& key) = 0;
+    // Writes a value of <hive>\<key>, creating the key and those above it if missing; an
+    // existing value of that name is replaced.
+    virtual void writeRegistryString(RegistryHive hive, const std::string& key, const std::string& valueName,
+                                     const std::string& text) = 0;
+    virtual void writeRegistryNumber(RegistryHive hive, const std::string& key, const std::string& valueName,
+                                     std::uint32_t number) = 0;
 
-    // Reads the string value `valueName` of HKEY_CURRENT_USER\<key> without creating anything:
-    // nothing when the key or the value is missing; Error("Invalid data type for 'NAME'") for a
-    // value that is not a string; IoError for other failures.
-    virtual std::optional<std::string> readExistingUserRegistryString(const std::string& key,
-                                                                      const std::string& valueName) = 0;
+    // Reads the string value `valueName` of <hive>\<key> without creating anything: nothing when
+    // the key or the value is missing; Error("Invalid data type for 'NAME'") for a value that is
+    // not a string.
+    virtual std::optional<std::string> readRegistryString(RegistryHive hive, const std::string& key,
+                                                          const std::string& valueName) = 0;
 
-    // Names of the subkeys of HKEY_CURRENT_USER\<key>, sorted case-insensitively; empty when the
-    // key is missing. Other failures throw IoError.
-    virtual std::vector<std::string> userRegistrySubkeys(const std::string& key) = 0;
+    // Removes <hive>\<key> with its values and every key below it; a missing key is no error.
+    virtual void removeRegistryKey(RegistryHive hive, const std::string& key) = 0;
+
+    // Names of the subkeys of <hive>\<key>, sorted without regard to case; empty when it is
+    // missing.
+    virtual std::vector<std::string> registrySubkeys(RegistryHive hive, const std::string& key) = 0;
 
     // Removes the file at `path` below the folder `root` (ending in "\" or not): one name, or
     // names joined by "\" ("bin\tool.dll"). Never through a link: a link (a reparse point on

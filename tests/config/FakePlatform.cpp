@@ -132,11 +132,6 @@ std::optional<std::string> FakePlatform::programFile()
 {
     notUsed("programFile");
 }
-std::optional<std::string> FakePlatform::readUserRegistryString(const std::string&, const std::string&,
-                                                                const std::string&)
-{
-    notUsed("readUserRegistryString");
-}
 std::unique_ptr<platform::ShellLink> FakePlatform::createShellLink()
 {
     notUsed("createShellLink");
@@ -167,29 +162,31 @@ std::vector<std::string> FakePlatform::directoryEntries(const std::string&)
     notUsed("directoryEntries");
 }
 
-void FakePlatform::writeUserRegistryString(const std::string&, const std::string&, const std::string&)
+void FakePlatform::writeRegistryString(platform::RegistryHive, const std::string&, const std::string&,
+                                       const std::string&)
 {
-    notUsed("writeUserRegistryString");
+    notUsed("writeRegistryString");
 }
 
-void FakePlatform::writeUserRegistryNumber(const std::string&, const std::string&, std::uint32_t)
+void FakePlatform::writeRegistryNumber(platform::RegistryHive, const std::string&, const std::string&, std::uint32_t)
 {
-    notUsed("writeUserRegistryNumber");
+    notUsed("writeRegistryNumber");
 }
 
-void FakePlatform::removeUserRegistryKey(const std::string&)
+std::optional<std::string> FakePlatform::readRegistryString(platform::RegistryHive, const std::string&,
+                                                            const std::string&)
 {
-    notUsed("removeUserRegistryKey");
+    notUsed("readRegistryString");
 }
 
-std::optional<std::string> FakePlatform::readExistingUserRegistryString(const std::string&, const std::string&)
+void FakePlatform::removeRegistryKey(platform::RegistryHive, const std::string&)
 {
-    notUsed("readExistingUserRegistryString");
+    notUsed("removeRegistryKey");
 }
 
-std::vector<std::string> FakePlatform::userRegistrySubkeys(const std::string&)
+std::vector<std::string> FakePlatform::registrySubkeys(platform::RegistryHive, const std::string&)
 {
-    notUsed("userRegistrySubkeys");
+    notUsed("registrySubkeys");
 }
 
 void FakePlatform::removeFileIn(const std::string&, const std::string&)
@@ -215,7 +212,6 @@ std::optional<std::string> FakePlatform::textFromCodePage(const std::string&)
 {
     notUsed("textFromCodePage");
 }
-
 
 platform::FilesInUse FakePlatform::filesInUse(const std::vector<std::string>&)
 {

@@ -268,8 +268,8 @@ TEST_F(SimPlatformTest, RegistryMatchesWithoutRegardToCase)
     settings_.registry.push_back({"Software\\MicroSoft", "Shell Folders", "Programs", std::string("C:\\Menu")});
     SimPlatform sim(settings_);
 
-    EXPECT_EQ(sim.readUserRegistryString("SOFTWARE\\microsoft", "shell folders", "PROGRAMS"), "C:\\Menu");
-    EXPECT_EQ(sim.readUserRegistryString("Software\\MicroSoft", "Shell Folders", "Other"), std::nullopt);
+    EXPECT_EQ(sim.readRegistryString(platform::RegistryHive::CurrentUser, "SOFTWARE\\microsoft\\shell folders", "PROGRAMS"), "C:\\Menu");
+    EXPECT_EQ(sim.readRegistryString(platform::RegistryHive::CurrentUser, "Software\\MicroSoft\\Shell Folders", "Other"), std::nullopt);
 }
 
 // Lowers the process's limit of open files for one test and puts it back.

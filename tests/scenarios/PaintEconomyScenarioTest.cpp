@@ -23,7 +23,7 @@ TEST_F(PaintEconomyScenario, TheFileBarIsPaintedOncePerPositionNotPerBlock)
     std::ostringstream transcript;
     setupsim::ScriptedUser user(script, transcript);
     ui::headless::HeadlessBackend backend(transcript, user);
-    setup::Installer installer(backend, platform);
+    setup::Installer installer(backend, platform, platform);
     user.attach(installer.application());
 
     ASSERT_EQ(installer.run().code, 0);

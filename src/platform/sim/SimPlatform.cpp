@@ -334,12 +334,6 @@ std::unique_ptr<Sha256> SimPlatform::createSha256()
     return std::make_unique<OpenSslSha256>();
 }
 
-std::optional<std::string> SimPlatform::readUserRegistryString(const std::string& key, const std::string& subkey,
-                                                               const std::string& valueName)
-{
-    return registry_.readString(RegistryHive::CurrentUser, key, subkey, valueName);
-}
-
 std::unique_ptr<ShellLink> SimPlatform::createShellLink()
 {
     return std::make_unique<SimShellLink>(*this);
@@ -387,21 +381,6 @@ std::vector<std::string> SimPlatform::entryNames(const std::string& directory, b
     }
     std::sort(names.begin(), names.end(), lessIgnoringAsciiCase);
     return names;
-}
-
-void SimPlatform::writeUserRegistryString(const std::string& key, const std::string& valueName, const std::string& text)
-{
-    writeRegistryString(RegistryHive::CurrentUser, key, valueName, text);
-}
-
-void SimPlatform::writeUserRegistryNumber(const std::string& key, const std::string& valueName, std::uint32_t number)
-{
-    writeRegistryNumber(RegistryHive::CurrentUser, key, valueName, number);
-}
-
-void SimPlatform::removeUserRegistryKey(const std::string& key)
-{
-    removeRegistryKey(RegistryHive::CurrentUser, key);
 }
 
 // The Windows helper is a copy of the program in the temporary folder, which must therefore
