@@ -21,9 +21,9 @@ std::string writtenLine(const std::string& path, std::uint64_t size)
 
 // A file being written, logged with its size once it is closed whole; a partial file's size is
 // kept instead, for the line that its move into place writes.
-class LoggedFile : public platform::File {
+class LoggedFile : public platform::WritableFile {
 public:
-    LoggedFile(std::unique_ptr<platform::File> file, std::string path, RunLog& log,
+    LoggedFile(std::unique_ptr<platform::WritableFile> file, std::string path, RunLog& log,
                std::map<std::string, std::uint64_t>& partialSizes)
         : file_(std::move(file)), path_(std::move(path)), log_(log), partialSizes_(partialSizes)
     {
@@ -51,7 +51,7 @@ public:
     }
 
 private:
-    std::unique_ptr<platform::File> file_;
+    std::unique_ptr<platform::WritableFile> file_;
     std::string path_;
     RunLog& log_;
     std::map<std::string, std::uint64_t>& partialSizes_;
@@ -90,12 +90,12 @@ void LoggedPlatform::createDirectory(const std::string& path)
     log_.write("Folder made: " + path);
 }
 
-std::unique_ptr<platform::File> LoggedPlatform::createFile(const std::string& path)
+std::unique_ptr<platform::WritableFile> LoggedPlatform::createFile(const std::string& path)
 {
     return std::make_unique<LoggedFile>(system_.createFile(path), path, log_, partialSizes_);
 }
 
-std::unique_ptr<platform::File> LoggedPlatform::createNewFile(const std::string& path)
+std::unique_ptr<platform::WritableFile> LoggedPlatform::createNewFile(const std::string& path)
 {
     return std::make_unique<LoggedFile>(system_.createNewFile(path), path, log_, partialSizes_);
 }

@@ -27,7 +27,7 @@ public:
     {
         return system_.subdirectories(directory);
     }
-    std::unique_ptr<platform::File> openForReading(const std::string& path) override
+    std::unique_ptr<platform::ReadableFile> openForReading(const std::string& path) override
     {
         return system_.openForReading(path);
     }
@@ -35,8 +35,8 @@ public:
     std::optional<std::string> programFile() override { return system_.programFile(); }
     void removeFile(const std::string& path) override;
     std::unique_ptr<platform::Sha256> createSha256() override { return system_.createSha256(); }
-    std::unique_ptr<platform::File> createFile(const std::string& path) override;
-    std::unique_ptr<platform::File> createNewFile(const std::string& path) override;
+    std::unique_ptr<platform::WritableFile> createFile(const std::string& path) override;
+    std::unique_ptr<platform::WritableFile> createNewFile(const std::string& path) override;
     std::string temporaryDirectory() override { return system_.temporaryDirectory(); }
     platform::LocalTime localTime() override { return system_.localTime(); }
     std::unique_ptr<platform::ShellLink> createShellLink() override;

@@ -63,7 +63,7 @@ void PartialFiles::removeLeftPartials(const std::string& folder)
 }
 
 void writeWhole(platform::Platform& platform, const std::string& path,
-                const std::function<void(std::unique_ptr<platform::File>)>& write)
+                const std::function<void(std::unique_ptr<platform::WritableFile>)>& write)
 {
     PartialFiles partials(platform);
     PartialFile partial = partials.create(platform::folderOf(path));
@@ -79,7 +79,7 @@ void writeWhole(platform::Platform& platform, const std::string& path,
 void saveWhole(platform::Platform& platform, const config::ConfigList& list, const std::string& path)
 {
     const std::string text = list.text();
-    writeWhole(platform, path, [&](std::unique_ptr<platform::File> file) {
+    writeWhole(platform, path, [&](std::unique_ptr<platform::WritableFile> file) {
         if (file->write(text.data(), text.size()) != text.size())
             throw platform::IoError(platform::IoError::ShortWrite);
         file->close();

@@ -33,7 +33,7 @@ std::optional<ChecksumList> packageChecksums(const config::ConfigList& list)
     }
 }
 
-void checkPackageBeforeCopying(const PackedFiles& files, platform::File& data)
+void checkPackageBeforeCopying(const PackedFiles& files, platform::ReadableFile& data)
 {
     // The files' bytes, then the publisher's texts'. Asked only where the package is checked
     // whole: a size line that is no integer fails where the copy meets it.

@@ -152,7 +152,7 @@ PublisherTexts readPublisherTexts(const config::ConfigList& list, const PackageS
 }
 
 PublisherTexts readPublisherTexts(const config::ConfigList& list, platform::Platform& platform,
-                                  const std::function<std::unique_ptr<platform::File>()>& openData)
+                                  const std::function<std::unique_ptr<platform::ReadableFile>()>& openData)
 {
     PublisherTexts texts;
     const auto entries = carriedTextEntries(list);

@@ -72,6 +72,6 @@ PublisherTexts readPublisherTexts(const config::ConfigList& list, const PackageS
                                   platform::Platform& platform);
 // The same, for a data file that `openData` opens (mkpackage's reading of a package).
 PublisherTexts readPublisherTexts(const config::ConfigList& list, platform::Platform& platform,
-                                  const std::function<std::unique_ptr<platform::File>()>& openData);
+                                  const std::function<std::unique_ptr<platform::ReadableFile>()>& openData);
 
 }  // namespace package

@@ -22,17 +22,13 @@ struct FileIdentity {
     bool operator!=(const FileIdentity& other) const { return !(*this == other); }
 };
 
-// An open file. Every call is checked: failures throw IoError with the system's code.
-class File {
+// An open file to read. Every call is checked: failures throw IoError with the system's code.
+class ReadableFile {
 public:
-    virtual ~File() = default;
+    virtual ~ReadableFile() = default;
 
     // Reads up to `size` bytes; returns how many were read, fewer only at the end of the file.
     virtual std::size_t read(char* buffer, std::size_t size) = 0;
-
-    // Writes `size` bytes; returns how many were written. Fewer means the medium is full; a
-    // full disk reported as an error by the system is returned as a short count too.
-    virtual std::size_t write(const char* data, std::size_t size) = 0;
 
     // The file's length in bytes as it stands now. Throws IoError.
     virtual std::uint64_t size() = 0;
@@ -47,6 +43,14 @@ public:
 
     // Which file this is; throws IoError when the system cannot tell.
     virtual FileIdentity identity() = 0;
+};
+
+// A file opened to be written, which reads back what it holds as well.
+class WritableFile : public ReadableFile {
+public:
+    // Writes `size` bytes; returns how many were written. Fewer means the medium is full; a
+    // full disk reported as an error by the system is returned as a short count too.
+    virtual std::size_t write(const char* data, std::size_t size) = 0;
 };
 
 using Sha256Digest = std::array<std::uint8_t, 32>;
@@ -140,7 +144,7 @@ public:
 
     // Opens an existing file for reading, shared for reading and writing with others. Anything
     // but a file on a disk (a pipe, a device) is refused with IoError AccessDenied.
-    virtual std::unique_ptr<File> openForReading(const std::string& path) = 0;
+    virtual std::unique_ptr<ReadableFile> openForReading(const std::string& path) = 0;
 
     // Which file or folder `path` names; nothing when it names none.
     virtual std::optional<FileIdentity> identity(const std::string& path) = 0;
@@ -151,11 +155,11 @@ public:
     // Creates a file, or empties an existing one, for reading and writing, shared for reading
     // and writing. Folders on the path are not created. Refuses what is not a file on a disk as
     // openForReading does.
-    virtual std::unique_ptr<File> createFile(const std::string& path) = 0;
+    virtual std::unique_ptr<WritableFile> createFile(const std::string& path) = 0;
 
     // Creates a file that does not exist yet, opened and shared as createFile's; an existing file
     // is left as it is and the call throws IoError(IoError::FileExists).
-    virtual std::unique_ptr<File> createNewFile(const std::string& path) = 0;
+    virtual std::unique_ptr<WritableFile> createNewFile(const std::string& path) = 0;
 
     // The current user's folder for temporary files, ending in "\".
     virtual std::string temporaryDirectory() = 0;

@@ -14,7 +14,7 @@ namespace {
     throw std::logic_error(std::string("the configuration list must not use ") + service);
 }
 
-class FakeFile : public platform::File {
+class FakeFile : public platform::WritableFile {
 public:
     FakeFile(FakePlatform& owner, std::string path, std::string content)
         : owner_(owner), path_(std::move(path)), content_(std::move(content))
@@ -67,7 +67,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<platform::File> FakePlatform::openForReading(const std::string& path)
+std::unique_ptr<platform::ReadableFile> FakePlatform::openForReading(const std::string& path)
 {
     const auto found = files.find(path);
     if (found == files.end()) {
@@ -76,7 +76,7 @@ std::unique_ptr<platform::File> FakePlatform::openForReading(const std::string& 
     return std::make_unique<FakeFile>(*this, path, found->second);
 }
 
-std::unique_ptr<platform::File> FakePlatform::createFile(const std::string& path)
+std::unique_ptr<platform::WritableFile> FakePlatform::createFile(const std::string& path)
 {
     if (refuseCreate) {
         throw platform::IoError(platform::IoError::PathNotFound);
@@ -137,7 +137,7 @@ std::unique_ptr<platform::ShellLink> FakePlatform::createShellLink()
     notUsed("createShellLink");
 }
 
-std::unique_ptr<platform::File> FakePlatform::createNewFile(const std::string&)
+std::unique_ptr<platform::WritableFile> FakePlatform::createNewFile(const std::string&)
 {
     notUsed("createNewFile");
 }

@@ -21,8 +21,8 @@ public:
     std::optional<std::size_t> writeCapacity;
     bool failClose = false;
 
-    std::unique_ptr<platform::File> openForReading(const std::string& path) override;
-    std::unique_ptr<platform::File> createFile(const std::string& path) override;
+    std::unique_ptr<platform::ReadableFile> openForReading(const std::string& path) override;
+    std::unique_ptr<platform::WritableFile> createFile(const std::string& path) override;
     void removeFile(const std::string& path) override;
 
     std::string currentDirectory() override;
@@ -35,7 +35,7 @@ public:
     std::optional<platform::FileIdentity> identity(const std::string& path) override;
     std::optional<std::string> programFile() override;
     std::unique_ptr<platform::ShellLink> createShellLink() override;
-    std::unique_ptr<platform::File> createNewFile(const std::string& path) override;
+    std::unique_ptr<platform::WritableFile> createNewFile(const std::string& path) override;
     std::string temporaryDirectory() override;
     platform::LocalTime localTime() override;
     std::unique_ptr<platform::Sha256> createSha256() override;

@@ -317,7 +317,7 @@ TEST_F(SimPlatformTest, TooManyOpenFilesIsError4)
     // The undefined-behaviour sanitizer needs descriptors of its own the first time it checks
     // an error's type, so one error is thrown while there are descriptors to spare.
     ASSERT_EQ(ioErrorCode([&] { sim.openForReading("C:\\Data\\missing.txt"); }), 2);
-    std::vector<std::unique_ptr<platform::File>> open;
+    std::vector<std::unique_ptr<platform::ReadableFile>> open;
     int code = 0;
     {
         const OpenFileLimit limit(64);

@@ -35,11 +35,11 @@ public:
     std::optional<std::uint64_t> freeSpace(const std::string& directory) override;
     std::vector<char> drives() override;
     std::vector<std::string> subdirectories(const std::string& directory) override;
-    std::unique_ptr<File> openForReading(const std::string& path) override;
+    std::unique_ptr<ReadableFile> openForReading(const std::string& path) override;
     std::optional<FileIdentity> identity(const std::string& path) override;
     std::optional<std::string> programFile() override;
-    std::unique_ptr<File> createFile(const std::string& path) override;
-    std::unique_ptr<File> createNewFile(const std::string& path) override;
+    std::unique_ptr<WritableFile> createFile(const std::string& path) override;
+    std::unique_ptr<WritableFile> createNewFile(const std::string& path) override;
     std::string temporaryDirectory() override;
     LocalTime localTime() override;
     void removeFile(const std::string& path) override;
@@ -106,7 +106,7 @@ private:
     // The full path of `path`; throws IoError as Windows does for a bad name or one over
     // `lengthLimit` characters.
     WindowsPath resolve(const std::string& path, std::size_t lengthLimit) const;
-    std::unique_ptr<File> open(const HostEntry& entry, int flags, char drive);
+    std::unique_ptr<WritableFile> open(const HostEntry& entry, int flags, char drive);
     // True for the running program's own file while the process runs.
     bool isRunningProgram(const HostEntry& entry);
     // The names in `directory`, sorted as Windows lists them; only its folders' when asked.

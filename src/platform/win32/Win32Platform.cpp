@@ -166,7 +166,7 @@ std::vector<std::string> Win32Platform::directoryEntries(const std::string& dire
     return entriesOf(directory, [](const WIN32_FIND_DATAW&) { return true; });
 }
 
-std::unique_ptr<File> Win32Platform::openForReading(const std::string& path)
+std::unique_ptr<ReadableFile> Win32Platform::openForReading(const std::string& path)
 {
     return openFile(path, GENERIC_READ, OPEN_EXISTING);
 }
@@ -202,13 +202,13 @@ std::optional<std::string> Win32Platform::programFile()
     }
 }
 
-std::unique_ptr<File> Win32Platform::createFile(const std::string& path)
+std::unique_ptr<WritableFile> Win32Platform::createFile(const std::string& path)
 {
     return openFile(path, GENERIC_READ | GENERIC_WRITE, CREATE_ALWAYS);
 }
 
 // CREATE_NEW fails with ERROR_FILE_EXISTS (80) when the name is taken, which IoError carries.
-std::unique_ptr<File> Win32Platform::createNewFile(const std::string& path)
+std::unique_ptr<WritableFile> Win32Platform::createNewFile(const std::string& path)
 {
     return openFile(path, GENERIC_READ | GENERIC_WRITE, CREATE_NEW);
 }

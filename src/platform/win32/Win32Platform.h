@@ -24,11 +24,11 @@ public:
     std::optional<std::uint64_t> freeSpace(const std::string& directory) override;
     std::vector<char> drives() override;
     std::vector<std::string> subdirectories(const std::string& directory) override;
-    std::unique_ptr<File> openForReading(const std::string& path) override;
+    std::unique_ptr<ReadableFile> openForReading(const std::string& path) override;
     std::optional<FileIdentity> identity(const std::string& path) override;
     std::optional<std::string> programFile() override;
-    std::unique_ptr<File> createFile(const std::string& path) override;
-    std::unique_ptr<File> createNewFile(const std::string& path) override;
+    std::unique_ptr<WritableFile> createFile(const std::string& path) override;
+    std::unique_ptr<WritableFile> createNewFile(const std::string& path) override;
     std::string temporaryDirectory() override;
     LocalTime localTime() override;
     void removeFile(const std::string& path) override;
