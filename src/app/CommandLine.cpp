@@ -123,6 +123,11 @@ void report(CommandLine& line, const std::string& problem)
 
 }  // namespace
 
+std::string relaunchedCommandLine(const std::string& switches)
+{
+    return switches.empty() ? RelaunchedSwitch : std::string(RelaunchedSwitch) + " " + switches;
+}
+
 std::vector<std::string> switchNames()
 {
     std::vector<std::string> names;
@@ -134,6 +139,7 @@ std::vector<std::string> switchNames()
 CommandLine parseCommandLine(const std::string& text)
 {
     CommandLine line;
+    line.text = text;
     std::vector<std::pair<const char*, std::string>> seenGroups;
     std::size_t position = 0;
     while (true) {

@@ -14,6 +14,8 @@ enum class ScopeSwitch { Unchosen, CurrentUser, AllUsers };
 
 // What the switches on setup.exe's command line ask for. No switch at all is the plain wizard.
 struct CommandLine {
+    // The text it was read from, which a run started again elevated is given too.
+    std::string text;
     bool anySwitch = false;
     Display display = Display::Wizard;
     bool help = false;
@@ -45,6 +47,10 @@ std::vector<std::string> switchNames();
 
 // The switch that marks the run an unelevated one started elevated for all users.
 inline const char* const RelaunchedSwitch = "/RELAUNCHED";
+
+// The command line of this program started again elevated, with `switches` (the text after the
+// program's name). Our switch goes first, since /D= takes the rest of the line.
+std::string relaunchedCommandLine(const std::string& switches);
 
 // The help text: one line per switch.
 extern const char* const CommandLineHelp;

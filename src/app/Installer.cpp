@@ -8,8 +8,9 @@
 
 namespace setup {
 
-Installer::Installer(ui::Backend& backend, platform::Platform& platform, PackageFacts& package)
-    : application_(backend, platform), package_(package)
+Installer::Installer(ui::Backend& backend, platform::Platform& platform, platform::MachineScopes& machine,
+                     const OpenedPackage& package)
+    : application_(backend, platform), machine_(machine), package_(package)
 {
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PackageFacts.h"
+#include "app/OpenedPackage.h"
 #include "app/RunEnding.h"
 #include "app/RunLog.h"
 #include "install/InstallOutcome.h"
@@ -12,8 +12,9 @@
 
 namespace platform {
 class Error;
+class MachineScopes;
 class Platform;
-}
+}  // namespace platform
 
 namespace setup {
 
@@ -25,11 +26,13 @@ class TULAform;
 inline const std::string ApplicationTitle = "Taviro Shareware Setup Program";
 
 // The installer program: its application object and its four windows, each reachable by its
-// window name from the others.
+// window name from the others. `machine` starts it again elevated for a run that turns to all
+// users.
 class Installer {
 public:
-    // `package` is opened at start-up if nothing before has asked for it.
-    Installer(ui::Backend& backend, platform::Platform& platform, PackageFacts& package);
+    // `package` is the one the start-up opened.
+    Installer(ui::Backend& backend, platform::Platform& platform, platform::MachineScopes& machine,
+              const OpenedPackage& package);
 
     // Start-up and the message loop: the title, the four windows in their fixed order, then
     // the user's actions until the program is ended. Returns how it ended: with switches as
@@ -65,10 +68,11 @@ public:
 
     ui::Application& application() { return application_; }
     platform::Platform& platform() { return application_.platform(); }
+    platform::MachineScopes& machine() { return machine_; }
 
     // The package to install, opened at start-up: the one the program's own file carries, or
     // else the one in the directory it started in.
-    const OpenedPackage& package() { return package_.package(); }
+    const OpenedPackage& package() const { return package_; }
 
     TFormx& Formx() { return *formx_; }
     TInstallDirectory& InstallDirectory() { return *installDirectory_; }
@@ -79,7 +83,8 @@ private:
     void showError(const std::exception_ptr& error);
 
     ui::Application application_;
-    PackageFacts& package_;
+    platform::MachineScopes& machine_;
+    const OpenedPackage& package_;
     TFormx* formx_ = nullptr;
     TInstallDirectory* installDirectory_ = nullptr;
     TGaugeform* gaugeform_ = nullptr;

@@ -8,6 +8,12 @@ namespace setup {
 
 namespace {
 
+// The hive as the log names it, the machine's in either view.
+std::string hivePrefix(platform::RegistryHive hive)
+{
+    return platform::isMachineHive(hive) ? "HKLM\\" : "HKCU\\";
+}
+
 std::string writtenLine(const std::string& path, std::uint64_t size)
 {
     return "File written: " + path + " (" + std::to_string(size) + " bytes)";
@@ -15,9 +21,9 @@ std::string writtenLine(const std::string& path, std::uint64_t size)
 
 // A file being written, logged with its size once it is closed whole; a partial file's size is
 // kept instead, for the line that its move into place writes.
-class LoggedFile : public platform::File {
+class LoggedFile : public platform::WritableFile {
 public:
-    LoggedFile(std::unique_ptr<platform::File> file, std::string path, RunLog& log,
+    LoggedFile(std::unique_ptr<platform::WritableFile> file, std::string path, RunLog& log,
                std::map<std::string, std::uint64_t>& partialSizes)
         : file_(std::move(file)), path_(std::move(path)), log_(log), partialSizes_(partialSizes)
     {
@@ -45,7 +51,7 @@ public:
     }
 
 private:
-    std::unique_ptr<platform::File> file_;
+    std::unique_ptr<platform::WritableFile> file_;
     std::string path_;
     RunLog& log_;
     std::map<std::string, std::uint64_t>& partialSizes_;
@@ -84,12 +90,12 @@ void LoggedPlatform::createDirectory(const std::string& path)
     log_.write("Folder made: " + path);
 }
 
-std::unique_ptr<platform::File> LoggedPlatform::createFile(const std::string& path)
+std::unique_ptr<platform::WritableFile> LoggedPlatform::createFile(const std::string& path)
 {
     return std::make_unique<LoggedFile>(system_.createFile(path), path, log_, partialSizes_);
 }
 
-std::unique_ptr<platform::File> LoggedPlatform::createNewFile(const std::string& path)
+std::unique_ptr<platform::WritableFile> LoggedPlatform::createNewFile(const std::string& path)
 {
     return std::make_unique<LoggedFile>(system_.createNewFile(path), path, log_, partialSizes_);
 }
@@ -130,23 +136,24 @@ void LoggedPlatform::requireNoLinkBelow(const std::string& root, const std::stri
     system_.requireNoLinkBelow(root, path);
 }
 
-void LoggedPlatform::writeUserRegistryString(const std::string& key, const std::string& valueName,
-                                             const std::string& text)
+void LoggedPlatform::writeRegistryString(platform::RegistryHive hive, const std::string& key,
+                                         const std::string& valueName, const std::string& text)
 {
-    system_.writeUserRegistryString(key, valueName, text);
-    log_.write("Registry value set: HKCU\\" + key + " " + valueName + " = " + text);
+    system_.writeRegistryString(hive, key, valueName, text);
+    log_.write("Registry value set: " + hivePrefix(hive) + key + " " + valueName + " = " + text);
 }
 
-void LoggedPlatform::writeUserRegistryNumber(const std::string& key, const std::string& valueName, std::uint32_t number)
+void LoggedPlatform::writeRegistryNumber(platform::RegistryHive hive, const std::string& key,
+                                         const std::string& valueName, std::uint32_t number)
 {
-    system_.writeUserRegistryNumber(key, valueName, number);
-    log_.write("Registry value set: HKCU\\" + key + " " + valueName + " = " + std::to_string(number));
+    system_.writeRegistryNumber(hive, key, valueName, number);
+    log_.write("Registry value set: " + hivePrefix(hive) + key + " " + valueName + " = " + std::to_string(number));
 }
 
-void LoggedPlatform::removeUserRegistryKey(const std::string& key)
+void LoggedPlatform::removeRegistryKey(platform::RegistryHive hive, const std::string& key)
 {
-    system_.removeUserRegistryKey(key);
-    log_.write("Registry key removed: HKCU\\" + key);
+    system_.removeRegistryKey(hive, key);
+    log_.write("Registry key removed: " + hivePrefix(hive) + key);
 }
 
 void LoggedPlatform::removeProgramAfterExit()

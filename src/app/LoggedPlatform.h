@@ -7,8 +7,9 @@
 
 namespace setup {
 
-// The platform as the installer uses it, with every folder made, file written and shortcut
-// saved put down in the log: whichever host runs the install, the log sees the same events.
+// The platform as the installer uses it, with every folder made, file written, shortcut saved
+// and registry value set or key removed, in either hive, put down in the log: whichever host runs the install, the log
+// sees the same events.
 class LoggedPlatform : public platform::Platform {
 public:
     LoggedPlatform(platform::Platform& system, RunLog& log) : system_(system), log_(log) {}
@@ -26,7 +27,7 @@ public:
     {
         return system_.subdirectories(directory);
     }
-    std::unique_ptr<platform::File> openForReading(const std::string& path) override
+    std::unique_ptr<platform::ReadableFile> openForReading(const std::string& path) override
     {
         return system_.openForReading(path);
     }
@@ -34,33 +35,29 @@ public:
     std::optional<std::string> programFile() override { return system_.programFile(); }
     void removeFile(const std::string& path) override;
     std::unique_ptr<platform::Sha256> createSha256() override { return system_.createSha256(); }
-    std::unique_ptr<platform::File> createFile(const std::string& path) override;
-    std::unique_ptr<platform::File> createNewFile(const std::string& path) override;
+    std::unique_ptr<platform::WritableFile> createFile(const std::string& path) override;
+    std::unique_ptr<platform::WritableFile> createNewFile(const std::string& path) override;
     std::string temporaryDirectory() override { return system_.temporaryDirectory(); }
     platform::LocalTime localTime() override { return system_.localTime(); }
-    std::optional<std::string> readUserRegistryString(const std::string& key, const std::string& subkey,
-                                                      const std::string& valueName) override
-    {
-        return system_.readUserRegistryString(key, subkey, valueName);
-    }
     std::unique_ptr<platform::ShellLink> createShellLink() override;
     void removeDirectory(const std::string& path) override;
     std::vector<std::string> directoryEntries(const std::string& directory) override
     {
         return system_.directoryEntries(directory);
     }
-    void writeUserRegistryString(const std::string& key, const std::string& valueName,
-                                 const std::string& text) override;
-    void writeUserRegistryNumber(const std::string& key, const std::string& valueName, std::uint32_t number) override;
-    void removeUserRegistryKey(const std::string& key) override;
-    std::optional<std::string> readExistingUserRegistryString(const std::string& key,
-                                                              const std::string& valueName) override
+    void writeRegistryString(platform::RegistryHive hive, const std::string& key, const std::string& valueName,
+                             const std::string& text) override;
+    void writeRegistryNumber(platform::RegistryHive hive, const std::string& key, const std::string& valueName,
+                             std::uint32_t number) override;
+    std::optional<std::string> readRegistryString(platform::RegistryHive hive, const std::string& key,
+                                                  const std::string& valueName) override
     {
-        return system_.readExistingUserRegistryString(key, valueName);
+        return system_.readRegistryString(hive, key, valueName);
     }
-    std::vector<std::string> userRegistrySubkeys(const std::string& key) override
+    void removeRegistryKey(platform::RegistryHive hive, const std::string& key) override;
+    std::vector<std::string> registrySubkeys(platform::RegistryHive hive, const std::string& key) override
     {
-        return system_.userRegistrySubkeys(key);
+        return system_.registrySubkeys(hive, key);
     }
     void removeFileIn(const std::string& root, const std::string& path) override;
     void removeFolderIn(const std::string& root, const std::string& path) override;

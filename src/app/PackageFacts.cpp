@@ -2,27 +2,11 @@
 
 namespace setup {
 
-namespace {
-
-const std::string UnknownProgram = "the program";
-
-}  // namespace
-
-const std::string& PackageFacts::programName()
+PackageFacts factsOf(const OpenedPackage& package)
 {
-    return package().described ? package().description.programName() : UnknownProgram;
-}
-
-bool PackageFacts::x64()
-{
-    return package().described && package().description.isX64();
-}
-
-OpenedPackage& PackageFacts::package()
-{
-    if (!opened_)
-        opened_ = openPackage(platform_);
-    return *opened_;
+    if (!package.described)
+        return {};
+    return {package.description.programName(), package.description.isX64()};
 }
 
 }  // namespace setup

@@ -5,16 +5,17 @@
 #include "app/ExitCode.h"
 #include "app/Installer.h"
 #include "app/LoggedBackend.h"
-#include "app/LoggedMachineScopes.h"
 #include "app/LoggedPlatform.h"
+#include "app/MachineFacts.h"
 #include "app/PackageFacts.h"
 #include "app/RunLog.h"
 #include "app/ScopeChoice.h"
 #include "app/ScopeQuestion.h"
+#include "app/StartDecision.h"
 #include "app/UnattendedRun.h"
 #include "app/UninstallProgram.h"
-#include "app/UninstallRights.h"
 #include "platform/Error.h"
+#include "platform/MachineScopes.h"
 
 #include <optional>
 
@@ -68,10 +69,11 @@ void prepare(Installer& installer, const CommandLine& line, const ScopeChoice& c
         installer.presetDirectory(choice.defaultDirectory);
 }
 
-int runWizard(ui::Backend& backend, platform::Platform& platform, const CommandLine& line, RunLog& log,
-              const ScopeChoice& choice, PackageFacts& package, const std::function<void(ui::Application&)>& started)
+int runWizard(ui::Backend& backend, platform::Platform& platform, platform::MachineScopes& machine,
+              const OpenedPackage& package, const CommandLine& line, RunLog& log, const ScopeChoice& choice,
+              const std::function<void(ui::Application&)>& started)
 {
-    Installer installer(backend, platform, package);
+    Installer installer(backend, platform, machine, package);
     installer.useExitCodes();
     installer.setLog(log);
     prepare(installer, line, choice);
@@ -82,17 +84,32 @@ int runWizard(ui::Backend& backend, platform::Platform& platform, const CommandL
     return ending.code;
 }
 
-// A run that cannot go on for whom it was started, before it has changed anything: said in the
-// log, and in the error box unless the run was to be silent, and ended as `ending` says.
-int stopBeforeStarting(ui::Backend& backend, platform::Platform& system, const CommandLine& line, RunLog& log,
-                       const std::string& why, const RunEnding& ending)
+// How a run ends that stops before it starts: one whose user refused the elevation prompt was
+// left, one that cannot have the rights failed.
+RunEnding stoppedEnding(const StartDecision& decision, bool promptRefused)
 {
-    log.write("Error: " + why);
+    const install::RunStage starting = install::RunStage::Starting;
+    if (promptRefused)
+        return decision.uninstall ? endingOf(UninstallEnd{uninstall::UninstallOutcome::Cancelled, nullptr})
+                                  : endingOf(install::InstallOutcome{install::InstallOutcome::Ending::LeftBeforeCopy,
+                                                                     nullptr, starting});
+    const auto error = std::make_exception_ptr(platform::Error(decision.problem));
+    return decision.uninstall ? endingOf(UninstallEnd{uninstall::UninstallOutcome::Incomplete, error})
+                              : endingOf(install::InstallOutcome::failed(error, starting));
+}
+
+// A run that cannot go on for whom it was started, before it has changed anything: said in the
+// log, and in the error box unless the run was to be silent.
+int stopBeforeStarting(ui::Backend& backend, platform::Platform& system, const CommandLine& line, RunLog& log,
+                       const StartDecision& decision, bool promptRefused)
+{
+    log.write("Error: " + decision.problem);
     if (line.display == Display::Wizard) {
         ui::Application application(backend, system);
         application.setTitle(ApplicationTitle);
-        application.showError(platform::Error(why));
+        application.showError(platform::Error(decision.problem));
     }
+    const RunEnding ending = stoppedEnding(decision, promptRefused);
     log.write(ending.resultLine);
     return ending.code;
 }
@@ -103,74 +120,50 @@ int runProgram(ui::Backend& backend, platform::Platform& platform, platform::Mac
                const std::string& commandLine, const std::function<void(ui::Application&)>& started)
 {
     const CommandLine line = parseCommandLine(commandLine);
-    const bool uninstalling = runsAsUninstaller(platform, line);
-    PackageFacts facts(platform);
-    // The wizard's question comes before the log is made, like any elevated start: that run
-    // makes the same log in its turn.
-    const auto forAllUsersIfChosen = [&]() -> std::optional<int> {
-        if (!asksWhomToInstallFor(line, machine))
-            return std::nullopt;
-        return askWhomToInstallFor(backend, platform, machine, facts.programName(), commandLine);
-    };
-    const auto unfit = uninstalling ? std::nullopt : unfitWindows(facts, machine);
-    if (!line.anySwitch && !uninstalling) {
-        if (unfit)
-            return refuse(backend, platform, line, *unfit);
-        if (const auto exitCode = forAllUsersIfChosen())
-            return *exitCode;
-        Installer installer(backend, platform, facts);
-        prepare(installer, line, chooseScope(line, facts, platform, machine));
-        tell(started, installer.application());
-        return installer.run().code;
-    }
-    if (line.problem)
-        return refuse(backend, platform, line, *line.problem);
-    if (uninstalling && line.directory)
-        return refuse(backend, platform, line, "/DIR and /D choose where to install; an uninstall takes none");
-    if (uninstalling && line.scope != ScopeSwitch::Unchosen)
-        return refuse(backend, platform, line,
-                      "/ALLUSERS and /CURRENTUSER choose whom an install is for; an uninstall takes neither");
-    if (line.help) {
+    const MachineFacts facts = readMachineFacts(platform, machine, line);
+    // The uninstaller has no package of its own; an install opens its package here, once.
+    std::optional<OpenedPackage> opened;
+    if (!facts.uninstaller)
+        opened = openPackage(platform);
+    const PackageFacts package = opened ? factsOf(*opened) : PackageFacts{};
+    const StartDecision decision = decideStart(line, package, facts);
+
+    // The question and an elevated run come before the log is made, which that run makes in its
+    // turn, and before anything is opened: an uninstaller started again this way removes its own
+    // file and folder while this process waits.
+    bool promptRefused = false;
+    switch (decision.action) {
+    case StartDecision::Action::Refuse: return refuse(backend, platform, line, decision.problem);
+    case StartDecision::Action::ShowHelp: {
         ui::Application application(backend, platform);
         application.setTitle(ApplicationTitle);
         application.showInformation(CommandLineHelp);
         return Installed;
     }
-    if (unfit)
-        return refuse(backend, platform, line, *unfit);
-
-    // Whoever types it by hand would turn off the guard against starting again and again.
-    if (!uninstalling && line.relaunched && line.scope != ScopeSwitch::AllUsers)
-        return refuse(backend, platform, line,
-                      std::string(RelaunchedSwitch) +
-                          " is the installer's own, for the run it starts for all users; it goes only with /ALLUSERS");
-
-    // The elevated run is started before the log is made, which that run makes in its turn, and
-    // before anything is opened: an uninstaller started again this way removes its own file
-    // and folder while this process waits. Our switch goes first, since /D= takes the rest of
-    // the line.
-    ScopeChoice choice;
-    bool promptRefused = false;
-    const auto startElevated = [&] {
-        const auto exitCode = machine.runElevated(std::string(RelaunchedSwitch) + " " + commandLine);
-        promptRefused = !exitCode;
-        return exitCode;
-    };
-    UninstallRights rights = UninstallRights::Enough;
-    if (uninstalling) {
-        rights = uninstallRights(platform, &machine, line);
-        if (rights == UninstallRights::StartElevated) {
-            if (const auto exitCode = startElevated())
-                return *exitCode;
-        }
-    } else {
-        if (const auto exitCode = forAllUsersIfChosen())
+    case StartDecision::Action::AskWhomToInstallFor:
+        if (const auto exitCode =
+                askWhomToInstallFor(backend, platform, machine, package.programName, decision.elevatedArguments))
             return *exitCode;
-        choice = chooseScope(line, facts, platform, machine);
-        if (choice.action == ScopeChoice::Action::StartElevated) {
-            if (const auto exitCode = startElevated())
-                return *exitCode;
-        }
+        break;
+    case StartDecision::Action::StartElevated:
+        if (const auto exitCode = machine.runElevated(decision.elevatedArguments))
+            return *exitCode;
+        promptRefused = true;
+        break;
+    case StartDecision::Action::Stop:
+    case StartDecision::Action::Run: break;
+    }
+    const bool stops = promptRefused || decision.action == StartDecision::Action::Stop;
+    ScopeChoice choice;
+    if (!decision.uninstall && !stops)
+        choice = chooseScope(decision.install, platform, machine);
+
+    // The plain wizard: no log, and an exit code of 0 whatever happens.
+    if (!line.anySwitch && !decision.uninstall) {
+        Installer installer(backend, platform, machine, *opened);
+        prepare(installer, line, choice);
+        tell(started, installer.application());
+        return installer.run().code;
     }
 
     RunLog log;
@@ -184,55 +177,26 @@ int runProgram(ui::Backend& backend, platform::Platform& platform, platform::Mac
     }
     log.write("Command line: " + commandLine);
     log.write(std::string("Program version: ") + ProgramVersion);
-
-    const std::string removalNeedsRights = "Removing an installation for all users needs administrator rights";
-    if (promptRefused && uninstalling)
-        return stopBeforeStarting(backend, platform, line, log,
-                                  removalNeedsRights + ", which were not given; nothing was removed",
-                                  endingOf(UninstallEnd{uninstall::UninstallOutcome::Cancelled, nullptr}));
-    if (rights == UninstallRights::Refuse) {
-        const std::string why = removalNeedsRights +
-                                ", and the uninstaller was started again without them; User Account Control may be "
-                                "turned off. Start it with \"Run as administrator\"; nothing was removed";
-        return stopBeforeStarting(backend, platform, line, log, why,
-                                  endingOf(UninstallEnd{uninstall::UninstallOutcome::Incomplete,
-                                                        std::make_exception_ptr(platform::Error(why))}));
-    }
-    if (promptRefused)
-        return stopBeforeStarting(backend, platform, line, log,
-                                  "Installing for all users needs administrator rights, which were not given",
-                                  endingOf(install::InstallOutcome{install::InstallOutcome::Ending::LeftBeforeCopy,
-                                                                   nullptr, install::RunStage::Starting}));
-    if (choice.action == ScopeChoice::Action::Refuse)
-        return stopBeforeStarting(
-            backend, platform, line, log, choice.problem,
-            endingOf(install::InstallOutcome::failed(std::make_exception_ptr(platform::Error(choice.problem)),
-                                                     install::RunStage::Starting)));
+    if (stops)
+        return stopBeforeStarting(backend, platform, line, log, decision, promptRefused);
 
     LoggedPlatform loggedPlatform(platform, log);
     LoggedBackend loggedBackend(backend, log);
-    std::optional<LoggedMachineScopes> loggedMachine;
-    if (choice.scope.machine) {
-        loggedMachine.emplace(*choice.scope.machine, log);
-        choice.scope.machine = &*loggedMachine;
-    }
-    if (uninstalling)
-        loggedMachine.emplace(machine, log);
-    if (uninstalling) {
+    if (decision.uninstall) {
         ui::Application application(loggedBackend, loggedPlatform);
         application.setTitle(ApplicationTitle);
         tell(started, application);
         std::optional<LogFailureBox> failureBox;
         if (line.display == Display::Wizard)
             failureBox.emplace(application, log);
-        return runUninstaller(application, loggedMachine ? &*loggedMachine : nullptr, line, log);
+        return runUninstaller(application, &machine, line, log);
     }
     if (line.display == Display::Wizard)
-        return runWizard(loggedBackend, loggedPlatform, line, log, choice, facts, started);
+        return runWizard(loggedBackend, loggedPlatform, machine, *opened, line, log, choice, started);
     ui::Application application(loggedBackend, loggedPlatform);
     application.setTitle(ApplicationTitle);
     tell(started, application);
-    return runUnattended(application, line, log, choice, facts.package());
+    return runUnattended(application, line, log, choice, *opened);
 }
 
 }  // namespace setup

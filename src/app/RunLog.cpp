@@ -54,7 +54,7 @@ std::vector<std::string> splitLines(const std::string& text)
 
 }  // namespace
 
-RunLog::RunLog(platform::Platform& platform, std::unique_ptr<platform::File> file, std::string path)
+RunLog::RunLog(platform::Platform& platform, std::unique_ptr<platform::WritableFile> file, std::string path)
     : platform_(&platform), file_(std::move(file)), path_(std::move(path))
 {
 }

@@ -43,12 +43,12 @@ public:
     std::optional<platform::FileIdentity> identity() const;
 
 private:
-    RunLog(platform::Platform& platform, std::unique_ptr<platform::File> file, std::string path);
+    RunLog(platform::Platform& platform, std::unique_ptr<platform::WritableFile> file, std::string path);
 
     void stop(const std::exception& failure);
 
     platform::Platform* platform_ = nullptr;
-    std::unique_ptr<platform::File> file_;
+    std::unique_ptr<platform::WritableFile> file_;
     std::string path_;
     FailureReport report_;
 };

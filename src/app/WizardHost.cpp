@@ -41,8 +41,7 @@ std::optional<int> WizardHost::offerAllUsers(const std::string& directory)
         return std::nullopt;
     // The elevated run goes straight to the copy: the agreement and the directory are chosen.
     // A refused prompt leaves the user at the directory window again.
-    return installer_.scope().machine->runElevated(std::string(RelaunchedSwitch) + " /ALLUSERS /SILENT /DIR=\"" +
-                                                   directory + "\"");
+    return installer_.machine().runElevated(relaunchedCommandLine("/ALLUSERS /SILENT /DIR=\"" + directory + "\""));
 }
 
 install::ProgressView& WizardHost::showProgress()

@@ -100,7 +100,7 @@ std::string ConfigList::text() const
 
 void ConfigList::save(platform::Platform& platform, const std::string& path) const
 {
-    std::unique_ptr<platform::File> file;
+    std::unique_ptr<platform::WritableFile> file;
     try {
         file = platform.createFile(path);
     } catch (const platform::Error&) {

@@ -2,7 +2,7 @@
 
 namespace install {
 
-BufferedReader::BufferedReader(platform::File& file, std::size_t capacity) : file_(file), buffer_(capacity)
+BufferedReader::BufferedReader(platform::ReadableFile& file, std::size_t capacity) : file_(file), buffer_(capacity)
 {
 }
 

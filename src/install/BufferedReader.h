@@ -14,7 +14,7 @@ class BufferedReader {
 public:
     static constexpr std::size_t DefaultCapacity = 128 * 1024;
 
-    explicit BufferedReader(platform::File& file, std::size_t capacity = DefaultCapacity);
+    explicit BufferedReader(platform::ReadableFile& file, std::size_t capacity = DefaultCapacity);
 
     // Copies up to `size` bytes into `destination`; fewer only at the end of the file.
     // Inline for the copy's single-byte reads, which are most of the calls in a package of
@@ -47,7 +47,7 @@ private:
     const char* takeAcrossRefill(std::size_t size);
     bool refill();
 
-    platform::File& file_;
+    platform::ReadableFile& file_;
     std::vector<char> buffer_;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;

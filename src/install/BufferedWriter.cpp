@@ -23,7 +23,7 @@ BufferedWriter::~BufferedWriter()
     }
 }
 
-void BufferedWriter::open(std::unique_ptr<platform::File> file, platform::Sha256* hash)
+void BufferedWriter::open(std::unique_ptr<platform::WritableFile> file, platform::Sha256* hash)
 {
     file_ = std::move(file);
     hash_ = hash;

@@ -26,7 +26,7 @@ public:
     // Starts writing `file`; the previous file must have been closed. Given `hash`, every byte
     // is also given to it as it goes to the file, so that the copy is hashed without reading it
     // again.
-    void open(std::unique_ptr<platform::File> file, platform::Sha256* hash = nullptr);
+    void open(std::unique_ptr<platform::WritableFile> file, platform::Sha256* hash = nullptr);
 
     void write(const char* data, std::size_t size);
     void writeByte(char byte)
@@ -49,7 +49,7 @@ private:
     void flush();
     void writeThrough(const char* data, std::size_t size);
 
-    std::unique_ptr<platform::File> file_;
+    std::unique_ptr<platform::WritableFile> file_;
     platform::Sha256* hash_ = nullptr;
     std::vector<char> buffer_;
     std::size_t used_ = 0;

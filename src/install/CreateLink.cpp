@@ -21,7 +21,8 @@ std::string programsFolderPath(platform::Platform& platform, const InstallScope&
     std::string programs =
         !scope.programsFolder.empty()
             ? scope.programsFolder
-            : platform.readUserRegistryString(ExplorerKey, ShellFoldersKey, ProgramsValue).value_or("");
+            : platform.readRegistryString(platform::RegistryHive::CurrentUser, ShellFoldersPath, ProgramsValue)
+                  .value_or("");
     programs.resize(std::min(programs.size(), MaxFolderLength));
     return programs;
 }

@@ -13,11 +13,10 @@ class Platform;
 
 namespace install {
 
-// The hive that holds a scope's entries in the list of installed programs: the user's through
-// Platform, as it always was, or the machine's, in the scope's view, through MachineScopes.
+// The hive that holds a scope's entries in the list of installed programs: the user's, or the
+// machine's in the scope's view.
 class EntryRegistry {
 public:
-    // Throws Error when the scope's hive is the machine's and nothing is given to write it.
     EntryRegistry(platform::Platform& platform, const InstallScope& scope);
 
     void writeString(const std::string& key, const std::string& valueName, const std::string& text);
@@ -33,8 +32,6 @@ public:
 private:
     platform::Platform& platform_;
     platform::RegistryHive hive_;
-    // Set for the machine's hive only.
-    platform::MachineScopes* machine_;
 };
 
 }  // namespace install

@@ -198,7 +198,7 @@ private:
 
 }  // namespace
 
-std::vector<std::string> extractFiles(platform::File& data, const std::string& installPath,
+std::vector<std::string> extractFiles(platform::ReadableFile& data, const std::string& installPath,
                                       const package::PackedFiles& files, platform::Platform& platform,
                                       ProgressView& view, const std::optional<platform::FileIdentity>& log,
                                       LinksInside links)

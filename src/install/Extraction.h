@@ -27,7 +27,7 @@ enum class LinksInside { Followed, Refused };
 // either kept whole or replaced whole. Any failure stops the copy where it arises and removes the file being written;
 // files already in place stay. A file that differs from its checksum is the damaged-package error. No destination may be the data file, the program's own file or the open log `log`. Returns
 // the folders it made inside `installPath`, each after the folder it lies in.
-std::vector<std::string> extractFiles(platform::File& data, const std::string& installPath,
+std::vector<std::string> extractFiles(platform::ReadableFile& data, const std::string& installPath,
                                       const package::PackedFiles& files, platform::Platform& platform,
                                       ProgressView& view,
                                       const std::optional<platform::FileIdentity>& log = std::nullopt,

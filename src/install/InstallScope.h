@@ -4,10 +4,6 @@
 
 #include <string>
 
-namespace platform {
-class MachineScopes;
-}
-
 namespace install {
 
 // Whom an install is for, and so where its shortcuts and its entry in the list of installed
@@ -20,10 +16,6 @@ struct InstallScope {
 
     // The hive of the uninstall entry.
     platform::RegistryHive hive = platform::RegistryHive::CurrentUser;
-
-    // What writes the machine's hive, for an entry under HKEY_LOCAL_MACHINE, and starts the
-    // program again elevated, for a run that may turn to all users.
-    platform::MachineScopes* machine = nullptr;
 
     // A run for the current user in a process without elevation, whose user may go on for all
     // users instead when the chosen directory needs administrator rights.

@@ -6,7 +6,8 @@
 
 namespace install {
 
-OwnFiles::OwnFiles(platform::Platform& platform, platform::File& data, const std::optional<platform::FileIdentity>& log)
+OwnFiles::OwnFiles(platform::Platform& platform, platform::ReadableFile& data,
+                   const std::optional<platform::FileIdentity>& log)
     : platform_(platform), identities_{data.identity()}
 {
     if (log)

@@ -18,7 +18,8 @@ class OwnFiles {
 public:
     // Learns the identities once: the open data file's, the program file's if it has one, and
     // the log's if there is one.
-    OwnFiles(platform::Platform& platform, platform::File& data, const std::optional<platform::FileIdentity>& log);
+    OwnFiles(platform::Platform& platform, platform::ReadableFile& data,
+             const std::optional<platform::FileIdentity>& log);
 
     // Returns when `destination` is none of them. Throws platform::Error("Cannot create file
     // DESTINATION") for one of them, naming the path so that the user can see which file was kept.

@@ -63,7 +63,7 @@ void PartialFiles::removeLeftPartials(const std::string& folder)
 }
 
 void writeWhole(platform::Platform& platform, const std::string& path,
-                const std::function<void(std::unique_ptr<platform::File>)>& write)
+                const std::function<void(std::unique_ptr<platform::WritableFile>)>& write)
 {
     PartialFiles partials(platform);
     PartialFile partial = partials.create(platform::folderOf(path));
@@ -78,7 +78,7 @@ void writeWhole(platform::Platform& platform, const std::string& path,
 
 void saveWhole(platform::Platform& platform, const std::string& text, const std::string& path)
 {
-    writeWhole(platform, path, [&](std::unique_ptr<platform::File> file) {
+    writeWhole(platform, path, [&](std::unique_ptr<platform::WritableFile> file) {
         if (file->write(text.data(), text.size()) != text.size())
             throw platform::IoError(platform::IoError::ShortWrite);
         file->close();

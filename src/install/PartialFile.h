@@ -18,7 +18,7 @@ namespace install {
 
 struct PartialFile {
     std::string path;
-    std::unique_ptr<platform::File> file;
+    std::unique_ptr<platform::WritableFile> file;
 };
 
 class PartialFiles {
@@ -49,7 +49,7 @@ private:
 // closes it, and the partial file then takes the place of any file there in one step. On a
 // failure the partial file goes, the file there stays as it was, and the error is thrown on.
 void writeWhole(platform::Platform& platform, const std::string& path,
-                const std::function<void(std::unique_ptr<platform::File>)>& write);
+                const std::function<void(std::unique_ptr<platform::WritableFile>)>& write);
 
 // Saves `text` as the file `path`, whole or not at all, as writeWhole does.
 void saveWhole(platform::Platform& platform, const std::string& text, const std::string& path);

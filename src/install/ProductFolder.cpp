@@ -22,16 +22,13 @@ std::string forWhom(bool allUsers)
 
 // The hives in which an install of the other scope would list its entry: the user's for a run
 // for all users; for a run for the current user, the machine's in both of its views, since the
-// earlier install may have been of 64-bit programs or not. None when the run cannot read the
-// machine's hive.
+// earlier install may have been of 64-bit programs or not.
 std::vector<InstallScope> otherScopes(const InstallScope& scope)
 {
     if (platform::isMachineHive(scope.hive))
         return {InstallScope{}};
-    if (!scope.machine)
-        return {};
-    return {InstallScope{"", platform::RegistryHive::LocalMachine, scope.machine},
-            InstallScope{"", platform::RegistryHive::LocalMachine64, scope.machine}};
+    return {InstallScope{"", platform::RegistryHive::LocalMachine},
+            InstallScope{"", platform::RegistryHive::LocalMachine64}};
 }
 
 // Refuses a folder whose install of `programName` is listed in the other scope's hive.
@@ -44,9 +41,8 @@ void requireOwnScope(platform::Platform& platform, const std::string& programNam
             continue;
         const bool allUsers = platform::isMachineHive(other.hive);
         throw platform::Error("The folder " + installPath + " holds " + programName + " installed " +
-                              forWhom(allUsers) + " already, so it cannot be installed into it " +
-                              forWhom(!allUsers) + " . Please choose another directory, or remove " + programName +
-                              " first .");
+                              forWhom(allUsers) + " already, so it cannot be installed into it " + forWhom(!allUsers) +
+                              " . Please choose another directory, or remove " + programName + " first .");
     }
 }
 
@@ -71,8 +67,8 @@ void requireFolderFreeFor(platform::Platform& platform, const package::PackageDe
         return;
     }
     throw platform::Error("The folder " + installPath + " holds " + installed + " already, so " + installing +
-                      " cannot be installed into it . Please choose another directory, or remove " + installed +
-                      " first .");
+                          " cannot be installed into it . Please choose another directory, or remove " + installed +
+                          " first .");
 }
 
 }  // namespace install

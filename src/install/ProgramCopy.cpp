@@ -34,7 +34,7 @@ void copyProgram(platform::Platform& platform, const std::string& source, std::u
     // Written whole or not at all, as the packed files are: an uninstaller cut short by a full
     // disk would leave an install that nothing can remove.
     namingLongPath(destination, [&] {
-        writeWhole(platform, destination, [&](std::unique_ptr<platform::File> file) {
+        writeWhole(platform, destination, [&](std::unique_ptr<platform::WritableFile> file) {
             BufferedWriter to;
             to.open(std::move(file));
             std::vector<char> block(BlockSize);

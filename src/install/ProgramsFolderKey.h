@@ -9,5 +9,7 @@ namespace install {
 inline const std::string ExplorerKey = "Software\\MicroSoft\\Windows\\CurrentVersion\\Explorer";
 inline const std::string ShellFoldersKey = "Shell Folders";
 inline const std::string ProgramsValue = "Programs";
+// The key that holds it.
+inline const std::string ShellFoldersPath = ExplorerKey + "\\" + ShellFoldersKey;
 
 }  // namespace install

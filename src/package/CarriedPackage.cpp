@@ -15,7 +15,7 @@ void CarriedPackage::loadBytes(config::ConfigList& list, platform::Platform&) co
     list.setText(package_.configText);
 }
 
-std::unique_ptr<platform::File> CarriedPackage::openData(platform::Platform& platform) const
+std::unique_ptr<platform::ReadableFile> CarriedPackage::openData(platform::Platform& platform) const
 {
     auto file = platform.openForReading(package_.programFile);
     if (!ForwardReader(*file).skipTo(package_.dataOffset))

@@ -13,7 +13,7 @@ public:
     {
     }
 
-    std::unique_ptr<platform::File> openData(platform::Platform& platform) const override;
+    std::unique_ptr<platform::ReadableFile> openData(platform::Platform& platform) const override;
     // The program proper ends where the package header starts, whatever `path` says.
     ProgramAlone programAlone(platform::Platform& platform, const std::string& path) const override;
 

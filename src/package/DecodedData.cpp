@@ -19,7 +19,7 @@ std::string blockName(std::uint64_t number)
 
 }  // namespace
 
-DecodedData::DecodedData(std::unique_ptr<platform::File> compressed, unsigned threads)
+DecodedData::DecodedData(std::unique_ptr<platform::ReadableFile> compressed, unsigned threads)
     : compressed_(std::move(compressed))
 {
     blocks_ = LzmaBlocks::decodePreamble(readExactly(LzmaBlocks::PreambleBytes, "the compressed data's preamble"));
@@ -55,11 +55,6 @@ std::size_t DecodedData::read(char* buffer, std::size_t size)
     if (given_ == blocks_.decodedLength)
         requireNothingAfterLastBlock();
     return given;
-}
-
-std::size_t DecodedData::write(const char*, std::size_t)
-{
-    throw platform::IoError(platform::IoError::AccessDenied);
 }
 
 void DecodedData::close()

@@ -21,15 +21,14 @@ namespace package {
 // DamagedSetup, with what was found as its reason: a preamble or a block cut short, a block size
 // or a dictionary over the bounds, a block that states another decoded length than its place
 // asks or does not decode to it, and compressed bytes after the last block.
-class DecodedData : public platform::File {
+class DecodedData : public platform::ReadableFile {
 public:
     // Reads the preamble from `compressed`, which holds the compressed form and nothing else.
-    DecodedData(std::unique_ptr<platform::File> compressed, unsigned threads);
+    DecodedData(std::unique_ptr<platform::ReadableFile> compressed, unsigned threads);
     ~DecodedData() override;
 
     std::size_t read(char* buffer, std::size_t size) override;
     // Always refused with "File access denied": the data is for reading only.
-    std::size_t write(const char* data, std::size_t size) override;
     void close() override;
     // The decoded length that the preamble states.
     std::uint64_t size() override { return blocks_.decodedLength; }
@@ -68,7 +67,7 @@ private:
     std::string readExactly(std::size_t count, const std::string& what);
     void requireNothingAfterLastBlock();
 
-    std::unique_ptr<platform::File> compressed_;
+    std::unique_ptr<platform::ReadableFile> compressed_;
     LzmaBlocks blocks_;
     std::size_t blocksAhead_ = 0;
     std::deque<std::future<Block>> ahead_;

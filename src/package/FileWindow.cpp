@@ -6,7 +6,7 @@
 
 namespace package {
 
-FileWindow::FileWindow(std::unique_ptr<platform::File> file, std::uint64_t length)
+FileWindow::FileWindow(std::unique_ptr<platform::ReadableFile> file, std::uint64_t length)
     : file_(std::move(file)), length_(length), left_(length)
 {
 }
@@ -24,11 +24,6 @@ std::uint64_t FileWindow::skip(std::uint64_t bytes)
     const std::uint64_t moved = file_->skip(std::min(bytes, left_));
     left_ -= moved;
     return moved;
-}
-
-std::size_t FileWindow::write(const char*, std::size_t)
-{
-    throw platform::IoError(platform::IoError::AccessDenied);
 }
 
 void FileWindow::close()

@@ -10,13 +10,12 @@ namespace package {
 // A read-only view of `length` bytes of an open file, from where its reading stands: the
 // data of a package carried inside a larger file reads as if it were a file of its own, ending
 // where the package's data ends.
-class FileWindow : public platform::File {
+class FileWindow : public platform::ReadableFile {
 public:
-    FileWindow(std::unique_ptr<platform::File> file, std::uint64_t length);
+    FileWindow(std::unique_ptr<platform::ReadableFile> file, std::uint64_t length);
 
     std::size_t read(char* buffer, std::size_t size) override;
     // Always refused with "File access denied": the window is for reading only.
-    std::size_t write(const char* data, std::size_t size) override;
     void close() override;
     std::uint64_t size() override { return length_; }
     std::uint64_t skip(std::uint64_t bytes) override;
@@ -24,7 +23,7 @@ public:
     platform::FileIdentity identity() override { return file_->identity(); }
 
 private:
-    std::unique_ptr<platform::File> file_;
+    std::unique_ptr<platform::ReadableFile> file_;
     std::uint64_t length_;
     std::uint64_t left_;
 };

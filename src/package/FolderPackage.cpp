@@ -10,7 +10,7 @@ void FolderPackage::loadBytes(config::ConfigList& list, platform::Platform& plat
     list.load(platform, "config.txt");
 }
 
-std::unique_ptr<platform::File> FolderPackage::openData(platform::Platform& platform) const
+std::unique_ptr<platform::ReadableFile> FolderPackage::openData(platform::Platform& platform) const
 {
     platform.setCurrentDirectory(startDirectory());
     // Read only: packages on read-only media or with read-only files must still install.

@@ -12,7 +12,7 @@ public:
     // `folder` is where the program started, too.
     explicit FolderPackage(std::string folder) : PackageSource(std::move(folder)) {}
 
-    std::unique_ptr<platform::File> openData(platform::Platform& platform) const override;
+    std::unique_ptr<platform::ReadableFile> openData(platform::Platform& platform) const override;
     ProgramAlone programAlone(platform::Platform& platform, const std::string& path) const override;
 
 protected:

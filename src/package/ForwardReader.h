@@ -4,7 +4,7 @@
 #include <string>
 
 namespace platform {
-class File;
+class ReadableFile;
 }
 
 namespace package {
@@ -13,7 +13,7 @@ namespace package {
 // are reached in order, the bytes between them skipped unread.
 class ForwardReader {
 public:
-    explicit ForwardReader(platform::File& file) : file_(file) {}
+    explicit ForwardReader(platform::ReadableFile& file) : file_(file) {}
 
     // The next `count` bytes; fewer only where the file ends.
     std::string read(std::size_t count);
@@ -26,7 +26,7 @@ public:
     std::uint64_t position() const { return position_; }
 
 private:
-    platform::File& file_;
+    platform::ReadableFile& file_;
     std::uint64_t position_ = 0;
 };
 

@@ -16,7 +16,7 @@ const char* const ObtainAgain = ". Please obtain the package again.";
 
 }  // namespace
 
-void checkPackageBeforeCopying(const PackedFiles& files, platform::File& data)
+void checkPackageBeforeCopying(const PackedFiles& files, platform::ReadableFile& data)
 {
     // The files' bytes, then the publisher's texts'. Asked only where the package is checked
     // whole: a size line that is no integer fails where the copy meets it.

@@ -7,7 +7,7 @@
 #include <string>
 
 namespace platform {
-class File;
+class ReadableFile;
 }
 
 namespace package {
@@ -19,7 +19,7 @@ class PackedFiles;
 // stay ignored). A package without a list passes unlooked at, as before lists existed. Throws
 // the error that the user sees, naming the package. Compressed data (DecodedData) must decode to
 // exactly the bytes the files take, list or not, or the setup is damaged.
-void checkPackageBeforeCopying(const PackedFiles& files, platform::File& data);
+void checkPackageBeforeCopying(const PackedFiles& files, platform::ReadableFile& data);
 
 // A file whose copied bytes do not match its SHA-256 in the list. The message is what the user
 // sees; the two digests are for a log.

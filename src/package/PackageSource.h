@@ -43,7 +43,7 @@ public:
 
     // The package's installdat.dat, opened for reading as a file of its own. Throws the
     // platform's errors, or DamagedSetup when a carrying file has changed since it was opened.
-    virtual std::unique_ptr<platform::File> openData(platform::Platform& platform) const = 0;
+    virtual std::unique_ptr<platform::ReadableFile> openData(platform::Platform& platform) const = 0;
 
     // What of the program file at `path`, the running program's, is the program proper: all
     // of it, unless it is the file that carries the package. Throws the platform's IoError.

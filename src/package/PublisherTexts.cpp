@@ -27,7 +27,7 @@ PublisherTexts readPublisherTexts(const PackageDescription& package, const Packa
 }
 
 PublisherTexts readPublisherTexts(const PackageDescription& package, platform::Platform& platform,
-                                  const std::function<std::unique_ptr<platform::File>()>& openData)
+                                  const std::function<std::unique_ptr<platform::ReadableFile>()>& openData)
 {
     PublisherTexts texts;
     const auto& entries = package.carriedTexts();

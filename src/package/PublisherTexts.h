@@ -32,6 +32,6 @@ PublisherTexts readPublisherTexts(const PackageDescription& package, const Packa
                                   platform::Platform& platform);
 // The same, for a data file that `openData` opens (mkpackage's reading of a package).
 PublisherTexts readPublisherTexts(const PackageDescription& package, platform::Platform& platform,
-                                  const std::function<std::unique_ptr<platform::File>()>& openData);
+                                  const std::function<std::unique_ptr<platform::ReadableFile>()>& openData);
 
 }  // namespace package

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/RegistryHive.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -20,17 +22,13 @@ struct FileIdentity {
     bool operator!=(const FileIdentity& other) const { return !(*this == other); }
 };
 
-// An open file. Every call is checked: failures throw IoError with the system's code.
-class File {
+// An open file to read. Every call is checked: failures throw IoError with the system's code.
+class ReadableFile {
 public:
-    virtual ~File() = default;
+    virtual ~ReadableFile() = default;
 
     // Reads up to `size` bytes; returns how many were read, fewer only at the end of the file.
     virtual std::size_t read(char* buffer, std::size_t size) = 0;
-
-    // Writes `size` bytes; returns how many were written. Fewer means the medium is full; a
-    // full disk reported as an error by the system is returned as a short count too.
-    virtual std::size_t write(const char* data, std::size_t size) = 0;
 
     // The file's length in bytes as it stands now. Throws IoError.
     virtual std::uint64_t size() = 0;
@@ -45,6 +43,14 @@ public:
 
     // Which file this is; throws IoError when the system cannot tell.
     virtual FileIdentity identity() = 0;
+};
+
+// A file opened to be written, which reads back what it holds as well.
+class WritableFile : public ReadableFile {
+public:
+    // Writes `size` bytes; returns how many were written. Fewer means the medium is full; a
+    // full disk reported as an error by the system is returned as a short count too.
+    virtual std::size_t write(const char* data, std::size_t size) = 0;
 };
 
 using Sha256Digest = std::array<std::uint8_t, 32>;
@@ -138,7 +144,7 @@ public:
 
     // Opens an existing file for reading, shared for reading and writing with others. Anything
     // but a file on a disk (a pipe, a device) is refused with IoError AccessDenied.
-    virtual std::unique_ptr<File> openForReading(const std::string& path) = 0;
+    virtual std::unique_ptr<ReadableFile> openForReading(const std::string& path) = 0;
 
     // Which file or folder `path` names; nothing when it names none.
     virtual std::optional<FileIdentity> identity(const std::string& path) = 0;
@@ -149,11 +155,11 @@ public:
     // Creates a file, or empties an existing one, for reading and writing, shared for reading
     // and writing. Folders on the path are not created. Refuses what is not a file on a disk as
     // openForReading does.
-    virtual std::unique_ptr<File> createFile(const std::string& path) = 0;
+    virtual std::unique_ptr<WritableFile> createFile(const std::string& path) = 0;
 
     // Creates a file that does not exist yet, opened and shared as createFile's; an existing file
     // is left as it is and the call throws IoError(IoError::FileExists).
-    virtual std::unique_ptr<File> createNewFile(const std::string& path) = 0;
+    virtual std::unique_ptr<WritableFile> createNewFile(const std::string& path) = 0;
 
     // The current user's folder for temporary files, ending in "\".
     virtual std::string temporaryDirectory() = 0;
@@ -167,12 +173,6 @@ public:
     // A fresh SHA-256 computation; throws Error when the system offers none.
     virtual std::unique_ptr<Sha256> createSha256() = 0;
 
-    // Reads a string value under the current user's registry hive. `key` is opened, and created
-    // if missing; the value is looked up in its subkey `subkey`. Returns nothing when the subkey
-    // or the value is missing; throws Error("Invalid data type for 'NAME'") for a non-string.
-    virtual std::optional<std::string> readUserRegistryString(const std::string& key, const std::string& subkey,
-                                                              const std::string& valueName) = 0;
-
     // Creates the shell's shortcut object; throws when the shell cannot provide one.
     virtual std::unique_ptr<ShellLink> createShellLink() = 0;
 
@@ -184,26 +184,29 @@ public:
     // cannot be read.
     virtual std::vector<std::string> directoryEntries(const std::string& directory) = 0;
 
-    // Writes a value of HKEY_CURRENT_USER\<key>, creating the key and those above it if missing;
-    // an existing value of that name is replaced. Failures throw IoError with the system's code.
-    virtual void writeUserRegistryString(const std::string& key, const std::string& valueName,
-                                         const std::string& text) = 0;
-    virtual void writeUserRegistryNumber(const std::string& key, const std::string& valueName,
-                                         std::uint32_t number) = 0;
+    // The registry, in the hive and view that `hive` names (see RegistryHive). Failures throw
+    // IoError with the system's code: AccessDenied for a change of the machine's hive in a
+    // process without elevation.
 
-    // Removes HKEY_CURRENT_USER\<key> with its values and every subkey below it; a key that does
-    // not exist is no error. Failures throw IoError.
-    virtual void removeUserRegistryKey(const std::string& key) = 0;
+    // Writes a value of <hive>\<key>, creating the key and those above it if missing; an
+    // existing value of that name is replaced.
+    virtual void writeRegistryString(RegistryHive hive, const std::string& key, const std::string& valueName,
+                                     const std::string& text) = 0;
+    virtual void writeRegistryNumber(RegistryHive hive, const std::string& key, const std::string& valueName,
+                                     std::uint32_t number) = 0;
 
-    // Reads the string value `valueName` of HKEY_CURRENT_USER\<key> without creating anything:
-    // nothing when the key or the value is missing; Error("Invalid data type for 'NAME'") for a
-    // value that is not a string; IoError for other failures.
-    virtual std::optional<std::string> readExistingUserRegistryString(const std::string& key,
-                                                                      const std::string& valueName) = 0;
+    // Reads the string value `valueName` of <hive>\<key> without creating anything: nothing when
+    // the key or the value is missing; Error("Invalid data type for 'NAME'") for a value that is
+    // not a string.
+    virtual std::optional<std::string> readRegistryString(RegistryHive hive, const std::string& key,
+                                                          const std::string& valueName) = 0;
 
-    // Names of the subkeys of HKEY_CURRENT_USER\<key>, sorted case-insensitively; empty when the
-    // key is missing. Other failures throw IoError.
-    virtual std::vector<std::string> userRegistrySubkeys(const std::string& key) = 0;
+    // Removes <hive>\<key> with its values and every key below it; a missing key is no error.
+    virtual void removeRegistryKey(RegistryHive hive, const std::string& key) = 0;
+
+    // Names of the subkeys of <hive>\<key>, sorted without regard to case; empty when it is
+    // missing.
+    virtual std::vector<std::string> registrySubkeys(RegistryHive hive, const std::string& key) = 0;
 
     // Removes the file at `path` below the folder `root` (ending in "\" or not): one name, or
     // names joined by "\" ("bin\tool.dll"). Never through a link: a link (a reparse point on

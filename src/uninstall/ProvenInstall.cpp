@@ -26,7 +26,7 @@ std::pair<install::InstallScope, std::vector<install::InstalledEntry>> listingSc
         return {scope, entries};
     const auto machineHive =
         record.isX64() ? platform::RegistryHive::LocalMachine64 : platform::RegistryHive::LocalMachine;
-    const install::InstallScope allUsers{machine->commonProgramsFolder(), machineHive, machine};
+    const install::InstallScope allUsers{machine->commonProgramsFolder(), machineHive};
     install::EntryRegistry machineEntries(platform, allUsers);
     entries = install::entriesFor(platform, machineEntries, programName, folder);
     return entries.empty() ? std::pair{scope, entries} : std::pair{allUsers, entries};

@@ -28,9 +28,9 @@ struct ProvenInstall {
 // another drive letter or spelling of the same folder removes the same things. Throws NoRecord
 // ("No installation was found in FOLDER: ...", or a damaged record) otherwise.
 // The entries are looked for in the current user's hive, and when none there lists the folder,
-// in the machine's through `machine` (when given): the install was then for all users. An
-// install's entries are in one hive only, and a record saved before installs for all users
-// existed has its entries in the user's.
+// in the machine's, when `machine` is given to name its all-users Programs folder: the install
+// was then for all users. An install's entries are in one hive only, and a record saved before
+// installs for all users existed has its entries in the user's.
 ProvenInstall proveInstall(platform::Platform& platform, platform::MachineScopes* machine, const std::string& folder);
 
 }  // namespace uninstall

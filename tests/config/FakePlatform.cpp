@@ -14,7 +14,7 @@ namespace {
     throw std::logic_error(std::string("the configuration list must not use ") + service);
 }
 
-class FakeFile : public platform::File {
+class FakeFile : public platform::WritableFile {
 public:
     FakeFile(FakePlatform& owner, std::string path, std::string content)
         : owner_(owner), path_(std::move(path)), content_(std::move(content))
@@ -67,7 +67,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<platform::File> FakePlatform::openForReading(const std::string& path)
+std::unique_ptr<platform::ReadableFile> FakePlatform::openForReading(const std::string& path)
 {
     const auto found = files.find(path);
     if (found == files.end()) {
@@ -76,7 +76,7 @@ std::unique_ptr<platform::File> FakePlatform::openForReading(const std::string& 
     return std::make_unique<FakeFile>(*this, path, found->second);
 }
 
-std::unique_ptr<platform::File> FakePlatform::createFile(const std::string& path)
+std::unique_ptr<platform::WritableFile> FakePlatform::createFile(const std::string& path)
 {
     if (refuseCreate) {
         throw platform::IoError(platform::IoError::PathNotFound);
@@ -132,17 +132,12 @@ std::optional<std::string> FakePlatform::programFile()
 {
     notUsed("programFile");
 }
-std::optional<std::string> FakePlatform::readUserRegistryString(const std::string&, const std::string&,
-                                                                const std::string&)
-{
-    notUsed("readUserRegistryString");
-}
 std::unique_ptr<platform::ShellLink> FakePlatform::createShellLink()
 {
     notUsed("createShellLink");
 }
 
-std::unique_ptr<platform::File> FakePlatform::createNewFile(const std::string&)
+std::unique_ptr<platform::WritableFile> FakePlatform::createNewFile(const std::string&)
 {
     notUsed("createNewFile");
 }
@@ -167,29 +162,31 @@ std::vector<std::string> FakePlatform::directoryEntries(const std::string&)
     notUsed("directoryEntries");
 }
 
-void FakePlatform::writeUserRegistryString(const std::string&, const std::string&, const std::string&)
+void FakePlatform::writeRegistryString(platform::RegistryHive, const std::string&, const std::string&,
+                                       const std::string&)
 {
-    notUsed("writeUserRegistryString");
+    notUsed("writeRegistryString");
 }
 
-void FakePlatform::writeUserRegistryNumber(const std::string&, const std::string&, std::uint32_t)
+void FakePlatform::writeRegistryNumber(platform::RegistryHive, const std::string&, const std::string&, std::uint32_t)
 {
-    notUsed("writeUserRegistryNumber");
+    notUsed("writeRegistryNumber");
 }
 
-void FakePlatform::removeUserRegistryKey(const std::string&)
+std::optional<std::string> FakePlatform::readRegistryString(platform::RegistryHive, const std::string&,
+                                                            const std::string&)
 {
-    notUsed("removeUserRegistryKey");
+    notUsed("readRegistryString");
 }
 
-std::optional<std::string> FakePlatform::readExistingUserRegistryString(const std::string&, const std::string&)
+void FakePlatform::removeRegistryKey(platform::RegistryHive, const std::string&)
 {
-    notUsed("readExistingUserRegistryString");
+    notUsed("removeRegistryKey");
 }
 
-std::vector<std::string> FakePlatform::userRegistrySubkeys(const std::string&)
+std::vector<std::string> FakePlatform::registrySubkeys(platform::RegistryHive, const std::string&)
 {
-    notUsed("userRegistrySubkeys");
+    notUsed("registrySubkeys");
 }
 
 void FakePlatform::removeFileIn(const std::string&, const std::string&)
@@ -215,7 +212,6 @@ std::optional<std::string> FakePlatform::textFromCodePage(const std::string&)
 {
     notUsed("textFromCodePage");
 }
-
 
 platform::FilesInUse FakePlatform::filesInUse(const std::vector<std::string>&)
 {

@@ -21,8 +21,8 @@ public:
     std::optional<std::size_t> writeCapacity;
     bool failClose = false;
 
-    std::unique_ptr<platform::File> openForReading(const std::string& path) override;
-    std::unique_ptr<platform::File> createFile(const std::string& path) override;
+    std::unique_ptr<platform::ReadableFile> openForReading(const std::string& path) override;
+    std::unique_ptr<platform::WritableFile> createFile(const std::string& path) override;
     void removeFile(const std::string& path) override;
 
     std::string currentDirectory() override;
@@ -34,22 +34,21 @@ public:
     std::vector<std::string> subdirectories(const std::string& directory) override;
     std::optional<platform::FileIdentity> identity(const std::string& path) override;
     std::optional<std::string> programFile() override;
-    std::optional<std::string> readUserRegistryString(const std::string& key, const std::string& subkey,
-                                                      const std::string& valueName) override;
     std::unique_ptr<platform::ShellLink> createShellLink() override;
-    std::unique_ptr<platform::File> createNewFile(const std::string& path) override;
+    std::unique_ptr<platform::WritableFile> createNewFile(const std::string& path) override;
     std::string temporaryDirectory() override;
     platform::LocalTime localTime() override;
     std::unique_ptr<platform::Sha256> createSha256() override;
     void removeDirectory(const std::string& path) override;
     std::vector<std::string> directoryEntries(const std::string& directory) override;
-    void writeUserRegistryString(const std::string& key, const std::string& valueName,
-                                 const std::string& text) override;
-    void writeUserRegistryNumber(const std::string& key, const std::string& valueName, std::uint32_t number) override;
-    void removeUserRegistryKey(const std::string& key) override;
-    std::optional<std::string> readExistingUserRegistryString(const std::string& key,
-                                                              const std::string& valueName) override;
-    std::vector<std::string> userRegistrySubkeys(const std::string& key) override;
+    void writeRegistryString(platform::RegistryHive hive, const std::string& key, const std::string& valueName,
+                             const std::string& text) override;
+    void writeRegistryNumber(platform::RegistryHive hive, const std::string& key, const std::string& valueName,
+                             std::uint32_t number) override;
+    std::optional<std::string> readRegistryString(platform::RegistryHive hive, const std::string& key,
+                                                  const std::string& valueName) override;
+    void removeRegistryKey(platform::RegistryHive hive, const std::string& key) override;
+    std::vector<std::string> registrySubkeys(platform::RegistryHive hive, const std::string& key) override;
     void removeFileIn(const std::string& root, const std::string& path) override;
     void removeFolderIn(const std::string& root, const std::string& path) override;
     void requireNoLinkBelow(const std::string& root, const std::string& path) override;

@@ -63,7 +63,7 @@ void require(bool holds, const char* what)
     }
 }
 
-std::string readAll(platform::File& file)
+std::string readAll(platform::ReadableFile& file)
 {
     std::string bytes;
     char buffer[4096];

@@ -45,8 +45,9 @@ TEST_P(InstallFolderNames, CheckRefusesExactlyWhatTheInstallerRefuses)
 
     EXPECT_EQ(check.status != 0, GetParam().refused) << check.out;
     EXPECT_EQ(transcript.str().find("exit 0") == std::string::npos, GetParam().refused) << transcript.str();
-    if (GetParam().refused)
+    if (GetParam().refused) {
         EXPECT_FALSE(fs::exists(path("machine/Program files/Names")));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

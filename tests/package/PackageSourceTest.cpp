@@ -48,7 +48,7 @@ protected:
         settings_.programFile = "C:\\setup.exe";
     }
 
-    std::string readAll(platform::File& file)
+    std::string readAll(platform::ReadableFile& file)
     {
         std::string bytes(64, '\0');
         bytes.resize(file.read(bytes.data(), bytes.size()));

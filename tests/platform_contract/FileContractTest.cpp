@@ -2,10 +2,12 @@
 
 #include <array>
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
-std::string readAll(platform::File& file)
+std::string readAll(platform::ReadableFile& file)
 {
     std::array<char, 64> buffer{};
     std::string contents;
@@ -14,6 +16,10 @@ std::string readAll(platform::File& file)
     }
     return contents;
 }
+
+// A file opened for reading offers no write at all.
+static_assert(!std::is_base_of_v<platform::WritableFile,
+                                 decltype(std::declval<platform::Platform&>().openForReading(""))::element_type>);
 
 TEST_F(PlatformContract, OpeningWhatIsNotThereFailsWithTheSystemsCode)
 {

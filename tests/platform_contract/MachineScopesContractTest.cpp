@@ -69,17 +69,18 @@ TEST_F(MachineScopesContract, OnlyTheUsersOwnFoldersTakeAnInstallWithoutElevatio
 TEST_F(MachineScopesContract, WithoutElevationTheMachinesHiveIsReadOnly)
 {
     settings_.registry.push_back({TestKey, "", "Where", std::string("machine"), RegistryHive::LocalMachine});
-    auto& scopes = machine(false);
+    machine(false);
+    auto& registry = files();
 
     expectOutcomes({
-        {"write a string", [&] { scopes.writeRegistryString(RegistryHive::LocalMachine, TestKey, "New", "x"); }, 5},
-        {"write a number", [&] { scopes.writeRegistryNumber(RegistryHive::LocalMachine, TestKey, "New", 1); }, 5},
-        {"remove the key", [&] { scopes.removeRegistryKey(RegistryHive::LocalMachine, TestKey); }, 5},
-        {"write the user's", [&] { scopes.writeRegistryString(RegistryHive::CurrentUser, TestKey, "New", "x"); }, 0},
+        {"write a string", [&] { registry.writeRegistryString(RegistryHive::LocalMachine, TestKey, "New", "x"); }, 5},
+        {"write a number", [&] { registry.writeRegistryNumber(RegistryHive::LocalMachine, TestKey, "New", 1); }, 5},
+        {"remove the key", [&] { registry.removeRegistryKey(RegistryHive::LocalMachine, TestKey); }, 5},
+        {"write the user's", [&] { registry.writeRegistryString(RegistryHive::CurrentUser, TestKey, "New", "x"); }, 0},
     });
-    EXPECT_EQ(scopes.readRegistryString(RegistryHive::LocalMachine, TestKey, "Where"), "machine");
-    EXPECT_EQ(scopes.readRegistryString(RegistryHive::LocalMachine, TestKey, "New"), std::nullopt);
-    scopes.removeRegistryKey(RegistryHive::CurrentUser, TestKey);
+    EXPECT_EQ(registry.readRegistryString(RegistryHive::LocalMachine, TestKey, "Where"), "machine");
+    EXPECT_EQ(registry.readRegistryString(RegistryHive::LocalMachine, TestKey, "New"), std::nullopt);
+    registry.removeRegistryKey(RegistryHive::CurrentUser, TestKey);
 }
 
 TEST_F(MachineScopesContract, AnElevatedStartReturnsItsExitCodeOrTheRefusal)

@@ -101,16 +101,21 @@ TEST_F(PlatformContract, NonAsciiRegistryKeysNamesAndTextsComeBackAsWritten)
     for (const auto& c : Names) {
         SCOPED_TRACE(c.what);
         const std::string key = TestKey + "\\" + c.name;
-        platform().writeUserRegistryString(key, c.name, "C:\\" + c.name + "\\uninstall.exe");
+        platform().writeRegistryString(platform::RegistryHive::CurrentUser, key, c.name,
+                                       "C:\\" + c.name + "\\uninstall.exe");
         keys.push_back(c.name);
 
-        EXPECT_EQ(platform().readUserRegistryString(TestKey, c.name, c.name), "C:\\" + c.name + "\\uninstall.exe");
-        EXPECT_EQ(platform().readExistingUserRegistryString(key, c.name), "C:\\" + c.name + "\\uninstall.exe");
+        EXPECT_EQ(platform().readRegistryString(platform::RegistryHive::CurrentUser, TestKey + "\\" + c.name, c.name),
+                  "C:\\" + c.name + "\\uninstall.exe");
+        EXPECT_EQ(platform().readRegistryString(platform::RegistryHive::CurrentUser, key, c.name),
+                  "C:\\" + c.name + "\\uninstall.exe");
     }
-    EXPECT_EQ(sorted(platform().userRegistrySubkeys(TestKey)), sorted(keys));
-    platform().removeUserRegistryKey(TestKey + "\\" + Names[0].name);
-    EXPECT_EQ(platform().readExistingUserRegistryString(TestKey + "\\" + Names[0].name, Names[0].name), std::nullopt);
-    platform().removeUserRegistryKey(TestKey);
+    EXPECT_EQ(sorted(platform().registrySubkeys(platform::RegistryHive::CurrentUser, TestKey)), sorted(keys));
+    platform().removeRegistryKey(platform::RegistryHive::CurrentUser, TestKey + "\\" + Names[0].name);
+    EXPECT_EQ(platform().readRegistryString(platform::RegistryHive::CurrentUser, TestKey + "\\" + Names[0].name,
+                                            Names[0].name),
+              std::nullopt);
+    platform().removeRegistryKey(platform::RegistryHive::CurrentUser, TestKey);
 }
 
 TEST_F(PlatformContract, NonAsciiShortcutKeepsItsTargetArgumentsAndFolder)

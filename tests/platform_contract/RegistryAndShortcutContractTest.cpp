@@ -8,6 +8,7 @@ namespace {
 using install::ExplorerKey;
 using install::ProgramsValue;
 using install::ShellFoldersKey;
+using install::ShellFoldersPath;
 
 TEST_F(PlatformContract, RegistryStringIsReadMissingOrRefused)
 {
@@ -28,7 +29,7 @@ TEST_F(PlatformContract, RegistryStringIsReadMissingOrRefused)
         std::string error;
         std::optional<std::string> read;
         try {
-            read = platform().readUserRegistryString(ExplorerKey, ShellFoldersKey, ProgramsValue);
+            read = platform().readRegistryString(platform::RegistryHive::CurrentUser, ShellFoldersPath, ProgramsValue);
         } catch (const platform::Error& e) {
             error = e.what();
         }

@@ -22,54 +22,71 @@ std::string errorOf(const std::function<void()>& action)
 TEST_F(PlatformContract, RegistryValuesAreWrittenReplacedAndGoWithTheirKey)
 {
     const std::string key = TestKey + "\\Entry";
-    platform().writeUserRegistryString(key, "Name", "first");
-    platform().writeUserRegistryString(key, "Name", "Demo Writer");
-    platform().writeUserRegistryString(key, "Path", "\"C:\\Program files\\Demo\\uninstall.exe\" /S");
-    platform().writeUserRegistryNumber(key, "Size", 4294967295u);
+    platform().writeRegistryString(platform::RegistryHive::CurrentUser, key, "Name", "first");
+    platform().writeRegistryString(platform::RegistryHive::CurrentUser, key, "Name", "Demo Writer");
+    platform().writeRegistryString(platform::RegistryHive::CurrentUser, key, "Path",
+                                   "\"C:\\Program files\\Demo\\uninstall.exe\" /S");
+    platform().writeRegistryNumber(platform::RegistryHive::CurrentUser, key, "Size", 4294967295u);
 
-    EXPECT_EQ(platform().readUserRegistryString(TestKey, "Entry", "Name"), "Demo Writer");
-    EXPECT_EQ(platform().readUserRegistryString(TestKey, "ENTRY", "path"),
+    EXPECT_EQ(platform().readRegistryString(platform::RegistryHive::CurrentUser, TestKey + "\\Entry", "Name"),
+              "Demo Writer");
+    EXPECT_EQ(platform().readRegistryString(platform::RegistryHive::CurrentUser, TestKey + "\\ENTRY", "path"),
               "\"C:\\Program files\\Demo\\uninstall.exe\" /S");
-    EXPECT_EQ(errorOf([&] { platform().readUserRegistryString(TestKey, "Entry", "Size"); }),
+    EXPECT_EQ(errorOf([&] {
+                  platform().readRegistryString(platform::RegistryHive::CurrentUser, TestKey + "\\Entry", "Size");
+              }),
               "Invalid data type for 'Size'");
 
-    platform().removeUserRegistryKey(key);
-    EXPECT_EQ(platform().readUserRegistryString(TestKey, "Entry", "Name"), std::nullopt);
+    platform().removeRegistryKey(platform::RegistryHive::CurrentUser, key);
+    EXPECT_EQ(platform().readRegistryString(platform::RegistryHive::CurrentUser, TestKey + "\\Entry", "Name"),
+              std::nullopt);
     // Removing it again is no error.
-    EXPECT_EQ(errorOf([&] { platform().removeUserRegistryKey(key); }), "no error");
-    platform().removeUserRegistryKey(TestKey);
+    EXPECT_EQ(errorOf([&] { platform().removeRegistryKey(platform::RegistryHive::CurrentUser, key); }), "no error");
+    platform().removeRegistryKey(platform::RegistryHive::CurrentUser, TestKey);
 }
 
 TEST_F(PlatformContract, ARegistryKeyGoesWithItsSubkeys)
 {
     const std::string parent = TestKey + "\\Parent";
-    platform().writeUserRegistryString(parent, "Name", "parent");
-    platform().writeUserRegistryString(parent + "\\Child\\Grandchild", "Name", "below");
-    platform().writeUserRegistryString(TestKey + "\\Sibling", "Name", "kept");
+    platform().writeRegistryString(platform::RegistryHive::CurrentUser, parent, "Name", "parent");
+    platform().writeRegistryString(platform::RegistryHive::CurrentUser, parent + "\\Child\\Grandchild", "Name",
+                                   "below");
+    platform().writeRegistryString(platform::RegistryHive::CurrentUser, TestKey + "\\Sibling", "Name", "kept");
 
-    platform().removeUserRegistryKey(parent);
+    platform().removeRegistryKey(platform::RegistryHive::CurrentUser, parent);
 
-    EXPECT_EQ(platform().userRegistrySubkeys(TestKey), (std::vector<std::string>{"Sibling"}));
-    EXPECT_EQ(platform().readExistingUserRegistryString(parent + "\\Child\\Grandchild", "Name"), std::nullopt);
-    platform().removeUserRegistryKey(TestKey);
+    EXPECT_EQ(platform().registrySubkeys(platform::RegistryHive::CurrentUser, TestKey),
+              (std::vector<std::string>{"Sibling"}));
+    EXPECT_EQ(
+        platform().readRegistryString(platform::RegistryHive::CurrentUser, parent + "\\Child\\Grandchild", "Name"),
+        std::nullopt);
+    platform().removeRegistryKey(platform::RegistryHive::CurrentUser, TestKey);
 }
 
 TEST_F(PlatformContract, RegistryKeysAreListedAndReadWithoutCreatingAny)
 {
-    platform().writeUserRegistryString(TestKey + "\\b-second", "Name", "second");
-    platform().writeUserRegistryString(TestKey + "\\A-first\\Deeper", "Name", "deeper");
-    platform().writeUserRegistryNumber(TestKey + "\\A-first", "Size", 7);
+    platform().writeRegistryString(platform::RegistryHive::CurrentUser, TestKey + "\\b-second", "Name", "second");
+    platform().writeRegistryString(platform::RegistryHive::CurrentUser, TestKey + "\\A-first\\Deeper", "Name",
+                                   "deeper");
+    platform().writeRegistryNumber(platform::RegistryHive::CurrentUser, TestKey + "\\A-first", "Size", 7);
 
-    EXPECT_EQ(platform().userRegistrySubkeys(TestKey), (std::vector<std::string>{"A-first", "b-second"}));
-    EXPECT_EQ(platform().readExistingUserRegistryString(TestKey + "\\B-SECOND", "name"), "second");
-    EXPECT_EQ(errorOf([&] { platform().readExistingUserRegistryString(TestKey + "\\A-first", "Size"); }),
+    EXPECT_EQ(platform().registrySubkeys(platform::RegistryHive::CurrentUser, TestKey),
+              (std::vector<std::string>{"A-first", "b-second"}));
+    EXPECT_EQ(platform().readRegistryString(platform::RegistryHive::CurrentUser, TestKey + "\\B-SECOND", "name"),
+              "second");
+    EXPECT_EQ(errorOf([&] {
+                  platform().readRegistryString(platform::RegistryHive::CurrentUser, TestKey + "\\A-first", "Size");
+              }),
               "Invalid data type for 'Size'");
-    EXPECT_EQ(platform().readExistingUserRegistryString(TestKey + "\\Missing", "Name"), std::nullopt);
-    EXPECT_EQ(platform().readExistingUserRegistryString(TestKey + "\\A-first", "Missing"), std::nullopt);
-    EXPECT_TRUE(platform().userRegistrySubkeys(TestKey + "\\Missing").empty());
+    EXPECT_EQ(platform().readRegistryString(platform::RegistryHive::CurrentUser, TestKey + "\\Missing", "Name"),
+              std::nullopt);
+    EXPECT_EQ(platform().readRegistryString(platform::RegistryHive::CurrentUser, TestKey + "\\A-first", "Missing"),
+              std::nullopt);
+    EXPECT_TRUE(platform().registrySubkeys(platform::RegistryHive::CurrentUser, TestKey + "\\Missing").empty());
     // Neither the read nor the listing made the missing key.
-    EXPECT_EQ(platform().userRegistrySubkeys(TestKey), (std::vector<std::string>{"A-first", "b-second"}));
-    platform().removeUserRegistryKey(TestKey);
+    EXPECT_EQ(platform().registrySubkeys(platform::RegistryHive::CurrentUser, TestKey),
+              (std::vector<std::string>{"A-first", "b-second"}));
+    platform().removeRegistryKey(platform::RegistryHive::CurrentUser, TestKey);
 }
 
 }  // namespace

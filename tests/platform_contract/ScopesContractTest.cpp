@@ -59,26 +59,26 @@ TEST_F(PlatformContract, TheFoldersOfBothScopesAreWhereInstallsGo)
 
 TEST_F(PlatformContract, TheTwoHivesAreKeptApart)
 {
-    auto& scopes = under().machine();
-    scopes.writeRegistryString(RegistryHive::LocalMachine, TestKey + "\\Entry", "Where", "machine");
-    scopes.writeRegistryNumber(RegistryHive::LocalMachine, TestKey + "\\Entry", "Size", 7);
-    scopes.writeRegistryString(RegistryHive::CurrentUser, TestKey + "\\Entry", "Where", "user");
-    scopes.writeRegistryString(RegistryHive::CurrentUser, TestKey + "\\UserOnly", "Where", "user");
+    platform().writeRegistryString(RegistryHive::LocalMachine, TestKey + "\\Entry", "Where", "machine");
+    platform().writeRegistryNumber(RegistryHive::LocalMachine, TestKey + "\\Entry", "Size", 7);
+    platform().writeRegistryString(RegistryHive::CurrentUser, TestKey + "\\Entry", "Where", "user");
+    platform().writeRegistryString(RegistryHive::CurrentUser, TestKey + "\\UserOnly", "Where", "user");
 
-    EXPECT_EQ(scopes.readRegistryString(RegistryHive::LocalMachine, TestKey + "\\ENTRY", "where"), "machine");
-    EXPECT_EQ(scopes.readRegistryString(RegistryHive::CurrentUser, TestKey + "\\Entry", "Where"), "user");
-    EXPECT_THROW(scopes.readRegistryString(RegistryHive::LocalMachine, TestKey + "\\Entry", "Size"), platform::Error);
-    EXPECT_EQ(scopes.registrySubkeys(RegistryHive::LocalMachine, TestKey), std::vector<std::string>{"Entry"});
-    EXPECT_EQ(scopes.registrySubkeys(RegistryHive::CurrentUser, TestKey),
+    EXPECT_EQ(platform().readRegistryString(RegistryHive::LocalMachine, TestKey + "\\ENTRY", "where"), "machine");
+    EXPECT_EQ(platform().readRegistryString(RegistryHive::CurrentUser, TestKey + "\\Entry", "Where"), "user");
+    EXPECT_THROW(platform().readRegistryString(RegistryHive::LocalMachine, TestKey + "\\Entry", "Size"),
+                 platform::Error);
+    EXPECT_EQ(platform().registrySubkeys(RegistryHive::LocalMachine, TestKey), std::vector<std::string>{"Entry"});
+    EXPECT_EQ(platform().registrySubkeys(RegistryHive::CurrentUser, TestKey),
               (std::vector<std::string>{"Entry", "UserOnly"}));
 
-    scopes.removeRegistryKey(RegistryHive::LocalMachine, TestKey);
-    EXPECT_EQ(scopes.readRegistryString(RegistryHive::LocalMachine, TestKey + "\\Entry", "Where"), std::nullopt);
-    EXPECT_TRUE(scopes.registrySubkeys(RegistryHive::LocalMachine, TestKey).empty());
-    EXPECT_NO_THROW(scopes.removeRegistryKey(RegistryHive::LocalMachine, TestKey));
-    EXPECT_EQ(scopes.readRegistryString(RegistryHive::CurrentUser, TestKey + "\\Entry", "Where"), "user");
-    scopes.removeRegistryKey(RegistryHive::CurrentUser, TestKey);
-    EXPECT_TRUE(scopes.registrySubkeys(RegistryHive::CurrentUser, TestKey).empty());
+    platform().removeRegistryKey(RegistryHive::LocalMachine, TestKey);
+    EXPECT_EQ(platform().readRegistryString(RegistryHive::LocalMachine, TestKey + "\\Entry", "Where"), std::nullopt);
+    EXPECT_TRUE(platform().registrySubkeys(RegistryHive::LocalMachine, TestKey).empty());
+    EXPECT_NO_THROW(platform().removeRegistryKey(RegistryHive::LocalMachine, TestKey));
+    EXPECT_EQ(platform().readRegistryString(RegistryHive::CurrentUser, TestKey + "\\Entry", "Where"), "user");
+    platform().removeRegistryKey(RegistryHive::CurrentUser, TestKey);
+    EXPECT_TRUE(platform().registrySubkeys(RegistryHive::CurrentUser, TestKey).empty());
 }
 
 // A 64-bit program's own folder is the one for 64-bit programs; a 32-bit program on 64-bit Windows
@@ -106,16 +106,16 @@ TEST_F(PlatformContract, TheMachinesHiveHasA64BitView)
     auto& scopes = under().machine();
     const auto folder64 = scopes.programFiles64Folder();
     const bool twoViews = folder64 && *folder64 != scopes.programFilesFolder();
-    scopes.writeRegistryString(RegistryHive::LocalMachine64, TestKey + "\\Entry", "Where", "64");
+    platform().writeRegistryString(RegistryHive::LocalMachine64, TestKey + "\\Entry", "Where", "64");
 
-    EXPECT_EQ(scopes.readRegistryString(RegistryHive::LocalMachine64, TestKey + "\\Entry", "Where"), "64");
-    EXPECT_EQ(scopes.registrySubkeys(RegistryHive::LocalMachine64, TestKey), std::vector<std::string>{"Entry"});
-    EXPECT_EQ(scopes.readRegistryString(RegistryHive::LocalMachine, TestKey + "\\Entry", "Where"),
+    EXPECT_EQ(platform().readRegistryString(RegistryHive::LocalMachine64, TestKey + "\\Entry", "Where"), "64");
+    EXPECT_EQ(platform().registrySubkeys(RegistryHive::LocalMachine64, TestKey), std::vector<std::string>{"Entry"});
+    EXPECT_EQ(platform().readRegistryString(RegistryHive::LocalMachine, TestKey + "\\Entry", "Where"),
               twoViews ? std::nullopt : std::optional<std::string>("64"));
 
-    scopes.removeRegistryKey(RegistryHive::LocalMachine64, TestKey);
-    EXPECT_EQ(scopes.readRegistryString(RegistryHive::LocalMachine64, TestKey + "\\Entry", "Where"), std::nullopt);
-    EXPECT_NO_THROW(scopes.removeRegistryKey(RegistryHive::LocalMachine64, TestKey));
+    platform().removeRegistryKey(RegistryHive::LocalMachine64, TestKey);
+    EXPECT_EQ(platform().readRegistryString(RegistryHive::LocalMachine64, TestKey + "\\Entry", "Where"), std::nullopt);
+    EXPECT_NO_THROW(platform().removeRegistryKey(RegistryHive::LocalMachine64, TestKey));
 }
 
 }  // namespace

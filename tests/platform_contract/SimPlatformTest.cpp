@@ -268,8 +268,8 @@ TEST_F(SimPlatformTest, RegistryMatchesWithoutRegardToCase)
     settings_.registry.push_back({"Software\\MicroSoft", "Shell Folders", "Programs", std::string("C:\\Menu")});
     SimPlatform sim(settings_);
 
-    EXPECT_EQ(sim.readUserRegistryString("SOFTWARE\\microsoft", "shell folders", "PROGRAMS"), "C:\\Menu");
-    EXPECT_EQ(sim.readUserRegistryString("Software\\MicroSoft", "Shell Folders", "Other"), std::nullopt);
+    EXPECT_EQ(sim.readRegistryString(platform::RegistryHive::CurrentUser, "SOFTWARE\\microsoft\\shell folders", "PROGRAMS"), "C:\\Menu");
+    EXPECT_EQ(sim.readRegistryString(platform::RegistryHive::CurrentUser, "Software\\MicroSoft\\Shell Folders", "Other"), std::nullopt);
 }
 
 // Lowers the process's limit of open files for one test and puts it back.
@@ -317,7 +317,7 @@ TEST_F(SimPlatformTest, TooManyOpenFilesIsError4)
     // The undefined-behaviour sanitizer needs descriptors of its own the first time it checks
     // an error's type, so one error is thrown while there are descriptors to spare.
     ASSERT_EQ(ioErrorCode([&] { sim.openForReading("C:\\Data\\missing.txt"); }), 2);
-    std::vector<std::unique_ptr<platform::File>> open;
+    std::vector<std::unique_ptr<platform::ReadableFile>> open;
     int code = 0;
     {
         const OpenFileLimit limit(64);

@@ -90,14 +90,14 @@ TEST_P(SimUnicodeNames, RegistryKeysAndValuesMatchAsWindowsUpperCasesThem)
     const Spellings& names = GetParam();
     SimPlatform sim(settings_);
     const std::string key = std::string("Software\\") + names.made;
-    sim.writeUserRegistryString(key, names.made, "data");
-    sim.writeUserRegistryString(key + "\\Below", "v", "below");
+    sim.writeRegistryString(platform::RegistryHive::CurrentUser, key, names.made, "data");
+    sim.writeRegistryString(platform::RegistryHive::CurrentUser, key + "\\Below", "v", "below");
 
     const std::string askedKey = std::string("Software\\") + names.asked;
-    EXPECT_EQ(sim.readExistingUserRegistryString(askedKey, names.asked).has_value(), names.sameName);
-    EXPECT_EQ(sim.userRegistrySubkeys(askedKey), names.sameName ? std::vector<std::string>{"Below"}
+    EXPECT_EQ(sim.readRegistryString(platform::RegistryHive::CurrentUser, askedKey, names.asked).has_value(), names.sameName);
+    EXPECT_EQ(sim.registrySubkeys(platform::RegistryHive::CurrentUser, askedKey), names.sameName ? std::vector<std::string>{"Below"}
                                                                 : std::vector<std::string>{});
-    EXPECT_EQ(sim.userRegistrySubkeys("software"), std::vector<std::string>{names.made});
+    EXPECT_EQ(sim.registrySubkeys(platform::RegistryHive::CurrentUser, "software"), std::vector<std::string>{names.made});
 }
 
 INSTANTIATE_TEST_SUITE_P(Spellings, SimUnicodeNames, ::testing::ValuesIn(spellings));

@@ -33,9 +33,11 @@ TEST_F(PlatformContract, TextThatIsNotUtf8IsRefusedAsTheSystemRefusesIt)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(ioErrorOf([&] { platform().createDirectory(inScratch(c.name)); }), noUnicodeTranslation);
         EXPECT_EQ(ioErrorOf([&] { platform().createFile(inScratch(c.name)); }), noUnicodeTranslation);
-        EXPECT_EQ(
-            ioErrorOf([&] { platform().writeUserRegistryString("Software\\TaviroContractTest", "Name", c.name); }),
-            noUnicodeTranslation);
+        EXPECT_EQ(ioErrorOf([&] {
+                      platform().writeRegistryString(platform::RegistryHive::CurrentUser,
+                                                     "Software\\TaviroContractTest", "Name", c.name);
+                  }),
+                  noUnicodeTranslation);
     }
     EXPECT_EQ(platform().directoryEntries(scratch()), std::vector<std::string>{});
 }

@@ -18,7 +18,7 @@ class CountingMachine : public platform::sim::SimPlatform {
 public:
     using SimPlatform::SimPlatform;
 
-    std::unique_ptr<platform::File> openForReading(const std::string& path) override
+    std::unique_ptr<platform::ReadableFile> openForReading(const std::string& path) override
     {
         const std::string whole = path.find(':') == std::string::npos ? currentDirectory() + "\\" + path : path;
         if (platform::sameNameIgnoringCase(whole, PackageConfig))

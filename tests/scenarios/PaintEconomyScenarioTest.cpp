@@ -23,8 +23,8 @@ TEST_F(PaintEconomyScenario, TheFileBarIsPaintedOncePerPositionNotPerBlock)
     std::ostringstream transcript;
     setupsim::ScriptedUser user(script, transcript);
     ui::headless::HeadlessBackend backend(transcript, user);
-    setup::PackageFacts package(platform);
-    setup::Installer installer(backend, platform, package);
+    const setup::OpenedPackage package = setup::openPackage(platform);
+    setup::Installer installer(backend, platform, platform, package);
     user.attach(installer.application());
 
     ASSERT_EQ(installer.run().code, 0);

@@ -16,7 +16,7 @@ struct FileLog {
 
 // A file held in memory that counts its reads, so that buffering can be seen, and takes at most
 // `room` bytes of writes, as a full disk would.
-class MemoryFile : public platform::File {
+class MemoryFile : public platform::WritableFile {
 public:
     MemoryFile(std::string bytes, FileLog& log) : bytes_(std::move(bytes)), log_(log) {}
 

@@ -119,7 +119,7 @@ std::optional<std::uint64_t> PackageFolder::dataLength()
     return length;
 }
 
-std::unique_ptr<platform::File> PackageFolder::openData()
+std::unique_ptr<platform::ReadableFile> PackageFolder::openData()
 {
     if (carried_) {
         try {

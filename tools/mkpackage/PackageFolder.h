@@ -41,7 +41,7 @@ public:
     std::optional<std::uint64_t> dataLength();
 
     // installdat.dat, opened for reading as the install run opens it. Throws Refusal.
-    std::unique_ptr<platform::File> openData();
+    std::unique_ptr<platform::ReadableFile> openData();
 
     // What the setup.exe beside config.txt and installdat.dat carries, as its own start-up would
     // find it; nothing for a single-file setup, or a folder without a setup.exe.

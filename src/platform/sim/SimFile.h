@@ -7,9 +7,9 @@
 
 namespace platform::sim {
 
-// A host file descriptor behind the platform's File: no buffering of its own, as the caller
+// A host file descriptor behind the platform's files, read-only or not: no buffering of its own, as the caller
 // buffers.
-class SimFile : public File {
+class SimFile : public WritableFile {
 public:
     SimFile(int descriptor, std::shared_ptr<WriteAllowance> allowance);
     ~SimFile() override;

@@ -52,7 +52,7 @@ Device deviceAt(const WindowsPath& path)
 // 4. A folder cannot be made under a device's name: ERROR_ALREADY_EXISTS (183).
 // 5. Its attributes are those of a plain file (0x20, as Wine reports for each device), so it is
 //    no directory and cannot become the current one: ERROR_DIRECTORY (267).
-std::unique_ptr<File> openDevice(Device device)
+std::unique_ptr<WritableFile> openDevice(Device device)
 {
     switch (device) {
     case Device::Console: throw IoError(InvalidHandle);
@@ -175,7 +175,7 @@ std::vector<std::string> SimPlatform::subdirectories(const std::string& director
 // Windows opens only files on a disk by their names in a folder; a host FIFO or device would
 // block the program or feed it endless bytes. So the entry is opened without waiting for a
 // writer and looked at through the descriptor itself, which no rename can swap meanwhile.
-std::unique_ptr<File> SimPlatform::open(const HostEntry& entry, int flags, char drive)
+std::unique_ptr<WritableFile> SimPlatform::open(const HostEntry& entry, int flags, char drive)
 {
     const int descriptor = ::open(entry.path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
     if (descriptor < 0) {
@@ -195,7 +195,7 @@ std::unique_ptr<File> SimPlatform::open(const HostEntry& entry, int flags, char 
     return file;
 }
 
-std::unique_ptr<File> SimPlatform::openForReading(const std::string& path)
+std::unique_ptr<ReadableFile> SimPlatform::openForReading(const std::string& path)
 {
     const auto resolved = resolve(path, MaxPathLength);
     if (const Device device = deviceAt(resolved); device != Device::None) {
@@ -233,7 +233,7 @@ std::optional<std::string> SimPlatform::programFile()
     return programFile_;
 }
 
-std::unique_ptr<File> SimPlatform::createFile(const std::string& path)
+std::unique_ptr<WritableFile> SimPlatform::createFile(const std::string& path)
 {
     const auto resolved = resolve(path, MaxPathLength);
     if (const Device device = deviceAt(resolved); device != Device::None) {
@@ -265,7 +265,7 @@ std::unique_ptr<File> SimPlatform::createFile(const std::string& path)
 //    is, unlike opening a folder as a file, which is access denied.
 // 2. NUL, with any extension: ERROR_ACCESS_DENIED (5), and no file is made. The other devices
 //    fail as opening them does.
-std::unique_ptr<File> SimPlatform::createNewFile(const std::string& path)
+std::unique_ptr<WritableFile> SimPlatform::createNewFile(const std::string& path)
 {
     const auto resolved = resolve(path, MaxPathLength);
     if (const Device device = deviceAt(resolved); device != Device::None) {
@@ -334,12 +334,6 @@ std::unique_ptr<Sha256> SimPlatform::createSha256()
     return std::make_unique<OpenSslSha256>();
 }
 
-std::optional<std::string> SimPlatform::readUserRegistryString(const std::string& key, const std::string& subkey,
-                                                               const std::string& valueName)
-{
-    return registry_.readString(RegistryHive::CurrentUser, key, subkey, valueName);
-}
-
 std::unique_ptr<ShellLink> SimPlatform::createShellLink()
 {
     return std::make_unique<SimShellLink>(*this);
@@ -387,21 +381,6 @@ std::vector<std::string> SimPlatform::entryNames(const std::string& directory, b
     }
     std::sort(names.begin(), names.end(), lessIgnoringAsciiCase);
     return names;
-}
-
-void SimPlatform::writeUserRegistryString(const std::string& key, const std::string& valueName, const std::string& text)
-{
-    writeRegistryString(RegistryHive::CurrentUser, key, valueName, text);
-}
-
-void SimPlatform::writeUserRegistryNumber(const std::string& key, const std::string& valueName, std::uint32_t number)
-{
-    writeRegistryNumber(RegistryHive::CurrentUser, key, valueName, number);
-}
-
-void SimPlatform::removeUserRegistryKey(const std::string& key)
-{
-    removeRegistryKey(RegistryHive::CurrentUser, key);
 }
 
 // The Windows helper is a copy of the program in the temporary folder, which must therefore

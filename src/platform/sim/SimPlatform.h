@@ -35,27 +35,26 @@ public:
     std::optional<std::uint64_t> freeSpace(const std::string& directory) override;
     std::vector<char> drives() override;
     std::vector<std::string> subdirectories(const std::string& directory) override;
-    std::unique_ptr<File> openForReading(const std::string& path) override;
+    std::unique_ptr<ReadableFile> openForReading(const std::string& path) override;
     std::optional<FileIdentity> identity(const std::string& path) override;
     std::optional<std::string> programFile() override;
-    std::unique_ptr<File> createFile(const std::string& path) override;
-    std::unique_ptr<File> createNewFile(const std::string& path) override;
+    std::unique_ptr<WritableFile> createFile(const std::string& path) override;
+    std::unique_ptr<WritableFile> createNewFile(const std::string& path) override;
     std::string temporaryDirectory() override;
     LocalTime localTime() override;
     void removeFile(const std::string& path) override;
     std::unique_ptr<Sha256> createSha256() override;
-    std::optional<std::string> readUserRegistryString(const std::string& key, const std::string& subkey,
-                                                      const std::string& valueName) override;
     std::unique_ptr<ShellLink> createShellLink() override;
     void removeDirectory(const std::string& path) override;
     std::vector<std::string> directoryEntries(const std::string& directory) override;
-    void writeUserRegistryString(const std::string& key, const std::string& valueName,
-                                 const std::string& text) override;
-    void writeUserRegistryNumber(const std::string& key, const std::string& valueName, std::uint32_t number) override;
-    void removeUserRegistryKey(const std::string& key) override;
-    std::optional<std::string> readExistingUserRegistryString(const std::string& key,
-                                                              const std::string& valueName) override;
-    std::vector<std::string> userRegistrySubkeys(const std::string& key) override;
+    void writeRegistryString(RegistryHive hive, const std::string& key, const std::string& valueName,
+                             const std::string& text) override;
+    void writeRegistryNumber(RegistryHive hive, const std::string& key, const std::string& valueName,
+                             std::uint32_t number) override;
+    std::optional<std::string> readRegistryString(RegistryHive hive, const std::string& key,
+                                                  const std::string& valueName) override;
+    void removeRegistryKey(RegistryHive hive, const std::string& key) override;
+    std::vector<std::string> registrySubkeys(RegistryHive hive, const std::string& key) override;
     void removeFileIn(const std::string& root, const std::string& path) override;
     void removeFolderIn(const std::string& root, const std::string& path) override;
     void requireNoLinkBelow(const std::string& root, const std::string& path) override;
@@ -74,14 +73,6 @@ public:
     std::string commonProgramsFolder() override;
     std::string programFilesFolder() override;
     std::optional<std::string> programFiles64Folder() override;
-    void writeRegistryString(RegistryHive hive, const std::string& key, const std::string& valueName,
-                             const std::string& text) override;
-    void writeRegistryNumber(RegistryHive hive, const std::string& key, const std::string& valueName,
-                             std::uint32_t number) override;
-    std::optional<std::string> readRegistryString(RegistryHive hive, const std::string& key,
-                                                  const std::string& valueName) override;
-    void removeRegistryKey(RegistryHive hive, const std::string& key) override;
-    std::vector<std::string> registrySubkeys(RegistryHive hive, const std::string& key) override;
     std::optional<int> runElevated(const std::string& arguments) override;
 
     // Who answers runElevated; without one it throws Error.
@@ -115,7 +106,7 @@ private:
     // The full path of `path`; throws IoError as Windows does for a bad name or one over
     // `lengthLimit` characters.
     WindowsPath resolve(const std::string& path, std::size_t lengthLimit) const;
-    std::unique_ptr<File> open(const HostEntry& entry, int flags, char drive);
+    std::unique_ptr<WritableFile> open(const HostEntry& entry, int flags, char drive);
     // True for the running program's own file while the process runs.
     bool isRunningProgram(const HostEntry& entry);
     // The names in `directory`, sorted as Windows lists them; only its folders' when asked.

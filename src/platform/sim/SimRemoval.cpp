@@ -52,15 +52,4 @@ void SimPlatform::removeFolderIn(const std::string& root, const std::string& pat
     removeDirectory(unlinkedEntryPath(root, path));
 }
 
-std::optional<std::string> SimPlatform::readExistingUserRegistryString(const std::string& key,
-                                                                       const std::string& valueName)
-{
-    return readRegistryString(RegistryHive::CurrentUser, key, valueName);
-}
-
-std::vector<std::string> SimPlatform::userRegistrySubkeys(const std::string& key)
-{
-    return registrySubkeys(RegistryHive::CurrentUser, key);
-}
-
 }  // namespace platform::sim

@@ -23,7 +23,7 @@ bool isDiskFull(DWORD error)
     return error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL;
 }
 
-class Win32File final : public File {
+class Win32File final : public WritableFile {
 public:
     explicit Win32File(FileHandle handle) : handle_(std::move(handle)) {}
 
@@ -100,7 +100,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<File> openFile(const std::string& path, DWORD access, DWORD disposition)
+std::unique_ptr<WritableFile> openFile(const std::string& path, DWORD access, DWORD disposition)
 {
     FileHandle handle(CreateFileW(widePath(path).c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                   disposition, FILE_ATTRIBUTE_NORMAL, nullptr));

@@ -1,8 +1,7 @@
-// The folders of each scope and the registry of either hive.
+// The folders of each scope.
 #include "platform/win32/Win32MachineScopes.h"
 
 #include "platform/win32/SystemError.h"
-#include "platform/win32/UserRegistry.h"
 #include "platform/win32/WideText.h"
 
 #include <windows.h>
@@ -11,16 +10,6 @@
 
 namespace platform::win32 {
 namespace {
-
-HKEY keyOf(RegistryHive hive)
-{
-    return isMachineHive(hive) ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
-}
-
-REGSAM viewOf(RegistryHive hive)
-{
-    return hive == RegistryHive::LocalMachine64 ? KEY_WOW64_64KEY : 0;
-}
 
 // The shell's path of a known folder into `path`; the result says whether the system knows the
 // folder. The shell allocates the text, which the caller frees even when the call fails.
@@ -84,34 +73,6 @@ std::optional<std::string> Win32MachineScopes::programFiles64Folder()
         throwSystemError(ERROR_INSUFFICIENT_BUFFER);
     return utf8(folder, length);
 #endif
-}
-
-void Win32MachineScopes::writeRegistryString(RegistryHive hive, const std::string& key, const std::string& valueName,
-                                             const std::string& text)
-{
-    win32::writeRegistryString(keyOf(hive), key, valueName, text, viewOf(hive));
-}
-
-void Win32MachineScopes::writeRegistryNumber(RegistryHive hive, const std::string& key, const std::string& valueName,
-                                             std::uint32_t number)
-{
-    win32::writeRegistryNumber(keyOf(hive), key, valueName, number, viewOf(hive));
-}
-
-std::optional<std::string> Win32MachineScopes::readRegistryString(RegistryHive hive, const std::string& key,
-                                                                  const std::string& valueName)
-{
-    return readExistingRegistryString(keyOf(hive), key, valueName, viewOf(hive));
-}
-
-void Win32MachineScopes::removeRegistryKey(RegistryHive hive, const std::string& key)
-{
-    win32::removeRegistryKey(keyOf(hive), key, viewOf(hive));
-}
-
-std::vector<std::string> Win32MachineScopes::registrySubkeys(RegistryHive hive, const std::string& key)
-{
-    return win32::registrySubkeys(keyOf(hive), key, viewOf(hive));
 }
 
 }  // namespace platform::win32

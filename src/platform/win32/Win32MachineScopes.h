@@ -9,7 +9,7 @@ class Platform;
 namespace platform::win32 {
 
 // Whom an install is for, on Windows itself: the process token's elevation, the shell's known
-// folders, either hive of the registry, and an elevated start through the shell's "runas"
+// folders, and an elevated start through the shell's "runas"
 // verb, which shows the elevation prompt. `platform` names the program to start again.
 class Win32MachineScopes final : public MachineScopes {
 public:
@@ -20,14 +20,6 @@ public:
     std::string commonProgramsFolder() override;
     std::string programFilesFolder() override;
     std::optional<std::string> programFiles64Folder() override;
-    void writeRegistryString(RegistryHive hive, const std::string& key, const std::string& valueName,
-                             const std::string& text) override;
-    void writeRegistryNumber(RegistryHive hive, const std::string& key, const std::string& valueName,
-                             std::uint32_t number) override;
-    std::optional<std::string> readRegistryString(RegistryHive hive, const std::string& key,
-                                                  const std::string& valueName) override;
-    void removeRegistryKey(RegistryHive hive, const std::string& key) override;
-    std::vector<std::string> registrySubkeys(RegistryHive hive, const std::string& key) override;
     std::optional<int> runElevated(const std::string& arguments) override;
 
 private:

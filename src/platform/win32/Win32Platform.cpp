@@ -8,7 +8,7 @@
 #include "platform/win32/SystemError.h"
 #include "platform/win32/SystemString.h"
 #include "platform/win32/UnlinkedRemoval.h"
-#include "platform/win32/UserRegistry.h"
+#include "platform/win32/Registry.h"
 #include "platform/win32/Win32File.h"
 #include "platform/win32/Win32ShellLink.h"
 #include "platform/win32/WideText.h"
@@ -22,6 +22,17 @@
 namespace platform::win32 {
 
 namespace {
+
+HKEY keyOf(RegistryHive hive)
+{
+    return isMachineHive(hive) ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
+}
+
+// The machine's hive in the view that `hive` names: the 64-bit one, or the process's own.
+REGSAM viewOf(RegistryHive hive)
+{
+    return hive == RegistryHive::LocalMachine64 ? KEY_WOW64_64KEY : 0;
+}
 
 bool startsWithDrive(const std::string& path)
 {
@@ -155,7 +166,7 @@ std::vector<std::string> Win32Platform::directoryEntries(const std::string& dire
     return entriesOf(directory, [](const WIN32_FIND_DATAW&) { return true; });
 }
 
-std::unique_ptr<File> Win32Platform::openForReading(const std::string& path)
+std::unique_ptr<ReadableFile> Win32Platform::openForReading(const std::string& path)
 {
     return openFile(path, GENERIC_READ, OPEN_EXISTING);
 }
@@ -191,13 +202,13 @@ std::optional<std::string> Win32Platform::programFile()
     }
 }
 
-std::unique_ptr<File> Win32Platform::createFile(const std::string& path)
+std::unique_ptr<WritableFile> Win32Platform::createFile(const std::string& path)
 {
     return openFile(path, GENERIC_READ | GENERIC_WRITE, CREATE_ALWAYS);
 }
 
 // CREATE_NEW fails with ERROR_FILE_EXISTS (80) when the name is taken, which IoError carries.
-std::unique_ptr<File> Win32Platform::createNewFile(const std::string& path)
+std::unique_ptr<WritableFile> Win32Platform::createNewFile(const std::string& path)
 {
     return openFile(path, GENERIC_READ | GENERIC_WRITE, CREATE_NEW);
 }
@@ -232,12 +243,6 @@ std::unique_ptr<Sha256> Win32Platform::createSha256()
     return sha256_->create();
 }
 
-std::optional<std::string> Win32Platform::readUserRegistryString(const std::string& key, const std::string& subkey,
-                                                                 const std::string& valueName)
-{
-    return win32::readUserRegistryString(key, subkey, valueName);
-}
-
 std::unique_ptr<ShellLink> Win32Platform::createShellLink()
 {
     return win32::createShellLink();
@@ -249,31 +254,32 @@ void Win32Platform::removeDirectory(const std::string& path)
         throwLastError();
 }
 
-void Win32Platform::writeUserRegistryString(const std::string& key, const std::string& valueName,
-                                            const std::string& text)
+void Win32Platform::writeRegistryString(RegistryHive hive, const std::string& key, const std::string& valueName,
+                                        const std::string& text)
 {
-    win32::writeRegistryString(HKEY_CURRENT_USER, key, valueName, text);
+    win32::writeRegistryString(keyOf(hive), key, valueName, text, viewOf(hive));
 }
 
-void Win32Platform::writeUserRegistryNumber(const std::string& key, const std::string& valueName, std::uint32_t number)
+void Win32Platform::writeRegistryNumber(RegistryHive hive, const std::string& key, const std::string& valueName,
+                                        std::uint32_t number)
 {
-    win32::writeRegistryNumber(HKEY_CURRENT_USER, key, valueName, number);
+    win32::writeRegistryNumber(keyOf(hive), key, valueName, number, viewOf(hive));
 }
 
-void Win32Platform::removeUserRegistryKey(const std::string& key)
+std::optional<std::string> Win32Platform::readRegistryString(RegistryHive hive, const std::string& key,
+                                                             const std::string& valueName)
 {
-    win32::removeRegistryKey(HKEY_CURRENT_USER, key);
+    return readExistingRegistryString(keyOf(hive), key, valueName, viewOf(hive));
 }
 
-std::optional<std::string> Win32Platform::readExistingUserRegistryString(const std::string& key,
-                                                                         const std::string& valueName)
+void Win32Platform::removeRegistryKey(RegistryHive hive, const std::string& key)
 {
-    return win32::readExistingRegistryString(HKEY_CURRENT_USER, key, valueName);
+    win32::removeRegistryKey(keyOf(hive), key, viewOf(hive));
 }
 
-std::vector<std::string> Win32Platform::userRegistrySubkeys(const std::string& key)
+std::vector<std::string> Win32Platform::registrySubkeys(RegistryHive hive, const std::string& key)
 {
-    return win32::registrySubkeys(HKEY_CURRENT_USER, key);
+    return win32::registrySubkeys(keyOf(hive), key, viewOf(hive));
 }
 
 void Win32Platform::removeFileIn(const std::string& root, const std::string& path)

@@ -1,4 +1,4 @@
-#include "platform/win32/UserRegistry.h"
+#include "platform/win32/Registry.h"
 
 #include "platform/AsciiCase.h"
 #include "platform/Error.h"
@@ -68,18 +68,6 @@ std::optional<std::string> readStringOf(HKEY section, const std::string& valueNa
 }
 
 }  // namespace
-
-std::optional<std::string> readUserRegistryString(const std::string& key, const std::string& subkey,
-                                                  const std::string& valueName)
-{
-    RegistryKey parent;
-    checkStatus(RegCreateKeyExW(HKEY_CURRENT_USER, wide(key).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ,
-                                nullptr, parent.receive(), nullptr));
-    const RegistryKey section = openExisting(parent.get(), subkey);
-    if (!section)
-        return std::nullopt;
-    return readStringOf(section.get(), valueName);
-}
 
 std::optional<std::string> readExistingRegistryString(HKEY hive, const std::string& key, const std::string& valueName,
                                                       REGSAM view)
