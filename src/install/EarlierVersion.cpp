@@ -5,11 +5,11 @@
 #include "install/UninstallEntry.h"
 #include "platform/EntryPath.h"
 #include "platform/Error.h"
+#include "platform/PathSet.h"
 #include "platform/Platform.h"
 #include "platform/UnicodeCase.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace install {
 
@@ -17,22 +17,6 @@ namespace {
 
 // What Windows answers for a folder that still holds something (ERROR_DIR_NOT_EMPTY).
 constexpr int DirectoryNotEmpty = 145;
-
-// Paths as Windows tells them apart, looked up at once: a package of tens of thousands of files
-// must not compare each earlier file with each new one.
-class PathSet {
-public:
-    explicit PathSet(const std::vector<std::string>& paths)
-    {
-        for (const std::string& path : paths)
-            keys_.insert(platform::upperCaseName(path));
-    }
-
-    bool contains(const std::string& path) const { return keys_.count(platform::upperCaseName(path)) != 0; }
-
-private:
-    std::unordered_set<std::string> keys_;
-};
 
 }  // namespace
 
@@ -56,10 +40,9 @@ std::optional<EarlierVersion> findEarlierVersion(platform::Platform& platform, c
 std::vector<std::string> foldersMadeSoFar(const EarlierVersion& earlier, const UninstallRecord& next,
                                           const std::vector<std::string>& madeNow)
 {
-    const PathSet kept(next.folders);
     std::vector<std::string> made;
     for (const std::string& folder : earlier.madeFolders)
-        if (kept.contains(folder))
+        if (next.folders.contains(folder))
             made.push_back(folder);
     made.insert(made.end(), madeNow.begin(), madeNow.end());
     return made;
@@ -75,7 +58,7 @@ void removeLeftShortcuts(platform::Platform& platform, const EarlierVersion& ear
     if (earlier.record.shortcuts.empty())
         return;
     const bool sameGroup = platform::upperCaseName(earlier.record.group) == platform::upperCaseName(next.group);
-    const PathSet madeAgain(sameGroup ? next.shortcuts : std::vector<std::string>{});
+    const platform::PathSet madeAgain(sameGroup ? next.shortcuts : std::vector<std::string>{});
     std::string group;
     try {
         group = groupFolder(platform, earlier.record.group, scope);
@@ -110,8 +93,7 @@ void removeLeftovers(platform::Platform& platform, const EarlierVersion& earlier
 {
     removeLeftShortcuts(platform, earlier, next, scope, note);
     const std::string& installPath = next.installPath;
-    const PathSet nextFiles(next.files);
-    const PathSet nextFolders(next.folders);
+    const platform::PathSet nextFiles(next.files);
     for (const std::string& file : earlier.record.files) {
         if (nextFiles.contains(file))
             continue;
@@ -124,7 +106,7 @@ void removeLeftovers(platform::Platform& platform, const EarlierVersion& earlier
     }
     // Deepest first, so that a folder emptied by the one inside it going can go too.
     for (auto folder = earlier.madeFolders.rbegin(); folder != earlier.madeFolders.rend(); ++folder) {
-        if (nextFolders.contains(*folder) || !platform.directoryExists(installPath + *folder))
+        if (next.folders.contains(*folder) || !platform.directoryExists(installPath + *folder))
             continue;
         try {
             platform.removeFolderIn(installPath, *folder);
