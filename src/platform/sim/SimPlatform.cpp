@@ -426,6 +426,8 @@ std::vector<std::string> SimPlatform::exitProcess(int exitCode)
 {
     programRunning_ = false;
     std::vector<std::string> removed;
+    // Kept here as well as in install/InstallFolderNames.h, on purpose: the platform lies below the
+    // installer and cannot see its names, and Platform.h promises to remove no other program.
     const auto slash = programFile_.rfind('\\');
     if (!removeProgramAtExit_ || exitCode != 0 || slash == std::string::npos ||
         lowerAscii(programFile_.substr(slash + 1)) != "uninstall.exe")
