@@ -13,13 +13,6 @@
 
 namespace install {
 
-namespace {
-
-// What Windows answers for a folder that still holds something (ERROR_DIR_NOT_EMPTY).
-constexpr int DirectoryNotEmpty = 145;
-
-}  // namespace
-
 std::optional<EarlierVersion> findEarlierVersion(platform::Platform& platform, const config::ConfigList& list,
                                                  const std::string& installPath, const RunNote& note)
 {
@@ -72,7 +65,7 @@ void removeLeftShortcuts(platform::Platform& platform, const EarlierVersion& ear
         try {
             platform.removeFileIn(group, link);
         } catch (const platform::IoError& error) {
-            if (error.code() != platform::IoError::FileNotFound)
+            if (error.code() != platform::WindowsError::FileNotFound)
                 note("Kept from the earlier version: " + group + link + " (" + error.what() + ")");
         }
     }
@@ -100,7 +93,7 @@ void removeLeftovers(platform::Platform& platform, const EarlierVersion& earlier
         try {
             platform.removeFileIn(installPath, file);
         } catch (const platform::IoError& error) {
-            if (error.code() != platform::IoError::FileNotFound)
+            if (error.code() != platform::WindowsError::FileNotFound)
                 note("Kept from the earlier version: " + installPath + file + " (" + error.what() + ")");
         }
     }
@@ -111,7 +104,8 @@ void removeLeftovers(platform::Platform& platform, const EarlierVersion& earlier
         try {
             platform.removeFolderIn(installPath, *folder);
         } catch (const platform::IoError& error) {
-            const std::string why = error.code() == DirectoryNotEmpty ? "it holds other files" : error.what();
+            const std::string why =
+                error.code() == platform::WindowsError::DirectoryNotEmpty ? "it holds other files" : error.what();
             note("Kept from the earlier version: " + installPath + *folder + "\\ (" + why + ")");
         }
     }

@@ -5,10 +5,12 @@
 #include "install/SafeName.h"
 #include "package/PackageCheck.h"
 #include "package/PackedFiles.h"
+#include "platform/EntryPath.h"
 #include "platform/PathSet.h"
 
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace install {
 
@@ -42,7 +44,7 @@ public:
     // Notes the folders that the entry of `file`, named `name`, needs.
     void needFolders(std::int64_t file, const std::string& name)
     {
-        for (const std::string& folder : enclosingFolders(pathOfEntry(name))) {
+        for (const std::string& folder : platform::enclosingFolders(pathOfEntry(name))) {
             const auto [known, added] = note(folder, Known{file, false, false});
             if (!added && known.isFile)
                 throw clash(files_, known.file, file, FileAndFolder);
@@ -118,14 +120,6 @@ void requireSoundFileTable(const package::PackedFiles& files)
 std::string pathOfEntry(const std::string& name)
 {
     return package::isFolderEntry(name) ? name.substr(0, name.size() - 1) : name;
-}
-
-std::vector<std::string> enclosingFolders(const std::string& path)
-{
-    std::vector<std::string> folders;
-    for (auto slash = path.find('\\'); slash != std::string::npos; slash = path.find('\\', slash + 1))
-        folders.push_back(path.substr(0, slash));
-    return folders;
 }
 
 }  // namespace install

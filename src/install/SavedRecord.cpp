@@ -10,6 +10,7 @@
 #include "package/PackageCheck.h"
 #include "package/PackageText.h"
 #include "package/PackedFiles.h"
+#include "platform/EntryPath.h"
 #include "platform/UnicodeCase.h"
 
 #include <algorithm>
@@ -68,7 +69,7 @@ UninstallRecord checkedRecord(const config::ConfigList& list, const std::string&
         const std::string path = install::pathOfEntry(name);
         requireSafe(path, NameUse::File, "the file");
         files.size(file);
-        for (const std::string& folder : install::enclosingFolders(path))
+        for (const std::string& folder : platform::enclosingFolders(path))
             record.folders.insert(folder);
         if (package::isFolderEntry(name)) {
             record.folders.insert(path);

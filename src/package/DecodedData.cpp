@@ -59,7 +59,7 @@ std::size_t DecodedData::read(char* buffer, std::size_t size)
 
 std::size_t DecodedData::write(const char*, std::size_t)
 {
-    throw platform::IoError(platform::IoError::AccessDenied);
+    throw platform::IoError(platform::WindowsError::AccessDenied);
 }
 
 void DecodedData::close()

@@ -28,7 +28,7 @@ std::uint64_t FileWindow::skip(std::uint64_t bytes)
 
 std::size_t FileWindow::write(const char*, std::size_t)
 {
-    throw platform::IoError(platform::IoError::AccessDenied);
+    throw platform::IoError(platform::WindowsError::AccessDenied);
 }
 
 void FileWindow::close()

@@ -7,6 +7,7 @@
 #include "install/SafeName.h"
 #include "install/Shortcuts.h"
 #include "package/PackedFiles.h"
+#include "platform/EntryPath.h"
 #include "platform/PathSet.h"
 #include "platform/UnicodeCase.h"
 
@@ -59,7 +60,7 @@ std::optional<std::string> fileNameProblem(const std::string& name)
         return "it " + *clash + ", and the installer refuses it before it writes anything";
     // The package's own files lie in the folder it is started from, so only a name's first part
     // can stand in their way, as a file or as a folder.
-    const std::string top = name.substr(0, name.find('\\'));
+    const std::string top = platform::namesOf(name).front();
     if (platform::sameNameIgnoringCase(top, "installdat.dat") || platform::sameNameIgnoringCase(top, "setup.exe"))
         return "it is the name of one of the package's own files; installed into the package's own folder it would "
                "stand in their place, and the installer stops there with \"Cannot create file\" rather than write "
@@ -158,7 +159,7 @@ std::vector<std::string> nameCollisions(const std::vector<std::string>& names)
 
 std::vector<std::string> linkNameCollisions(const std::vector<std::string>& targets)
 {
-    const auto linkName = [](const std::string& target) { return install::linkNameFor(lastPart(target)); };
+    const auto linkName = [](const std::string& target) { return install::linkNameFor(platform::nameOf(target)); };
     return collisions(
         targets, [&linkName](const std::string& target) { return platform::upperCaseName(linkName(target)); },
         [&linkName](const std::string& first, const std::string& second) {

@@ -55,8 +55,8 @@ Device deviceAt(const WindowsPath& path)
 std::unique_ptr<File> openDevice(Device device)
 {
     switch (device) {
-    case Device::Console: throw IoError(InvalidHandle);
-    case Device::Port: throw IoError(IoError::FileNotFound);
+    case Device::Console: throw IoError(WindowsError::InvalidHandle);
+    case Device::Port: throw IoError(WindowsError::FileNotFound);
     case Device::Null:
     case Device::None: break;
     }
@@ -98,13 +98,13 @@ void SimPlatform::setCurrentDirectory(const std::string& path)
 {
     const auto resolved = resolve(path, MaxPathLength);
     if (deviceAt(resolved) != Device::None) {
-        throw IoError(NotADirectory);
+        throw IoError(WindowsError::NotADirectory);
     }
     switch (locator_.locate(resolved).kind) {
     case Kind::Directory: directories_.moveTo(resolved); return;
-    case Kind::File: throw IoError(NotADirectory);
-    case Kind::Missing: throw IoError(IoError::FileNotFound);
-    case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
+    case Kind::File: throw IoError(WindowsError::NotADirectory);
+    case Kind::Missing: throw IoError(WindowsError::FileNotFound);
+    case Kind::MissingFolder: throw IoError(WindowsError::PathNotFound);
     }
 }
 
@@ -112,13 +112,13 @@ void SimPlatform::createDirectory(const std::string& path)
 {
     const auto resolved = resolve(path, MaxDirectoryPathLength);
     if (deviceAt(resolved) != Device::None) {
-        throw IoError(AlreadyExists);
+        throw IoError(WindowsError::AlreadyExists);
     }
     const auto entry = locator_.locate(resolved);
     switch (entry.kind) {
     case Kind::Directory:
-    case Kind::File: throw IoError(AlreadyExists);
-    case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
+    case Kind::File: throw IoError(WindowsError::AlreadyExists);
+    case Kind::MissingFolder: throw IoError(WindowsError::PathNotFound);
     case Kind::Missing:
         rights_.requireWritable(resolved);
         requireHostCanHold(resolved);
@@ -187,7 +187,7 @@ std::unique_ptr<File> SimPlatform::open(const HostEntry& entry, int flags, char 
         throwHostError();
     }
     if (!S_ISREG(status.st_mode)) {
-        throw IoError(IoError::AccessDenied);
+        throw IoError(WindowsError::AccessDenied);
     }
     if (fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0) {
         throwHostError();
@@ -203,9 +203,9 @@ std::unique_ptr<File> SimPlatform::openForReading(const std::string& path)
     }
     const auto entry = locator_.locate(resolved);
     switch (entry.kind) {
-    case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
-    case Kind::Missing: throw IoError(IoError::FileNotFound);
-    case Kind::Directory: throw IoError(IoError::AccessDenied);
+    case Kind::MissingFolder: throw IoError(WindowsError::PathNotFound);
+    case Kind::Missing: throw IoError(WindowsError::FileNotFound);
+    case Kind::Directory: throw IoError(WindowsError::AccessDenied);
     case Kind::File: break;
     }
     return open(entry, O_RDONLY, resolved.drive);
@@ -241,11 +241,11 @@ std::unique_ptr<File> SimPlatform::createFile(const std::string& path)
     }
     const auto entry = locator_.locate(resolved);
     switch (entry.kind) {
-    case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
-    case Kind::Directory: throw IoError(IoError::AccessDenied);
+    case Kind::MissingFolder: throw IoError(WindowsError::PathNotFound);
+    case Kind::Directory: throw IoError(WindowsError::AccessDenied);
     case Kind::File:
         if (isReadOnly(entry.status)) {
-            throw IoError(IoError::AccessDenied);
+            throw IoError(WindowsError::AccessDenied);
         }
         rights_.requireWritable(resolved);
         requireNotHeld(resolved);
@@ -270,15 +270,15 @@ std::unique_ptr<File> SimPlatform::createNewFile(const std::string& path)
     const auto resolved = resolve(path, MaxPathLength);
     if (const Device device = deviceAt(resolved); device != Device::None) {
         if (device == Device::Null) {
-            throw IoError(IoError::AccessDenied);
+            throw IoError(WindowsError::AccessDenied);
         }
         return openDevice(device);
     }
     const auto entry = locator_.locate(resolved);
     switch (entry.kind) {
-    case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
+    case Kind::MissingFolder: throw IoError(WindowsError::PathNotFound);
     case Kind::Directory:
-    case Kind::File: throw IoError(IoError::FileExists);
+    case Kind::File: throw IoError(WindowsError::FileExists);
     case Kind::Missing: break;
     }
     rights_.requireWritable(resolved);
@@ -314,12 +314,12 @@ void SimPlatform::removeFile(const std::string& path)
     const auto resolved = resolve(path, MaxPathLength);
     const auto entry = locator_.locate(resolved);
     switch (entry.kind) {
-    case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
-    case Kind::Missing: throw IoError(IoError::FileNotFound);
-    case Kind::Directory: throw IoError(IoError::AccessDenied);
+    case Kind::MissingFolder: throw IoError(WindowsError::PathNotFound);
+    case Kind::Missing: throw IoError(WindowsError::FileNotFound);
+    case Kind::Directory: throw IoError(WindowsError::AccessDenied);
     case Kind::File:
         if (isReadOnly(entry.status) || isRunningProgram(entry))
-            throw IoError(IoError::AccessDenied);
+            throw IoError(WindowsError::AccessDenied);
         rights_.requireWritable(resolved);
         requireNotHeld(resolved);
         if (unlink(entry.path.c_str()) != 0)
@@ -350,12 +350,12 @@ void SimPlatform::removeDirectory(const std::string& path)
     const auto resolved = resolve(path, MaxPathLength);
     const auto entry = locator_.locate(resolved);
     switch (entry.kind) {
-    case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
-    case Kind::Missing: throw IoError(IoError::FileNotFound);
-    case Kind::File: throw IoError(NotADirectory);
+    case Kind::MissingFolder: throw IoError(WindowsError::PathNotFound);
+    case Kind::Missing: throw IoError(WindowsError::FileNotFound);
+    case Kind::File: throw IoError(WindowsError::NotADirectory);
     case Kind::Directory:
         if (resolved.names.empty())
-            throw IoError(IoError::AccessDenied);
+            throw IoError(WindowsError::AccessDenied);
         rights_.requireWritable(resolved);
         if (rmdir(entry.path.c_str()) != 0)
             throwHostError();
@@ -411,7 +411,7 @@ void SimPlatform::removeProgramAfterExit()
     if (programFile_.empty())
         throw Error("The program has no file of its own to remove");
     if (!directoryExists(temporaryDirectory_))
-        throw IoError(attributes(temporaryDirectory_) ? IoError::AccessDenied : IoError::PathNotFound);
+        throw IoError(attributes(temporaryDirectory_) ? WindowsError::AccessDenied : WindowsError::PathNotFound);
     removeProgramAtExit_ = true;
 }
 
@@ -479,7 +479,7 @@ std::string SimPlatform::hostPath(const std::string& path)
 {
     auto entry = locator_.locate(directories_.resolve(path));
     if (entry.kind == Kind::MissingFolder) {
-        throw IoError(IoError::PathNotFound);
+        throw IoError(WindowsError::PathNotFound);
     }
     return std::move(entry.path);
 }

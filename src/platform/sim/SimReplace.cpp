@@ -28,20 +28,20 @@ void SimPlatform::replaceFile(const std::string& source, const std::string& targ
     const auto to = resolve(target, MaxPathLength);
     const auto moved = locator_.locate(from);
     switch (moved.kind) {
-    case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
-    case Kind::Missing: throw IoError(IoError::FileNotFound);
-    case Kind::Directory: throw IoError(IoError::AccessDenied);
+    case Kind::MissingFolder: throw IoError(WindowsError::PathNotFound);
+    case Kind::Missing: throw IoError(WindowsError::FileNotFound);
+    case Kind::Directory: throw IoError(WindowsError::AccessDenied);
     case Kind::File: break;
     }
     if (lowerAscii(from.drive) != lowerAscii(to.drive))
-        throw IoError(IoError::NotSameDevice);
+        throw IoError(WindowsError::NotSameDevice);
     const auto replaced = locator_.locate(to);
     switch (replaced.kind) {
-    case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
-    case Kind::Directory: throw IoError(IoError::AccessDenied);
+    case Kind::MissingFolder: throw IoError(WindowsError::PathNotFound);
+    case Kind::Directory: throw IoError(WindowsError::AccessDenied);
     case Kind::File:
         if (isReadOnly(replaced.status) || isRunningProgram(replaced))
-            throw IoError(IoError::AccessDenied);
+            throw IoError(WindowsError::AccessDenied);
         requireNotHeld(to);
         break;
     case Kind::Missing: requireHostCanHold(to); break;
