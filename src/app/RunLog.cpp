@@ -69,7 +69,7 @@ RunLog RunLog::create(platform::Platform& platform, const std::string& name)
         try {
             return RunLog(platform, platform.createNewFile(path), path);
         } catch (const platform::IoError& error) {
-            if (error.code() != platform::IoError::FileExists || counter == MostLogsADay)
+            if (error.code() != platform::WindowsError::FileExists || counter == MostLogsADay)
                 throw;
         }
     }

@@ -5,36 +5,13 @@
 #include "install/UninstallEntry.h"
 #include "platform/EntryPath.h"
 #include "platform/Error.h"
+#include "platform/PathSet.h"
 #include "platform/Platform.h"
 #include "platform/UnicodeCase.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace install {
-
-namespace {
-
-// What Windows answers for a folder that still holds something (ERROR_DIR_NOT_EMPTY).
-constexpr int DirectoryNotEmpty = 145;
-
-// Paths as Windows tells them apart, looked up at once: a package of tens of thousands of files
-// must not compare each earlier file with each new one.
-class PathSet {
-public:
-    explicit PathSet(const std::vector<std::string>& paths)
-    {
-        for (const std::string& path : paths)
-            keys_.insert(platform::upperCaseName(path));
-    }
-
-    bool contains(const std::string& path) const { return keys_.count(platform::upperCaseName(path)) != 0; }
-
-private:
-    std::unordered_set<std::string> keys_;
-};
-
-}  // namespace
 
 std::optional<EarlierVersion> findEarlierVersion(platform::Platform& platform, const package::PackageDescription& package,
                                                  const std::string& installPath, const RunNote& note)
@@ -56,10 +33,9 @@ std::optional<EarlierVersion> findEarlierVersion(platform::Platform& platform, c
 std::vector<std::string> foldersMadeSoFar(const EarlierVersion& earlier, const UninstallRecord& next,
                                           const std::vector<std::string>& madeNow)
 {
-    const PathSet kept(next.folders);
     std::vector<std::string> made;
     for (const std::string& folder : earlier.madeFolders)
-        if (kept.contains(folder))
+        if (next.folders.contains(folder))
             made.push_back(folder);
     made.insert(made.end(), madeNow.begin(), madeNow.end());
     return made;
@@ -75,7 +51,7 @@ void removeLeftShortcuts(platform::Platform& platform, const EarlierVersion& ear
     if (earlier.record.shortcuts.empty())
         return;
     const bool sameGroup = platform::upperCaseName(earlier.record.group) == platform::upperCaseName(next.group);
-    const PathSet madeAgain(sameGroup ? next.shortcuts : std::vector<std::string>{});
+    const platform::PathSet madeAgain(sameGroup ? next.shortcuts : std::vector<std::string>{});
     std::string group;
     try {
         group = groupFolder(platform, earlier.record.group, scope);
@@ -89,7 +65,7 @@ void removeLeftShortcuts(platform::Platform& platform, const EarlierVersion& ear
         try {
             platform.removeFileIn(group, link);
         } catch (const platform::IoError& error) {
-            if (error.code() != platform::IoError::FileNotFound)
+            if (error.code() != platform::WindowsError::FileNotFound)
                 note("Kept from the earlier version: " + group + link + " (" + error.what() + ")");
         }
     }
@@ -110,26 +86,26 @@ void removeLeftovers(platform::Platform& platform, const EarlierVersion& earlier
 {
     removeLeftShortcuts(platform, earlier, next, scope, note);
     const std::string& installPath = next.installPath;
-    const PathSet nextFiles(next.files);
-    const PathSet nextFolders(next.folders);
+    const platform::PathSet nextFiles(next.files);
     for (const std::string& file : earlier.record.files) {
         if (nextFiles.contains(file))
             continue;
         try {
             platform.removeFileIn(installPath, file);
         } catch (const platform::IoError& error) {
-            if (error.code() != platform::IoError::FileNotFound)
+            if (error.code() != platform::WindowsError::FileNotFound)
                 note("Kept from the earlier version: " + installPath + file + " (" + error.what() + ")");
         }
     }
     // Deepest first, so that a folder emptied by the one inside it going can go too.
     for (auto folder = earlier.madeFolders.rbegin(); folder != earlier.madeFolders.rend(); ++folder) {
-        if (nextFolders.contains(*folder) || !platform.directoryExists(installPath + *folder))
+        if (next.folders.contains(*folder) || !platform.directoryExists(installPath + *folder))
             continue;
         try {
             platform.removeFolderIn(installPath, *folder);
         } catch (const platform::IoError& error) {
-            const std::string why = error.code() == DirectoryNotEmpty ? "it holds other files" : error.what();
+            const std::string why =
+                error.code() == platform::WindowsError::DirectoryNotEmpty ? "it holds other files" : error.what();
             note("Kept from the earlier version: " + installPath + *folder + "\\ (" + why + ")");
         }
     }

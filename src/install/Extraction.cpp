@@ -68,7 +68,7 @@ public:
         const auto existing = platform.attributes(path);
         // What the move would refuse is refused before the file is copied for nothing.
         if (existing && (*existing & (platform::Platform::ReadOnlyAttribute | platform::Platform::DirectoryAttribute)))
-            throw notPlaced(platform::IoError(platform::IoError::AccessDenied), path, existing);
+            throw notPlaced(platform::IoError(platform::WindowsError::AccessDenied), path, existing);
         // Hashed on this thread as the bytes are written: a second thread, measured on the
         // 1 GiB benchmark on a busy machine, made the install slower, not faster.
         const auto hash = checksums_ ? platform.createSha256() : nullptr;
@@ -109,7 +109,7 @@ private:
         try {
             platform.requireNoLinkBelow(installPath, name);
         } catch (const platform::IoError& error) {
-            if (error.code() != platform::IoError::AccessDenied)
+            if (error.code() != platform::WindowsError::AccessDenied)
                 throw;
             throw platform::IoError(error.code(), std::string(error.what()) + ": the way to " + name +
                                                       " passes through a link, which could lead elsewhere");

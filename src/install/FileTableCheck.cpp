@@ -5,11 +5,12 @@
 #include "install/SafeName.h"
 #include "package/PackageCheck.h"
 #include "package/PackedFiles.h"
-#include "platform/UnicodeCase.h"
+#include "platform/EntryPath.h"
+#include "platform/PathSet.h"
 
 #include <cstdint>
-#include <map>
 #include <utility>
+#include <vector>
 
 namespace install {
 
@@ -43,10 +44,10 @@ public:
     // Notes the folders that the entry of `file`, named `name`, needs.
     void needFolders(std::int64_t file, const std::string& name)
     {
-        for (const std::string& folder : enclosingFolders(pathOfEntry(name))) {
-            const auto [known, added] = paths_.emplace(platform::upperCaseName(folder), Known{file, false, false});
-            if (!added && known->second.isFile)
-                throw clash(files_, known->second.file, file, FileAndFolder);
+        for (const std::string& folder : platform::enclosingFolders(pathOfEntry(name))) {
+            const auto [known, added] = note(folder, Known{file, false, false});
+            if (!added && known.isFile)
+                throw clash(files_, known.file, file, FileAndFolder);
         }
     }
 
@@ -54,11 +55,9 @@ public:
     void add(std::int64_t file, const std::string& name)
     {
         const bool isFile = !package::isFolderEntry(name);
-        const auto [known, added] =
-            paths_.emplace(platform::upperCaseName(pathOfEntry(name)), Known{file, isFile, !isFile});
+        const auto [earlier, added] = note(pathOfEntry(name), Known{file, isFile, !isFile});
         if (added)
             return;
-        Known& earlier = known->second;
         if (earlier.isFile != isFile)
             throw clash(files_, earlier.file, file, FileAndFolder);
         // A folder entry for a folder that a file needed before it only says it again.
@@ -68,8 +67,20 @@ public:
     }
 
 private:
+    // What the table knows of `path`, and whether that is `now`, the path being new to it; else
+    // it is what an earlier entry made known.
+    std::pair<Known&, bool> note(const std::string& path, const Known& now)
+    {
+        const auto [place, added] = paths_.insert(path);
+        if (added)
+            known_.push_back(now);
+        return {known_[place], added};
+    }
+
     const package::PackedFiles& files_;
-    std::map<std::string, Known> paths_;
+    platform::PathSet paths_;
+    // What is known of each of paths_, in the same order.
+    std::vector<Known> known_;
 };
 
 }  // namespace
@@ -109,14 +120,6 @@ void requireSoundFileTable(const package::PackedFiles& files)
 std::string pathOfEntry(const std::string& name)
 {
     return package::isFolderEntry(name) ? name.substr(0, name.size() - 1) : name;
-}
-
-std::vector<std::string> enclosingFolders(const std::string& path)
-{
-    std::vector<std::string> folders;
-    for (auto slash = path.find('\\'); slash != std::string::npos; slash = path.find('\\', slash + 1))
-        folders.push_back(path.substr(0, slash));
-    return folders;
 }
 
 }  // namespace install

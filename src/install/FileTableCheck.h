@@ -3,7 +3,6 @@
 #include "platform/Error.h"
 
 #include <string>
-#include <vector>
 
 namespace package {
 class PackedFiles;
@@ -31,8 +30,5 @@ void requireSoundFileTable(const package::PackedFiles& files);
 // The path a table entry makes inside the install folder: the name without a folder entry's
 // final "\".
 std::string pathOfEntry(const std::string& name);
-
-// The folders that the path `path` lies in, outermost first: "a" and "a\b" for "a\b\c".
-std::vector<std::string> enclosingFolders(const std::string& path);
 
 }  // namespace install

@@ -1,10 +1,11 @@
 #include "install/InstallFolderNames.h"
 
 #include "platform/AsciiCase.h"
+#include "platform/EntryPath.h"
 #include "platform/UnicodeCase.h"
 
-#include <algorithm>
 #include <cctype>
+#include <vector>
 
 namespace install {
 
@@ -17,12 +18,6 @@ constexpr std::size_t ExtensionLength = sizeof Extension - 1;
 constexpr std::size_t Digits = 5;
 constexpr std::size_t PartialNameLength = PrefixLength + Digits + ExtensionLength;
 static_assert(PartialFileNumbers == 1u << (4 * Digits), "one number for each name");
-
-std::string lastName(const std::string& path)
-{
-    const auto separator = path.find_last_of("\\/:");
-    return separator == std::string::npos ? path : path.substr(separator + 1);
-}
 
 // The install's own file that a packed file or folder under `name`, at the top of the install
 // folder, would stand in the way of: its name and what it is; nothing for a name of none.
@@ -60,7 +55,7 @@ std::string partialFileName(unsigned number)
 
 bool isPartialFileName(const std::string& path)
 {
-    const std::string name = platform::lowerAscii(lastName(path));
+    const std::string name = platform::lowerAscii(platform::nameOf(path));
     if (name.size() != PartialNameLength || name.compare(0, PrefixLength, Prefix) != 0 ||
         name.compare(PartialNameLength - ExtensionLength, std::string::npos, Extension) != 0)
         return false;
@@ -72,18 +67,14 @@ bool isPartialFileName(const std::string& path)
 
 std::optional<std::string> installFolderNameClash(const std::string& path)
 {
-    const std::string top = path.substr(0, path.find('\\'));
-    if (const auto own = ownFileNamed(top))
+    const std::vector<std::string> parts = platform::namesOf(path);
+    if (const auto own = ownFileNamed(parts.front()))
         return "stands where the installer writes " + *own + ", once the files are in";
-    for (std::size_t start = 0; start <= path.size();) {
-        const std::size_t end = std::min(path.find('\\', start), path.size());
-        const std::string part = path.substr(start, end - start);
+    for (const std::string& part : parts)
         if (isPartialFileName(part))
             return "has the name " + part +
                    " in the form of the installer's partial files (\"~t\", five hexadecimal digits, \".tmp\"), "
                    "which it removes as left by a run that was stopped";
-        start = end + 1;
-    }
     return std::nullopt;
 }
 

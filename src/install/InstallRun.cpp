@@ -41,7 +41,7 @@ bool madeInstallFolder(platform::Platform& platform, RunHost& host, const Instal
         createInstallFolder(platform, installPath);
         return true;
     } catch (const platform::IoError& error) {
-        if (error.code() != platform::IoError::AccessDenied || !scope.mayTurnToAllUsers)
+        if (error.code() != platform::WindowsError::AccessDenied || !scope.mayTurnToAllUsers)
             throw;
     }
     handedOver = host.offerAllUsers(directory);

@@ -11,8 +11,8 @@ namespace install {
 // leaves the user guessing which of the install's names is too long; the run names the path.
 inline platform::IoError pathTooLong(const std::string& path)
 {
-    return platform::IoError(platform::IoError::PathTooLong,
-                             platform::IoError::messageFor(platform::IoError::PathTooLong) + ": the path " + path +
+    return platform::IoError(platform::WindowsError::PathTooLong,
+                             platform::IoError::messageFor(platform::WindowsError::PathTooLong) + ": the path " + path +
                                  " is too long");
 }
 
@@ -24,7 +24,7 @@ decltype(auto) namingLongPath(const std::string& path, Action&& action)
     try {
         return std::forward<Action>(action)();
     } catch (const platform::IoError& error) {
-        if (error.code() != platform::IoError::PathTooLong)
+        if (error.code() != platform::WindowsError::PathTooLong)
             throw;
         throw pathTooLong(path);
     }

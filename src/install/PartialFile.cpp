@@ -33,7 +33,7 @@ PartialFile PartialFiles::create(const std::string& folder)
         try {
             return {path, platform_.createNewFile(path)};
         } catch (const platform::IoError& error) {
-            if (error.code() != platform::IoError::FileExists || attempt == Attempts)
+            if (error.code() != platform::WindowsError::FileExists || attempt == Attempts)
                 throw;
         }
     }

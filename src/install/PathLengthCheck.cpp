@@ -8,6 +8,7 @@
 #include "install/Shortcuts.h"
 #include "install/UninstallEntry.h"
 #include "package/PackedFiles.h"
+#include "platform/EntryPath.h"
 #include "platform/PathLength.h"
 #include "platform/Platform.h"
 
@@ -62,7 +63,7 @@ void requirePathsFit(platform::Platform& platform, const package::PackageDescrip
     for (std::int64_t file = 1; file <= count; ++file) {
         const std::string name = files.name(file);
         const std::string path = pathOfEntry(name);
-        std::vector<std::string> folders = enclosingFolders(path);
+        std::vector<std::string> folders = platform::enclosingFolders(path);
         if (package::isFolderEntry(name))
             folders.push_back(path);
         else

@@ -9,7 +9,7 @@
 #include "package/PackageCheck.h"
 #include "package/PackageText.h"
 #include "package/PackedFiles.h"
-#include "platform/AsciiCase.h"
+#include "platform/EntryPath.h"
 #include "platform/UnicodeCase.h"
 
 #include <algorithm>
@@ -25,16 +25,6 @@ void requireSafe(const std::string& name, NameUse use, const std::string& what)
     if (!install::isSafeName(name, use))
         throw NoRecord("it names " + what + " '" + name + "', which could lead outside its folder");
 }
-
-// Adds `folder` to `folders` unless Windows takes it for one there already.
-void addFolder(std::vector<std::string>& folders, const std::string& folder)
-{
-    for (const std::string& known : folders)
-        if (platform::sameNameIgnoringCase(known, folder))
-            return;
-    folders.push_back(folder);
-}
-
 
 // A message joined to another keeps one full stop between them.
 std::string withFullStop(const std::string& text)
@@ -78,10 +68,10 @@ UninstallRecord checkedRecord(const package::PackageDescription& package, const 
         const std::string path = install::pathOfEntry(name);
         requireSafe(path, NameUse::File, "the file");
         files.size(file);
-        for (const std::string& folder : install::enclosingFolders(path))
-            addFolder(record.folders, folder);
+        for (const std::string& folder : platform::enclosingFolders(path))
+            record.folders.insert(folder);
         if (package::isFolderEntry(name)) {
-            addFolder(record.folders, path);
+            record.folders.insert(path);
         } else {
             record.files.push_back(path);
         }
@@ -131,10 +121,7 @@ std::vector<std::string> madeFolders(platform::Platform& platform, const Uninsta
         throw damagedRecord(record.installPath, error.what(), install::FolderRecordName);
     }
     for (const std::string& folder : made) {
-        const auto known = [&](const std::string& tableFolder) {
-            return platform::sameNameIgnoringCase(tableFolder, folder);
-        };
-        if (std::none_of(record.folders.begin(), record.folders.end(), known))
+        if (!record.folders.contains(folder))
             throw damagedRecord(record.installPath,
                                 "it names the folder '" + folder + "', which the package neither names nor needs",
                                 install::FolderRecordName);

@@ -2,6 +2,7 @@
 
 #include "install/InstallFolderNames.h"
 #include "platform/Error.h"
+#include "platform/PathSet.h"
 
 #include <string>
 #include <vector>
@@ -30,8 +31,9 @@ struct UninstallRecord {
     std::string installPath;
     // Paths of the packed files inside the install folder, in table order (folder entries left out).
     std::vector<std::string> files;
-    // Every folder inside the install folder that the table names or needs, each once.
-    std::vector<std::string> folders;
+    // Every folder inside the install folder that the table names or needs, each once, in the
+    // order the table first names or needs it.
+    platform::PathSet folders;
     // The Start-menu group's name (may be empty) and the shortcuts' file names in it.
     std::string group;
     std::vector<std::string> shortcuts;

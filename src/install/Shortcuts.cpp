@@ -57,7 +57,7 @@ void requireProgramsFolder(platform::Platform& platform, const package::PackageD
     const std::string whose = scope.programsFolder.empty() ? "The Programs folder of your Start menu, "
                                                            : "The Programs folder of the Start menu for all users, ";
     const std::string why = platform.attributes(programs) ? " is not a folder" : " does not exist";
-    throw platform::IoError(platform::IoError::PathNotFound,
+    throw platform::IoError(platform::WindowsError::PathNotFound,
                             whose + programs + "," + why + ", so the shortcuts of " +
                                 package.programName() + " cannot be made in it");
 }

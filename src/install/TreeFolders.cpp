@@ -1,7 +1,7 @@
 #include "install/TreeFolders.h"
 
-#include "install/FileTableCheck.h"
 #include "install/LongPath.h"
+#include "platform/EntryPath.h"
 #include "platform/Platform.h"
 #include "platform/UnicodeCase.h"
 
@@ -9,7 +9,7 @@ namespace install {
 
 void TreeFolders::makeFoldersFor(const std::string& path)
 {
-    for (const std::string& folder : enclosingFolders(path))
+    for (const std::string& folder : platform::enclosingFolders(path))
         makeOne(folder);
 }
 

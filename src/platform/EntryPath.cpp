@@ -4,12 +4,6 @@
 
 namespace platform {
 
-namespace {
-
-constexpr int InvalidNameError = 123;
-
-}  // namespace
-
 std::string entryPath(const std::string& folder, const std::string& name)
 {
     if (folder.empty() || folder.back() == '\\')
@@ -35,20 +29,35 @@ bool isPlainName(const std::string& name)
 void requirePlainName(const std::string& name)
 {
     if (!isPlainName(name))
-        throw IoError(InvalidNameError);
+        throw IoError(WindowsError::InvalidName);
 }
 
-std::vector<std::string> plainNamesOf(const std::string& path)
+std::vector<std::string> namesOf(const std::string& path)
 {
     std::vector<std::string> names;
     for (std::size_t start = 0;;) {
         const auto slash = path.find('\\', start);
         names.push_back(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
-        requirePlainName(names.back());
         if (slash == std::string::npos)
             return names;
         start = slash + 1;
     }
+}
+
+std::vector<std::string> enclosingFolders(const std::string& path)
+{
+    std::vector<std::string> folders;
+    for (auto slash = path.find('\\'); slash != std::string::npos; slash = path.find('\\', slash + 1))
+        folders.push_back(path.substr(0, slash));
+    return folders;
+}
+
+std::vector<std::string> plainNamesOf(const std::string& path)
+{
+    std::vector<std::string> names = namesOf(path);
+    for (const std::string& name : names)
+        requirePlainName(name);
+    return names;
 }
 
 }  // namespace platform

@@ -13,6 +13,12 @@ std::string entryPath(const std::string& folder, const std::string& name);
 std::string folderOf(const std::string& path);
 std::string nameOf(const std::string& path);
 
+// The names of `path` between its "\"s, empty ones included: "", "a" and "" for "\a\".
+std::vector<std::string> namesOf(const std::string& path);
+
+// The folders that the path `path` lies in, outermost first: "a" and "a\b" for "a\b\c".
+std::vector<std::string> enclosingFolders(const std::string& path);
+
 // True when `name` is one name inside a folder and nothing more: not empty, not "." or "..",
 // without "\", "/" or ":". Removals that must stay inside their folder take only such names.
 bool isPlainName(const std::string& name);

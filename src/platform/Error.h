@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ErrorCodes.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -11,21 +13,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A failed file or directory operation, carrying the operating system's error number or one of
-// the runtime's own codes (ShortRead, ShortWrite).
+// A failed file or directory operation, carrying the operating system's error number
+// (ErrorCodes.h) or one of the runtime's own codes below.
 class IoError : public Error {
 public:
-    static constexpr int FileNotFound = 2;
-    static constexpr int PathNotFound = 3;
-    static constexpr int TooManyOpenFiles = 4;
-    static constexpr int AccessDenied = 5;
-    static constexpr int NotSameDevice = 17;
-    static constexpr int SharingViolation = 32;
-    static constexpr int FileExists = 80;
     static constexpr int ShortRead = 100;
     static constexpr int ShortWrite = 101;
     static constexpr int InvalidNumericInput = 106;
-    static constexpr int PathTooLong = 206;
 
     explicit IoError(int code);
     // The failure `code` told in words of the caller's, such as the path that it concerns.

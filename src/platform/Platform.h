@@ -158,7 +158,7 @@ public:
     virtual std::unique_ptr<WritableFile> createFile(const std::string& path) = 0;
 
     // Creates a file that does not exist yet, opened and shared as createFile's; an existing file
-    // is left as it is and the call throws IoError(IoError::FileExists).
+    // is left as it is and the call throws IoError(WindowsError::FileExists).
     virtual std::unique_ptr<WritableFile> createNewFile(const std::string& path) = 0;
 
     // The current user's folder for temporary files, ending in "\".

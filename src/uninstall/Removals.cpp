@@ -33,9 +33,10 @@ void Removals::removeFileIn(const std::string& root, const std::string& below)
     try {
         platform_.removeFileIn(root, below);
     } catch (const platform::IoError& error) {
-        if (error.code() == platform::IoError::FileNotFound || error.code() == platform::IoError::PathNotFound)
+        if (error.code() == platform::WindowsError::FileNotFound ||
+            error.code() == platform::WindowsError::PathNotFound)
             return;
-        if (error.code() != platform::IoError::AccessDenied || !failedAsReadOnly(path, error.what()))
+        if (error.code() != platform::WindowsError::AccessDenied || !failedAsReadOnly(path, error.what()))
             failed(path, error.what(), InUseAdvice);
     }
 }
@@ -43,7 +44,7 @@ void Removals::removeFileIn(const std::string& root, const std::string& below)
 void Removals::requireWritable(const std::string& folder, const std::string& name)
 {
     failedAsReadOnly(platform::entryPath(folder, name),
-                     platform::IoError::messageFor(platform::IoError::AccessDenied));
+                     platform::IoError::messageFor(platform::WindowsError::AccessDenied));
 }
 
 bool Removals::failedAsReadOnly(const std::string& path, const std::string& cause)

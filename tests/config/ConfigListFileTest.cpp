@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
     Causes, ConfigListLoadFailure,
     testing::Values(
         LoadFailure{"Missing", [](FakePlatform& p) { p.files.clear(); }},
-        LoadFailure{"ReadFails", [](FakePlatform& p) { p.readErrorCode = platform::IoError::AccessDenied; }},
+        LoadFailure{"ReadFails", [](FakePlatform& p) { p.readErrorCode = platform::WindowsError::AccessDenied; }},
         LoadFailure{"CloseFails", [](FakePlatform& p) { p.failClose = true; }},
         LoadFailure{"TooLarge",
                     [](FakePlatform& p) { p.files[ConfigPath] = std::string(ConfigList::MaxFileBytes + 1, '1'); }}),
@@ -114,7 +114,7 @@ TEST_F(ConfigListFile, FailedCloseOnSaveIsReported)
         list.save(platform, SavePath);
         FAIL() << "saved";
     } catch (const platform::IoError& error) {
-        EXPECT_EQ(error.code(), platform::IoError::AccessDenied);
+        EXPECT_EQ(error.code(), platform::WindowsError::AccessDenied);
     }
 }
 

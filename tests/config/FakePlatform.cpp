@@ -52,7 +52,7 @@ public:
     void close() override
     {
         if (owner_.failClose) {
-            throw platform::IoError(platform::IoError::AccessDenied);
+            throw platform::IoError(platform::WindowsError::AccessDenied);
         }
     }
 
@@ -71,7 +71,7 @@ std::unique_ptr<platform::ReadableFile> FakePlatform::openForReading(const std::
 {
     const auto found = files.find(path);
     if (found == files.end()) {
-        throw platform::IoError(platform::IoError::FileNotFound);
+        throw platform::IoError(platform::WindowsError::FileNotFound);
     }
     return std::make_unique<FakeFile>(*this, path, found->second);
 }
@@ -79,7 +79,7 @@ std::unique_ptr<platform::ReadableFile> FakePlatform::openForReading(const std::
 std::unique_ptr<platform::WritableFile> FakePlatform::createFile(const std::string& path)
 {
     if (refuseCreate) {
-        throw platform::IoError(platform::IoError::PathNotFound);
+        throw platform::IoError(platform::WindowsError::PathNotFound);
     }
     files[path].clear();
     return std::make_unique<FakeFile>(*this, path, std::string());
@@ -88,7 +88,7 @@ std::unique_ptr<platform::WritableFile> FakePlatform::createFile(const std::stri
 void FakePlatform::removeFile(const std::string& path)
 {
     if (files.erase(path) == 0) {
-        throw platform::IoError(platform::IoError::FileNotFound);
+        throw platform::IoError(platform::WindowsError::FileNotFound);
     }
 }
 

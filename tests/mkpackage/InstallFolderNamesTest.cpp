@@ -1,6 +1,9 @@
 #include "ToolFixture.h"
 
+#include "DescribedPackage.h"
 #include "SetupSim.h"
+#include "install/FileTableCheck.h"
+#include "package/PackedFiles.h"
 
 #include <sstream>
 
@@ -21,10 +24,22 @@ void PrintTo(const NameCase& c, std::ostream* out)
     *out << c.what;
 }
 
+bool refusedByTableCheck(const std::string& config)
+{
+    const package::PackageDescription package = synthetic::describedAs(config);
+    try {
+        install::checkFileTable(package::PackedFiles(package));
+    } catch (const install::UnsoundTable&) {
+        return true;
+    }
+    return false;
+}
+
 class InstallFolderNames : public ToolTest, public testing::WithParamInterface<NameCase> {};
 
-// `check` says a package would install cleanly only where the installer itself installs it, run
-// on the simulated machine; and what it refuses, it refuses before it writes anything.
+// `check` says a package would install cleanly only where the installer's check of the file table
+// passes it and the installer itself installs it, run on the simulated machine; and what it
+// refuses, it refuses before it writes anything.
 TEST_P(InstallFolderNames, CheckRefusesExactlyWhatTheInstallerRefuses)
 {
     addSource("a.txt", patternBytes(10, 1));
@@ -44,6 +59,7 @@ TEST_P(InstallFolderNames, CheckRefusesExactlyWhatTheInstallerRefuses)
     setupsim::runSetupSim(settings, script, transcript);
 
     EXPECT_EQ(check.status != 0, GetParam().refused) << check.out;
+    EXPECT_EQ(refusedByTableCheck(config), GetParam().refused);
     EXPECT_EQ(transcript.str().find("exit 0") == std::string::npos, GetParam().refused) << transcript.str();
     if (GetParam().refused) {
         EXPECT_FALSE(fs::exists(path("machine/Program files/Names")));
@@ -56,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"Uninstaller", "Uninstall.exe", true},
                     NameCase{"UninstallerAsAFolder", "uninstall.exe\\a.txt", true},
                     NameCase{"FolderRecord", "uninstall-folders.txt", true},
+                    NameCase{"FolderRecordInCapitals", "UNINSTALL-FOLDERS.TXT", true},
                     NameCase{"FolderRecordAsAFolder", "Uninstall-Folders.TXT\\a.txt", true},
                     NameCase{"PartialFile", "~t00000.tmp", true}, NameCase{"PartialFileInCapitals", "~TABCDE.TMP", true},
                     NameCase{"PartialFileInAFolder", "bin\\~t0a1b2.tmp", true},
@@ -64,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"UninstallersNameInAFolder", "bin\\uninstall.exe", false},
                     NameCase{"FolderRecordsNameInAFolder", "bin\\uninstall-folders.txt", false},
                     NameCase{"RecordsNameAndMore", "config.txt.bak", false},
+                    NameCase{"OrdinaryName", "readme.txt", false},
                     NameCase{"FourDigits", "~t0000.tmp", false}, NameCase{"SixDigits", "~t000000.tmp", false},
                     NameCase{"NoHexadecimalDigit", "~t0000g.tmp", false},
                     NameCase{"PrefixAfterALetter", "x~t00000.tmp", false}),

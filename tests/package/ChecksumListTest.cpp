@@ -1,5 +1,6 @@
 #include "package/ChecksumList.h"
 #include "ConfigLines.h"
+#include "DescribedPackage.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ package::PackageDescription package(const Lines& after, const std::string& count
     Lines lines{"Demo", "Demo\\", "", "Demo", "", "", "", count};
     lines.insert(lines.end(), table.begin(), table.begin() + static_cast<std::ptrdiff_t>(2 * files));
     lines.insert(lines.end(), after.begin(), after.end());
-    return package_test::describedAs(package_test::textOf(lines));
+    return synthetic::describedAs(package_test::textOf(lines));
 }
 
 struct Reading {

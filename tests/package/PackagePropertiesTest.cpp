@@ -1,6 +1,7 @@
 #include "package/PackageProperties.h"
 
 #include "ConfigLines.h"
+#include "DescribedPackage.h"
 #include "package/ChecksumList.h"
 #include "package/PackageDescription.h"
 #include "package/PackageText.h"
@@ -46,7 +47,7 @@ TEST(PackageProperties, StandBetweenTheUtf8MarkerAndTheChecksumList)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto package = package_test::describedAs(packageWith(c.after));
+        const auto package = synthetic::describedAs(packageWith(c.after));
         EXPECT_EQ(package.isX64(), c.x64);
         EXPECT_EQ(package.checksumList().has_value(), c.listed);
     }
@@ -66,7 +67,7 @@ TEST(PackageProperties, SplitTheValueAtTheFirstBlank)
 TEST(PackageProperties, ThatThisInstallerDoesNotKnowMakeThePackageDamaged)
 {
     try {
-        package_test::describedAs(packageWith({package::Utf8Marker, "#taviro-x64", "#taviro-arm64"}));
+        synthetic::describedAs(packageWith({package::Utf8Marker, "#taviro-x64", "#taviro-arm64"}));
         FAIL() << "an unknown property was taken";
     } catch (const package::DamagedText& damage) {
         EXPECT_EQ(damage.line(), 12u);

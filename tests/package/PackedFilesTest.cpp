@@ -1,6 +1,6 @@
 // The file table as a value: sizes of 0 or less take no bytes, each file starts where the ones
 // before it end, and a size line that is not an integer fails only where it is needed.
-#include "ConfigLines.h"
+#include "DescribedPackage.h"
 #include "config/IntegerLine.h"
 #include "package/PackedFiles.h"
 
@@ -17,7 +17,7 @@ std::string configWith(const std::string& table)
 
 TEST(PackedFiles, OffsetsAndTotalCountNoBytesForSizesOfZeroOrLess)
 {
-    const auto package = package_test::describedAs(configWith("4\r\na.txt\r\n10\r\nb.txt\r\n-5\r\nc.txt\r\n0\r\nd.txt\r\n$10\r\n"));
+    const auto package = synthetic::describedAs(configWith("4\r\na.txt\r\n10\r\nb.txt\r\n-5\r\nc.txt\r\n0\r\nd.txt\r\n$10\r\n"));
     const package::PackedFiles files(package);
     EXPECT_EQ(files.count(), 4);
     EXPECT_EQ(files.name(4), "d.txt");
@@ -30,7 +30,7 @@ TEST(PackedFiles, OffsetsAndTotalCountNoBytesForSizesOfZeroOrLess)
 
 TEST(PackedFiles, SizesAddingUpToMoreThanAFileHoldsAreADamagedPackage)
 {
-    const auto package = package_test::describedAs(configWith("3\r\na\r\n9223372036854775807\r\nb\r\n9223372036854775807\r\nc\r\n2\r\n#taviro-utf8\r\n"));
+    const auto package = synthetic::describedAs(configWith("3\r\na\r\n9223372036854775807\r\nb\r\n9223372036854775807\r\nc\r\n2\r\n#taviro-utf8\r\n"));
     const package::PackedFiles files(package);
     EXPECT_EQ(files.offset(2), 9223372036854775807u);
     try {
@@ -44,7 +44,7 @@ TEST(PackedFiles, SizesAddingUpToMoreThanAFileHoldsAreADamagedPackage)
 
 TEST(PackedFiles, ABadSizeLineFailsOnlyWhereItIsNeededAndAgainAtEveryAsk)
 {
-    const auto package = package_test::describedAs(configWith("3\r\na.txt\r\n1\r\nb.txt\r\n2\r\nc.txt\r\nthree\r\n"));
+    const auto package = synthetic::describedAs(configWith("3\r\na.txt\r\n1\r\nb.txt\r\n2\r\nc.txt\r\nthree\r\n"));
     const package::PackedFiles files(package);
     EXPECT_EQ(files.name(3), "c.txt");
     EXPECT_EQ(files.offset(3), 3u);
@@ -57,7 +57,7 @@ TEST(PackedFiles, ABadSizeLineFailsOnlyWhereItIsNeededAndAgainAtEveryAsk)
 TEST(PackedFiles, NoFilesTakeNoBytes)
 {
     for (const char* count : {"0", "-2"}) {
-        const auto package = package_test::describedAs(configWith(std::string(count) + "\r\n"));
+        const auto package = synthetic::describedAs(configWith(std::string(count) + "\r\n"));
         EXPECT_EQ(package::PackedFiles(package).totalBytes(), 0u) << count;
     }
 }

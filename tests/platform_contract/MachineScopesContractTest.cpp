@@ -56,7 +56,7 @@ TEST_F(MachineScopesContract, OnlyTheUsersOwnFoldersTakeAnInstallWithoutElevatio
         EXPECT_EQ(own, "C:\\Users\\u\\AppData\\Local\\Programs");
         EXPECT_EQ(ioErrorCode([&] { files().createDirectory(own); }), 0);
         EXPECT_EQ(ioErrorCode([&] { files().createDirectory(own + "\\Demo"); }), 0);
-        const int refused = elevated ? 0 : platform::IoError::AccessDenied;
+        const int refused = elevated ? 0 : platform::WindowsError::AccessDenied;
         EXPECT_EQ(ioErrorCode([&] { files().createDirectory(scopes.programFilesFolder() + "\\Demo"); }), refused);
         EXPECT_EQ(ioErrorCode([&] { files().createDirectory(scopes.commonProgramsFolder() + "\\Demo"); }), refused);
         for (const std::string& folder : {own, scopes.programFilesFolder(), scopes.commonProgramsFolder()})

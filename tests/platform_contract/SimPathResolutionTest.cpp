@@ -67,7 +67,7 @@ TEST(SimPathResolution, EmptyPathIsNotFound)
         machine().resolve("");
         ADD_FAILURE() << "the empty path was accepted";
     } catch (const platform::IoError& error) {
-        EXPECT_EQ(error.code(), platform::IoError::PathNotFound);
+        EXPECT_EQ(error.code(), platform::WindowsError::PathNotFound);
     }
 }
 

@@ -19,6 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::IoError;
+using platform::WindowsError;
 using platform::sim::SimPlatform;
 using platform::sim::SimSettings;
 
@@ -298,8 +299,8 @@ TEST_F(SimPlatformTest, WhatIsNoFileOnADiskIsRefusedWithoutWaiting)
 
     for (const char* path : {"C:\\Data\\pipe", "C:\\Data\\zero"}) {
         SCOPED_TRACE(path);
-        EXPECT_EQ(ioErrorCode([&] { sim.openForReading(path); }), IoError::AccessDenied);
-        EXPECT_EQ(ioErrorCode([&] { sim.createFile(path); }), IoError::AccessDenied);
+        EXPECT_EQ(ioErrorCode([&] { sim.openForReading(path); }), WindowsError::AccessDenied);
+        EXPECT_EQ(ioErrorCode([&] { sim.createFile(path); }), WindowsError::AccessDenied);
     }
 }
 
@@ -338,9 +339,9 @@ TEST_F(SimPlatformTest, TheProgramGoesAtExitOnlyAfterCodeZeroAndWithATemporaryFo
     settings_.temporaryDirectory = "C:\\Temp\\";
     {
         SimPlatform sim(settings_);
-        EXPECT_EQ(ioErrorCode([&] { sim.removeProgramAfterExit(); }), IoError::PathNotFound);
+        EXPECT_EQ(ioErrorCode([&] { sim.removeProgramAfterExit(); }), WindowsError::PathNotFound);
         writeHostFile(hostC() / "Temp", "a file, not a folder");
-        EXPECT_EQ(ioErrorCode([&] { sim.removeProgramAfterExit(); }), IoError::AccessDenied);
+        EXPECT_EQ(ioErrorCode([&] { sim.removeProgramAfterExit(); }), WindowsError::AccessDenied);
         EXPECT_TRUE(sim.exitProcess(0).empty());
     }
     fs::remove(hostC() / "Temp");
@@ -365,10 +366,10 @@ TEST_F(SimPlatformTest, ReplacementIsRefusedAcrossDrivesAndOverTheRunningProgram
     SimPlatform sim(settings_);
 
     EXPECT_EQ(ioErrorCode([&] { sim.replaceFile("D:\\Work\\new.tmp", "C:\\Data\\File.txt"); }),
-              IoError::NotSameDevice);
+              WindowsError::NotSameDevice);
     writeHostFile(hostC() / "Data" / "new.tmp", "new");
     EXPECT_EQ(ioErrorCode([&] { sim.replaceFile("C:\\Data\\new.tmp", "C:\\Data\\SETUP.exe"); }),
-              IoError::AccessDenied);
+              WindowsError::AccessDenied);
 
     EXPECT_EQ(hostContents(hostC() / "Data" / "File.TXT"), "contents");
     EXPECT_EQ(hostContents(hostC() / "Data" / "setup.exe"), "running");

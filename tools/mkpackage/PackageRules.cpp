@@ -7,9 +7,10 @@
 #include "install/SafeName.h"
 #include "install/Shortcuts.h"
 #include "package/PackedFiles.h"
+#include "platform/EntryPath.h"
+#include "platform/PathSet.h"
 #include "platform/UnicodeCase.h"
 
-#include <algorithm>
 #include <map>
 #include <set>
 
@@ -59,7 +60,7 @@ std::optional<std::string> fileNameProblem(const std::string& name)
         return "it " + *clash + ", and the installer refuses it before it writes anything";
     // The package's own files lie in the folder it is started from, so only a name's first part
     // can stand in their way, as a file or as a folder.
-    const std::string top = name.substr(0, name.find('\\'));
+    const std::string top = platform::namesOf(name).front();
     if (platform::sameNameIgnoringCase(top, "installdat.dat") || platform::sameNameIgnoringCase(top, "setup.exe"))
         return "it is the name of one of the package's own files; installed into the package's own folder it would "
                "stand in their place, and the installer stops there with \"Cannot create file\" rather than write "
@@ -93,25 +94,18 @@ std::optional<std::string> groupProblem(const std::string& line)
 
 std::optional<std::string> shortcutProblem(const std::string& target, const std::vector<std::string>& packedNames)
 {
-    std::set<std::string> folders;
+    platform::PathSet folders;
     for (const auto& name : packedNames)
         for (const auto& folder : foldersOf(name))
             folders.insert(install::pathOfEntry(folder));
-    const auto isMadeFolder = [&folders](const std::string& path) {
-        return std::any_of(folders.begin(), folders.end(),
-                           [&path](const std::string& folder) { return platform::sameNameIgnoringCase(folder, path); });
-    };
-    if (package::isFolderEntry(target) || isMadeFolder(target))
+    if (package::isFolderEntry(target) || folders.contains(target))
         return "it names a folder, and a shortcut must name a packed file";
     if (!install::isSafeName(target, NameUse::Shortcut))
         return std::string(RefusedByInstaller);
-    const bool packed = std::any_of(packedNames.begin(), packedNames.end(), [&target](const std::string& name) {
-        return platform::sameNameIgnoringCase(name, target);
-    });
-    if (packed)
+    if (platform::PathSet(packedNames).contains(target))
         return std::nullopt;
     const auto targetFolders = foldersOf(target);
-    if (!targetFolders.empty() && !isMadeFolder(install::pathOfEntry(targetFolders.back())))
+    if (!targetFolders.empty() && !folders.contains(install::pathOfEntry(targetFolders.back())))
         return "no entry of the file table makes its folder " + quoted(targetFolders.back()) +
                ", so the shortcut would point into a folder that is never made";
     return "it names no packed file, so the shortcut would point at nothing";
@@ -119,29 +113,31 @@ std::optional<std::string> shortcutProblem(const std::string& target, const std:
 
 std::vector<std::string> nameCollisions(const std::vector<std::string>& names)
 {
-    struct Seen {
-        std::string spelling;
-        bool folder;
-    };
-    std::map<std::string, Seen> seen;
+    // Each path as first met, and whether it was met as a folder.
+    platform::PathSet seen;
+    std::vector<bool> seenAsFolder;
     std::set<std::string> reported;
     std::vector<std::string> clauses;
     const auto meet = [&](const std::string& path, bool folder) {
-        const auto [found, isNew] = seen.emplace(platform::upperCaseName(path), Seen{path, folder});
-        const Seen& first = found->second;
-        // A folder is met again for every entry inside it; only another spelling of it is news.
-        if (isNew || (first.folder && folder && first.spelling == path) ||
-            !reported.insert(first.spelling + '\n' + path).second)
+        const auto [place, isNew] = seen.insert(path);
+        if (isNew) {
+            seenAsFolder.push_back(folder);
             return;
-        if (first.folder != folder)
-            clauses.push_back(quoted(folder ? first.spelling : path) + " is a file and " +
-                              quoted((folder ? path : first.spelling) + "\\") +
+        }
+        const std::string& firstSpelling = seen.paths()[place];
+        const bool firstFolder = seenAsFolder[place];
+        // A folder is met again for every entry inside it; only another spelling of it is news.
+        if ((firstFolder && folder && firstSpelling == path) || !reported.insert(firstSpelling + '\n' + path).second)
+            return;
+        if (firstFolder != folder)
+            clauses.push_back(quoted(folder ? firstSpelling : path) + " is a file and " +
+                              quoted((folder ? path : firstSpelling) + "\\") +
                               " a folder of the same name to Windows, which cannot hold both in one folder");
         else if (folder)
-            clauses.push_back(quoted(first.spelling + "\\") + " and " + quoted(path + "\\") +
+            clauses.push_back(quoted(firstSpelling + "\\") + " and " + quoted(path + "\\") +
                               " differ only in letter case; Windows would take them as one folder");
         else
-            clauses.push_back(quoted(first.spelling) + " and " + quoted(path) +
+            clauses.push_back(quoted(firstSpelling) + " and " + quoted(path) +
                               " differ only in letter case; Windows would install them over each other");
     };
     // The same spelling twice, a folder entry as much as a file, is one path named twice.
@@ -163,7 +159,7 @@ std::vector<std::string> nameCollisions(const std::vector<std::string>& names)
 
 std::vector<std::string> linkNameCollisions(const std::vector<std::string>& targets)
 {
-    const auto linkName = [](const std::string& target) { return install::linkNameFor(lastPart(target)); };
+    const auto linkName = [](const std::string& target) { return install::linkNameFor(platform::nameOf(target)); };
     return collisions(
         targets, [&linkName](const std::string& target) { return platform::upperCaseName(linkName(target)); },
         [&linkName](const std::string& first, const std::string& second) {

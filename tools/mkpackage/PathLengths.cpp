@@ -3,6 +3,7 @@
 #include "TablePath.h"
 #include "install/Shortcuts.h"
 #include "package/PackedFiles.h"
+#include "platform/EntryPath.h"
 #include "platform/PathLength.h"
 
 namespace mkpackage {
@@ -63,7 +64,7 @@ std::optional<std::string> groupLengthProblem(const std::string& group)
 std::optional<std::string> shortcutLengthProblem(const std::string& group, const std::string& target)
 {
     return tooLong(InTypicalProgramsFolder, "the shortcut's path",
-                   groupFolder(group) + install::linkNameFor(lastPart(target)), MaxPathLength);
+                   groupFolder(group) + install::linkNameFor(platform::nameOf(target)), MaxPathLength);
 }
 
 }  // namespace mkpackage

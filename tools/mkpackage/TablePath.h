@@ -8,9 +8,6 @@ namespace mkpackage {
 // A name in the file table is a path inside the install folder, its parts separated by "\". A
 // name that ends in "\" is a folder entry: an empty folder that the installer makes, of size 0.
 
-// The part after the last "\" of a file's path: "app.exe" for "bin\app.exe".
-std::string lastPart(const std::string& path);
-
 // The folders that the install makes for the entry `name`, outermost first, each ending in "\":
 // "a\", "a\b\" for "a\b\c.txt" and for "a\b\".
 std::vector<std::string> foldersOf(const std::string& name);

@@ -2,7 +2,6 @@
 
 #include "platform/Error.h"
 #include "platform/AsciiCase.h"
-#include "platform/sim/HostErrors.h"
 
 #include <algorithm>
 #include <string_view>
@@ -20,6 +19,9 @@ bool isDriveLetter(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
+// What Windows refuses in a name, with error 123. Kept apart from platform/WindowsNames.h on
+// purpose, like the device names (DeviceNames.h): the installer's stricter rule is tested against
+// this one.
 bool isForbiddenInName(char c)
 {
     const auto byte = static_cast<unsigned char>(c);
@@ -38,7 +40,7 @@ void appendNames(WindowsPath& base, std::string_view relative)
             }
         } else if (!name.empty() && name != ".") {
             if (std::any_of(name.begin(), name.end(), isForbiddenInName)) {
-                throw IoError(InvalidName);
+                throw IoError(WindowsError::InvalidName);
             }
             base.names.emplace_back(name);
         }
@@ -68,7 +70,7 @@ WindowsPath CurrentDirectories::directoryOf(char drive) const
 WindowsPath CurrentDirectories::resolve(const std::string& path) const
 {
     if (path.empty()) {
-        throw IoError(IoError::PathNotFound);
+        throw IoError(WindowsError::PathNotFound);
     }
     const bool hasDrive = path.size() >= 2 && isDriveLetter(path[0]) && path[1] == ':';
     std::string_view rest(path);

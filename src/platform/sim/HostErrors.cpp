@@ -9,21 +9,21 @@ namespace platform::sim {
 int windowsErrorFor(int hostErrno)
 {
     switch (hostErrno) {
-    case ENOENT: return IoError::FileNotFound;
-    case ENOTDIR: return IoError::PathNotFound;
+    case ENOENT: return WindowsError::FileNotFound;
+    case ENOTDIR: return WindowsError::PathNotFound;
     case EMFILE:
-    case ENFILE: return IoError::TooManyOpenFiles;
+    case ENFILE: return WindowsError::TooManyOpenFiles;
     case EACCES:
     case EPERM:
-    case EISDIR: return IoError::AccessDenied;
-    case EROFS: return WriteProtected;
-    case EBADF: return InvalidHandle;
+    case EISDIR: return WindowsError::AccessDenied;
+    case EROFS: return WindowsError::WriteProtected;
+    case EBADF: return WindowsError::InvalidHandle;
     case ENOSPC:
-    case EDQUOT: return DiskFull;
-    case EEXIST: return AlreadyExists;
-    case ENOTEMPTY: return DirectoryNotEmpty;
-    case ENAMETOOLONG: return FileNameTooLong;
-    default: return GeneralFailure;
+    case EDQUOT: return WindowsError::DiskFull;
+    case EEXIST: return WindowsError::AlreadyExists;
+    case ENOTEMPTY: return WindowsError::DirectoryNotEmpty;
+    case ENAMETOOLONG: return WindowsError::PathTooLong;
+    default: return WindowsError::GeneralFailure;
     }
 }
 

@@ -1,14 +1,13 @@
 #include "platform/sim/PathLimits.h"
 
 #include "platform/Error.h"
-#include "platform/sim/HostErrors.h"
 
 namespace platform::sim {
 
 void requireLengthWithin(std::size_t limit, const std::string& path)
 {
     if (isLongerThan(path, limit)) {
-        throw IoError(FileNameTooLong);
+        throw IoError(WindowsError::PathTooLong);
     }
 }
 

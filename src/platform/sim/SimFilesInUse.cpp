@@ -4,7 +4,6 @@
 
 #include "platform/Error.h"
 #include "platform/UnicodeCase.h"
-#include "platform/sim/HostErrors.h"
 
 #include <algorithm>
 
@@ -18,7 +17,7 @@ std::string SimPlatform::heldFileKey(const std::string& path) const
 void SimPlatform::requireNotHeld(const WindowsPath& resolved) const
 {
     if (otherApplications_->holder(upperCaseName(resolved.text())))
-        throw IoError(IoError::SharingViolation);
+        throw IoError(WindowsError::SharingViolation);
 }
 
 void SimPlatform::holdFile(const std::string& path, const std::string& application)

@@ -55,8 +55,8 @@ Device deviceAt(const WindowsPath& path)
 std::unique_ptr<WritableFile> openDevice(Device device)
 {
     switch (device) {
-    case Device::Console: throw IoError(InvalidHandle);
-    case Device::Port: throw IoError(IoError::FileNotFound);
+    case Device::Console: throw IoError(WindowsError::InvalidHandle);
+    case Device::Port: throw IoError(WindowsError::FileNotFound);
     case Device::Null:
     case Device::None: break;
     }
@@ -98,13 +98,13 @@ void SimPlatform::setCurrentDirectory(const std::string& path)
 {
     const auto resolved = resolve(path, MaxPathLength);
     if (deviceAt(resolved) != Device::None) {
-        throw IoError(NotADirectory);
+        throw IoError(WindowsError::NotADirectory);
     }
     switch (locator_.locate(resolved).kind) {
     case Kind::Directory: directories_.moveTo(resolved); return;
-    case Kind::File: throw IoError(NotADirectory);
-    case Kind::Missing: throw IoError(IoError::FileNotFound);
-    case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
+    case Kind::File: throw IoError(WindowsError::NotADirectory);
+    case Kind::Missing: throw IoError(WindowsError::FileNotFound);
+    case Kind::MissingFolder: throw IoError(WindowsError::PathNotFound);
     }
 }
 
@@ -112,13 +112,13 @@ void SimPlatform::createDirectory(const std::string& path)
 {
     const auto resolved = resolve(path, MaxDirectoryPathLength);
     if (deviceAt(resolved) != Device::None) {
-        throw IoError(AlreadyExists);
+        throw IoError(WindowsError::AlreadyExists);
     }
     const auto entry = locator_.locate(resolved);
     switch (entry.kind) {
     case Kind::Directory:
-    case Kind::File: throw IoError(AlreadyExists);
-    case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
+    case Kind::File: throw IoError(WindowsError::AlreadyExists);
+    case Kind::MissingFolder: throw IoError(WindowsError::PathNotFound);
     case Kind::Missing:
         rights_.requireWritable(resolved);
         requireHostCanHold(resolved);
@@ -187,7 +187,7 @@ std::unique_ptr<WritableFile> SimPlatform::open(const HostEntry& entry, int flag
         throwHostError();
     }
     if (!S_ISREG(status.st_mode)) {
-        throw IoError(IoError::AccessDenied);
+        throw IoError(WindowsError::AccessDenied);
     }
     if (fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0) {
         throwHostError();
@@ -203,9 +203,9 @@ std::unique_ptr<ReadableFile> SimPlatform::openForReading(const std::string& pat
     }
     const auto entry = locator_.locate(resolved);
     switch (entry.kind) {
-    case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
-    case Kind::Missing: throw IoError(IoError::FileNotFound);
-    case Kind::Directory: throw IoError(IoError::AccessDenied);
+    case Kind::MissingFolder: throw IoError(WindowsError::PathNotFound);
+    case Kind::Missing: throw IoError(WindowsError::FileNotFound);
+    case Kind::Directory: throw IoError(WindowsError::AccessDenied);
     case Kind::File: break;
     }
     return open(entry, O_RDONLY, resolved.drive);
@@ -241,11 +241,11 @@ std::unique_ptr<WritableFile> SimPlatform::createFile(const std::string& path)
     }
     const auto entry = locator_.locate(resolved);
     switch (entry.kind) {
-    case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
-    case Kind::Directory: throw IoError(IoError::AccessDenied);
+    case Kind::MissingFolder: throw IoError(WindowsError::PathNotFound);
+    case Kind::Directory: throw IoError(WindowsError::AccessDenied);
     case Kind::File:
         if (isReadOnly(entry.status)) {
-            throw IoError(IoError::AccessDenied);
+            throw IoError(WindowsError::AccessDenied);
         }
         rights_.requireWritable(resolved);
         requireNotHeld(resolved);
@@ -270,15 +270,15 @@ std::unique_ptr<WritableFile> SimPlatform::createNewFile(const std::string& path
     const auto resolved = resolve(path, MaxPathLength);
     if (const Device device = deviceAt(resolved); device != Device::None) {
         if (device == Device::Null) {
-            throw IoError(IoError::AccessDenied);
+            throw IoError(WindowsError::AccessDenied);
         }
         return openDevice(device);
     }
     const auto entry = locator_.locate(resolved);
     switch (entry.kind) {
-    case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
+    case Kind::MissingFolder: throw IoError(WindowsError::PathNotFound);
     case Kind::Directory:
-    case Kind::File: throw IoError(IoError::FileExists);
+    case Kind::File: throw IoError(WindowsError::FileExists);
     case Kind::Missing: break;
     }
     rights_.requireWritable(resolved);
@@ -314,12 +314,12 @@ void SimPlatform::removeFile(const std::string& path)
     const auto resolved = resolve(path, MaxPathLength);
     const auto entry = locator_.locate(resolved);
     switch (entry.kind) {
-    case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
-    case Kind::Missing: throw IoError(IoError::FileNotFound);
-    case Kind::Directory: throw IoError(IoError::AccessDenied);
+    case Kind::MissingFolder: throw IoError(WindowsError::PathNotFound);
+    case Kind::Missing: throw IoError(WindowsError::FileNotFound);
+    case Kind::Directory: throw IoError(WindowsError::AccessDenied);
     case Kind::File:
         if (isReadOnly(entry.status) || isRunningProgram(entry))
-            throw IoError(IoError::AccessDenied);
+            throw IoError(WindowsError::AccessDenied);
         rights_.requireWritable(resolved);
         requireNotHeld(resolved);
         if (unlink(entry.path.c_str()) != 0)
@@ -344,12 +344,12 @@ void SimPlatform::removeDirectory(const std::string& path)
     const auto resolved = resolve(path, MaxPathLength);
     const auto entry = locator_.locate(resolved);
     switch (entry.kind) {
-    case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
-    case Kind::Missing: throw IoError(IoError::FileNotFound);
-    case Kind::File: throw IoError(NotADirectory);
+    case Kind::MissingFolder: throw IoError(WindowsError::PathNotFound);
+    case Kind::Missing: throw IoError(WindowsError::FileNotFound);
+    case Kind::File: throw IoError(WindowsError::NotADirectory);
     case Kind::Directory:
         if (resolved.names.empty())
-            throw IoError(IoError::AccessDenied);
+            throw IoError(WindowsError::AccessDenied);
         rights_.requireWritable(resolved);
         if (rmdir(entry.path.c_str()) != 0)
             throwHostError();
@@ -390,7 +390,7 @@ void SimPlatform::removeProgramAfterExit()
     if (programFile_.empty())
         throw Error("The program has no file of its own to remove");
     if (!directoryExists(temporaryDirectory_))
-        throw IoError(attributes(temporaryDirectory_) ? IoError::AccessDenied : IoError::PathNotFound);
+        throw IoError(attributes(temporaryDirectory_) ? WindowsError::AccessDenied : WindowsError::PathNotFound);
     removeProgramAtExit_ = true;
 }
 
@@ -405,6 +405,8 @@ std::vector<std::string> SimPlatform::exitProcess(int exitCode)
 {
     programRunning_ = false;
     std::vector<std::string> removed;
+    // Kept here as well as in install/InstallFolderNames.h, on purpose: the platform lies below the
+    // installer and cannot see its names, and Platform.h promises to remove no other program.
     const auto slash = programFile_.rfind('\\');
     if (!removeProgramAtExit_ || exitCode != 0 || slash == std::string::npos ||
         lowerAscii(programFile_.substr(slash + 1)) != "uninstall.exe")
@@ -456,7 +458,7 @@ std::string SimPlatform::hostPath(const std::string& path)
 {
     auto entry = locator_.locate(directories_.resolve(path));
     if (entry.kind == Kind::MissingFolder) {
-        throw IoError(IoError::PathNotFound);
+        throw IoError(WindowsError::PathNotFound);
     }
     return std::move(entry.path);
 }

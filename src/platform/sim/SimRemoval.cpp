@@ -18,7 +18,7 @@ HostEntry::Kind SimPlatform::unlinkedKindOf(const std::string& path)
     const auto drive = roots.find(lowerAscii(resolved.drive));
     if (entry.kind != HostEntry::Kind::MissingFolder && drive != roots.end() &&
         passesThroughLink(drive->second, entry.path))
-        throw IoError(IoError::AccessDenied);
+        throw IoError(WindowsError::AccessDenied);
     return entry.kind;
 }
 

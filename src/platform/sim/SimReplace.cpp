@@ -7,13 +7,35 @@
 #include "platform/sim/PathLimits.h"
 #include "platform/sim/ReadOnly.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 
 namespace platform::sim {
 
 using Kind = HostEntry::Kind;
+
+namespace {
+
+// Moves the host file `from` to `to`, in one step for whoever looks at `to`. A file that stands
+// there is exchanged with the new one and then removed, rather than renamed over: ext4 writes a
+// file's data out at once when it is renamed over another (its guard for programs that never
+// flush), which made an install over an earlier version pay a wait per file that Windows does
+// not. A host that cannot exchange names gets the plain rename.
+void moveOver(const std::string& from, const std::string& to, bool replacing)
+{
+    if (replacing && renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0) {
+        if (unlink(from.c_str()) != 0)
+            throwHostError();
+        return;
+    }
+    if (std::rename(from.c_str(), to.c_str()) != 0)
+        throwHostError();
+}
+
+}  // namespace
 
 // As MoveFileExW with MOVEFILE_REPLACE_EXISTING answers on Windows:
 // 1. A missing source is "File not found" and a source that is a folder is refused: the call
@@ -28,20 +50,20 @@ void SimPlatform::replaceFile(const std::string& source, const std::string& targ
     const auto to = resolve(target, MaxPathLength);
     const auto moved = locator_.locate(from);
     switch (moved.kind) {
-    case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
-    case Kind::Missing: throw IoError(IoError::FileNotFound);
-    case Kind::Directory: throw IoError(IoError::AccessDenied);
+    case Kind::MissingFolder: throw IoError(WindowsError::PathNotFound);
+    case Kind::Missing: throw IoError(WindowsError::FileNotFound);
+    case Kind::Directory: throw IoError(WindowsError::AccessDenied);
     case Kind::File: break;
     }
     if (lowerAscii(from.drive) != lowerAscii(to.drive))
-        throw IoError(IoError::NotSameDevice);
+        throw IoError(WindowsError::NotSameDevice);
     const auto replaced = locator_.locate(to);
     switch (replaced.kind) {
-    case Kind::MissingFolder: throw IoError(IoError::PathNotFound);
-    case Kind::Directory: throw IoError(IoError::AccessDenied);
+    case Kind::MissingFolder: throw IoError(WindowsError::PathNotFound);
+    case Kind::Directory: throw IoError(WindowsError::AccessDenied);
     case Kind::File:
         if (isReadOnly(replaced.status) || isRunningProgram(replaced))
-            throw IoError(IoError::AccessDenied);
+            throw IoError(WindowsError::AccessDenied);
         requireNotHeld(to);
         break;
     case Kind::Missing: requireHostCanHold(to); break;
@@ -50,8 +72,9 @@ void SimPlatform::replaceFile(const std::string& source, const std::string& targ
     rights_.requireWritable(to);
     struct stat folderBefore {};
     const std::string folder = moved.path.substr(0, moved.path.rfind('/'));
-    if (stat(folder.c_str(), &folderBefore) != 0 || std::rename(moved.path.c_str(), replaced.path.c_str()) != 0)
+    if (stat(folder.c_str(), &folderBefore) != 0)
         throwHostError();
+    moveOver(moved.path, replaced.path, replaced.kind == Kind::File);
     locator_.renamed(moved, replaced, folderBefore);
 }
 

@@ -63,13 +63,13 @@ bool SimRights::mayWrite(const WindowsPath& path) const
 void SimRights::requireWritable(const WindowsPath& path) const
 {
     if (!mayWrite(path))
-        throw IoError(IoError::AccessDenied);
+        throw IoError(WindowsError::AccessDenied);
 }
 
 void SimRights::requireWritable(RegistryHive hive) const
 {
     if (!elevated_ && isMachineHive(hive))
-        throw IoError(IoError::AccessDenied);
+        throw IoError(WindowsError::AccessDenied);
 }
 
 }  // namespace platform::sim

@@ -1,7 +1,6 @@
 #include "platform/sim/SimShellLink.h"
 
 #include "platform/Error.h"
-#include "platform/sim/HostErrors.h"
 
 namespace platform::sim {
 
@@ -31,7 +30,7 @@ void SimShellLink::save(const std::string& linkPath)
     const auto file = platform_.createFile(linkPath);
     // The shell reports a full disk as the system's error, not as the runtime's short write.
     if (file->write(text.data(), text.size()) < text.size()) {
-        throw IoError(DiskFull);
+        throw IoError(WindowsError::DiskFull);
     }
     file->close();
 }

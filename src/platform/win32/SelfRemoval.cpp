@@ -33,6 +33,8 @@ namespace platform::win32 {
 namespace {
 
 constexpr std::string_view HelperSwitch = "/REMOVE-AFTER-EXIT=";
+// The uninstaller's name, kept here as well as in install/InstallFolderNames.h on purpose: the
+// platform lies below the installer and cannot see its names, and removes no other program.
 constexpr std::string_view RemovableName = "uninstall.exe";
 
 constexpr DWORD HelperStartMilliseconds = 120000;

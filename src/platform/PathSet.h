@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+// Paths inside a folder as Windows tells them apart: two that differ only in letter case (as
+// UnicodeCase.h folds it) are one path. Kept in the order first added, each as it was first
+// spelt, and looked up by its folded form, so that a table of tens of thousands of paths is never
+// compared each with each.
+class PathSet {
+public:
+    PathSet() = default;
+    explicit PathSet(const std::vector<std::string>& paths);
+
+    // Adds `path` unless Windows takes it for one that is there already. Returns the place of the
+    // path in the order added, and whether it is new.
+    std::pair<std::size_t, bool> insert(const std::string& path);
+
+    bool contains(const std::string& path) const;
+
+    // The paths in the order added, each as first spelt.
+    const std::vector<std::string>& paths() const { return paths_; }
+
+private:
+    std::vector<std::string> paths_;
+    std::unordered_map<std::string, std::size_t> places_;
+};
+
+}  // namespace platform
