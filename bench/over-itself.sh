@@ -4,8 +4,10 @@
 # new one), in alternating rounds, and prints both medians and their ratio.
 #   bench/over-itself.sh [BUILD_DIR]   (default: build/release, a release build of setup-sim and
 #                                       mkpackage made here when it lacks them)
-# ROUNDS=N sets the number of rounds (5 unless given). Needs hyperfine and python3: it runs
-# scripts/deps.sh bench when they are missing.
+# ROUNDS=N sets the number of rounds (5 unless given). BENCH_DIR=DIR puts the package and the
+# installs in DIR (default /var/tmp, on disk): /dev/shm leaves out what the host's disk takes to
+# free the blocks of the files replaced. Needs hyperfine and python3: it runs scripts/deps.sh
+# bench when they are missing.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,8 +22,8 @@ if [ ! -x "$setup_sim" ] || [ ! -x "$mkpackage" ]; then
   cmake --build "$build" -j2 --target setup-sim mkpackage >/dev/null
 fi
 
-# On disk, not in a memory file system, as the other install benchmarks.
-work=$(mktemp -d /var/tmp/over-itself-bench.XXXXXX)
+# On disk unless told otherwise, as the other install benchmarks.
+work=$(mktemp -d "${BENCH_DIR:-/var/tmp}/over-itself-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
 echo "bench: making a package of 20,000 files of 0 to 2,000 bytes in 5,000 folders"
