@@ -2,6 +2,7 @@
 
 #include "platform/AsciiCase.h"
 #include "platform/EntryPath.h"
+#include "platform/HexDigits.h"
 #include "platform/UnicodeCase.h"
 
 #include <cctype>
@@ -44,13 +45,9 @@ bool isFolderRecordName(const std::string& name)
     return platform::sameNameIgnoringCase(name, FolderRecordName);
 }
 
-// Written out by hand: the C library's formatting would bring its whole printf into the program.
 std::string partialFileName(unsigned number)
 {
-    std::string digits(Digits, '0');
-    for (std::size_t at = Digits; at-- > 0; number >>= 4)
-        digits[at] = "0123456789abcdef"[number & 0xf];
-    return Prefix + digits + Extension;
+    return Prefix + platform::hexDigits(number, Digits, platform::HexLetters::Lower) + Extension;
 }
 
 bool isPartialFileName(const std::string& path)

@@ -3,6 +3,7 @@
 #include "config/FileTable.h"
 #include "package/ChecksumList.h"
 #include "package/PackageText.h"
+#include "platform/HexDigits.h"
 #include "platform/Utf8.h"
 
 #include <algorithm>
@@ -42,11 +43,7 @@ namespace {
 
 std::string codePointName(unsigned codePoint)
 {
-    const char* const digits = "0123456789ABCDEF";
-    std::string name = "U+";
-    for (int shift = 12; shift >= 0; shift -= 4)
-        name += digits[(codePoint >> shift) & 0xF];
-    return name;
+    return "U+" + platform::hexDigits(codePoint, 4, platform::HexLetters::Upper);
 }
 
 // The control character that starts at `at` in well-formed UTF-8, if one does: C0 but tab and

@@ -1,6 +1,7 @@
 #include "package/ChecksumList.h"
 
 #include "config/ConfigList.h"
+#include "platform/HexDigits.h"
 #include "platform/StartsWith.h"
 
 #include <algorithm>
@@ -10,8 +11,6 @@ namespace package {
 using config::ConfigList;
 
 namespace {
-
-const char* const HexDigits = "0123456789abcdef";
 
 int hexValue(char digit)
 {
@@ -110,10 +109,8 @@ std::optional<std::size_t> unrecognisedMarker(const ConfigList& list, std::size_
 std::string hexDigest(const platform::Sha256Digest& digest)
 {
     std::string text;
-    for (const std::uint8_t byte : digest) {
-        text += HexDigits[byte >> 4];
-        text += HexDigits[byte & 0x0f];
-    }
+    for (const std::uint8_t byte : digest)
+        text += platform::hexDigits(byte, 2, platform::HexLetters::Lower);
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "Text.h"
 
+#include "platform/HexDigits.h"
 #include "platform/Utf8.h"
 
 #include <algorithm>
@@ -29,9 +30,7 @@ std::optional<std::string> lineTextProblem(const std::string& text)
 
 std::string byteName(char c)
 {
-    static const char digits[] = "0123456789ABCDEF";
-    const auto value = static_cast<unsigned char>(c);
-    return std::string("0x") + digits[value >> 4] + digits[value & 0x0f];
+    return "0x" + platform::hexDigits(static_cast<unsigned char>(c), 2, platform::HexLetters::Upper);
 }
 
 std::string counted(long long count, const std::string& noun)

@@ -1,6 +1,7 @@
 #include "platform/win32/CngSha256.h"
 
 #include "platform/Error.h"
+#include "platform/HexDigits.h"
 #include "platform/win32/SystemError.h"
 #include "platform/win32/SystemFunction.h"
 
@@ -14,10 +15,8 @@ void checkStatus(NTSTATUS status, const char* call)
 {
     if (status >= 0)
         return;
-    std::string text = std::string("SHA-256 failed in ") + call + " with status 0x";
-    for (int shift = 28; shift >= 0; shift -= 4)
-        text += "0123456789ABCDEF"[(static_cast<unsigned long>(status) >> shift) & 0xF];
-    throw Error(text);
+    throw Error(std::string("SHA-256 failed in ") + call + " with status 0x" +
+                hexDigits(static_cast<unsigned long>(status), 8, HexLetters::Upper));
 }
 
 // BCryptHashData takes at most a ULONG's worth of bytes per call.

@@ -1,6 +1,7 @@
 #include "platform/win32/SystemError.h"
 
 #include "platform/Error.h"
+#include "platform/HexDigits.h"
 
 #include <string>
 
@@ -22,13 +23,7 @@ void checkResult(HRESULT result)
         return;
     if (HRESULT_FACILITY(result) == FACILITY_WIN32)
         throwSystemError(HRESULT_CODE(result));
-    // Written out by hand: the C library's formatting would bring in its floating-point
-    // printing as well (18 KB).
-    std::string text = "COM error 0x";
-    const auto bits = static_cast<unsigned long>(result);
-    for (int shift = 28; shift >= 0; shift -= 4)
-        text += "0123456789ABCDEF"[(bits >> shift) & 0xFu];
-    throw Error(text);
+    throw Error("COM error 0x" + hexDigits(static_cast<unsigned long>(result), 8, HexLetters::Upper));
 }
 
 }  // namespace platform::win32
