@@ -9,12 +9,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/native}
 [ -x /usr/bin/time ] && command -v python3 >/dev/null || "$root/scripts/deps.sh" bench
-setup_sim=$build/tools/setup-sim/setup-sim
-if [ ! -x "$setup_sim" ]; then
-  echo "bench: building in $build"
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$build" -j2 --target setup-sim >/dev/null
-fi
+. "$root/bench/tools.sh"
+bench_tools "$build" RelWithDebInfo
 
 work=$(mktemp -d /var/tmp/config-bench.XXXXXX)
 trap 'rm -rf "$work"' EXIT

@@ -13,13 +13,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/native}
 setup_exe=${2:-$root/build/win64/setup.exe}
 "$root/scripts/deps.sh" bench
-setup_sim=$build/tools/setup-sim/setup-sim
-mkpackage=$build/tools/mkpackage/mkpackage
-if [ ! -x "$setup_sim" ] || [ ! -x "$mkpackage" ]; then
-  echo "bench: building in $build"
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$build" -j2 --target setup-sim mkpackage >/dev/null
-fi
+. "$root/bench/tools.sh"
+bench_tools "$build" RelWithDebInfo
 
 # On disk, not in a memory file system, so that both sides write to the same kind of place.
 work=$(mktemp -d /var/tmp/extract-bench.XXXXXX)

@@ -14,13 +14,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/release}
 rounds=${ROUNDS:-5}
 command -v hyperfine >/dev/null && command -v python3 >/dev/null || "$root/scripts/deps.sh" bench
-setup_sim=$build/tools/setup-sim/setup-sim
-mkpackage=$build/tools/mkpackage/mkpackage
-if [ ! -x "$setup_sim" ] || [ ! -x "$mkpackage" ]; then
-  echo "bench: building in $build"
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$build" -j2 --target setup-sim mkpackage >/dev/null
-fi
+. "$root/bench/tools.sh"
+bench_tools "$build" Release
 
 # On disk unless told otherwise, as the other install benchmarks.
 work=$(mktemp -d "${BENCH_DIR:-/var/tmp}/over-itself-bench.XXXXXX")
