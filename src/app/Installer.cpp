@@ -24,9 +24,9 @@ RunEnding Installer::run()
         showError(package().error);
         return endingOf(install::InstallOutcome::failed(package().error, install::RunStage::Starting));
     }
-    // The order is fixed: the welcome window loads the configuration before the install-directory
-    // window moves the current directory, and the others read the configuration while they are
-    // created.
+    // The order is fixed, the welcome window first as the main one. The package was read before
+    // any of them, so the install-directory window's move of the current directory cannot change
+    // what the others read.
     formx_ = &application_.createForm(std::make_unique<TFormx>(*this));
     if (application_.terminated())
         return endingOf(outcome_);

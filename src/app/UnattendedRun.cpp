@@ -6,7 +6,6 @@
 #include "app/SilentHost.h"
 #include "install/InstallRun.h"
 #include "package/PackageCheck.h"
-#include "package/PackageText.h"
 #include "platform/Platform.h"
 #include "ui/Application.h"
 #include "windows/installto.h"
@@ -22,13 +21,11 @@ void requireInstallable(const OpenedPackage& package)
 {
     if (package.problem == OpenedPackage::Problem::None)
         return;
+    if (package.problem != OpenedPackage::Problem::Unreadable)
+        std::rethrow_exception(package.error);
     try {
         std::rethrow_exception(package.error);
-    } catch (const package::DamagedText&) {
-        throw;
     } catch (const std::exception& error) {
-        if (package.problem != OpenedPackage::Problem::Unreadable)
-            throw;
         throw platform::Error(CorruptedPackageMessage + std::string("(") + error.what() + ")");
     }
 }

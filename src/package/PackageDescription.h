@@ -84,9 +84,8 @@ public:
 
     // Line `index` as read, for tools that quote a line by its number.
     std::string line(std::size_t index) const { return lines_.line(index); }
-    std::size_t lineCount() const { return lines_.count(); }
-    // The lines as they were loaded, byte for byte: an 8-bit package keeps its own code page.
-    const config::ConfigList& lines() const { return lines_; }
+    // The text as it was loaded, byte for byte: an 8-bit package keeps its own code page.
+    const std::string& loadedText() const { return lines_.loadedText(); }
 
 private:
     config::ConfigList lines_;

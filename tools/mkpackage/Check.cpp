@@ -300,7 +300,7 @@ int check(const std::filesystem::path& folder, unsigned codePage, std::ostream& 
                        "\" (letter case and blanks count), so the installer does not recognise the list "
                        "and installs the files without checking them. Write the marker exactly, or build "
                        "the package again with mkpackage build.");
-    if (!description.isUtf8() && description.lines().loadedText().find_first_of(NonAsciiBytes) != std::string::npos)
+    if (!description.isUtf8() && description.loadedText().find_first_of(NonAsciiBytes) != std::string::npos)
         report.warning("config.txt is 8-bit text and holds letters outside ASCII, so each machine reads them in its "
                        "own code page: these names are as code page " +
                        std::to_string(codePage) +
