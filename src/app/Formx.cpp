@@ -12,7 +12,7 @@ namespace setup {
 
 namespace {
 
-const std::vector<ui::Binding<TFormx>> bindings{
+constexpr ui::Binding<TFormx> bindings[]{
     {"", ui::Event::Create, &TFormx::FormCreate},
     {"Go", ui::Event::Click, &TFormx::GoClick},
     {"Button1", ui::Event::Click, &TFormx::Button1Click},

@@ -23,7 +23,7 @@ class TInstallDirectory;
 class TGaugeform;
 class TULAform;
 
-inline const std::string ApplicationTitle = "Taviro Shareware Setup Program";
+inline constexpr char ApplicationTitle[] = "Taviro Shareware Setup Program";
 
 // The installer program: its application object and its four windows, each reachable by its
 // window name from the others. `machine` starts it again elevated for a run that turns to all

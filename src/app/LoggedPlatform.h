@@ -40,6 +40,7 @@ public:
     std::string temporaryDirectory() override { return system_.temporaryDirectory(); }
     platform::LocalTime localTime() override { return system_.localTime(); }
     std::unique_ptr<platform::ShellLink> createShellLink() override;
+    platform::Jobs& jobs() override { return system_.jobs(); }
     void removeDirectory(const std::string& path) override;
     std::vector<std::string> directoryEntries(const std::string& directory) override
     {

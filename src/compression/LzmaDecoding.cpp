@@ -7,15 +7,16 @@
 
 namespace compression {
 
-void requireUsableProperties(const std::string& properties, std::uint32_t maxDictionaryBytes)
+std::optional<std::string> unusableProperties(const std::string& properties, std::uint32_t maxDictionaryBytes)
 {
     CLzmaProps read;
     if (properties.size() != LzmaPropertiesBytes ||
         LzmaProps_Decode(&read, reinterpret_cast<const Byte*>(properties.data()), LZMA_PROPS_SIZE) != SZ_OK)
-        throw UnusableProperties("its LZMA properties are not LZMA's");
+        return "its LZMA properties are not LZMA's";
     if (read.dicSize > maxDictionaryBytes)
-        throw UnusableProperties("it asks for a dictionary of " + std::to_string(read.dicSize) +
-                                 " bytes, more than the " + std::to_string(maxDictionaryBytes) + " allowed");
+        return "it asks for a dictionary of " + std::to_string(read.dicSize) + " bytes, more than the " +
+               std::to_string(maxDictionaryBytes) + " allowed";
+    return std::nullopt;
 }
 
 bool decodeStream(const std::string& properties, const char* input, std::size_t inputSize, char* output,

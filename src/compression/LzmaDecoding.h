@@ -1,20 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
+#include <optional>
 #include <string>
 
 namespace compression {
 
-// Properties that no decoder of ours accepts. The message says why.
-class UnusableProperties : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// Throws UnusableProperties when `properties` (LzmaEncoder.h) are not LZMA's or state a
-// dictionary of more than `maxDictionaryBytes`.
-void requireUsableProperties(const std::string& properties, std::uint32_t maxDictionaryBytes);
+// Why no decoder of ours accepts `properties` (LzmaEncoder.h): they are not LZMA's or state a
+// dictionary of more than `maxDictionaryBytes`. Nothing when they are usable.
+std::optional<std::string> unusableProperties(const std::string& properties, std::uint32_t maxDictionaryBytes);
 
 // Decodes one whole raw LZMA stream of `inputSize` bytes into exactly `outputSize` bytes, with
 // the output as its dictionary, so that nothing grows with what the properties state. Returns

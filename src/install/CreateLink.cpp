@@ -21,7 +21,7 @@ std::string programsFolderPath(platform::Platform& platform, const InstallScope&
     std::string programs =
         !scope.programsFolder.empty()
             ? scope.programsFolder
-            : platform.readRegistryString(platform::RegistryHive::CurrentUser, ShellFoldersPath, ProgramsValue)
+            : platform.readRegistryString(platform::RegistryHive::CurrentUser, shellFoldersPath(), ProgramsValue)
                   .value_or("");
     programs.resize(std::min(programs.size(), MaxFolderLength));
     return programs;

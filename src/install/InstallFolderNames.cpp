@@ -25,11 +25,11 @@ static_assert(PartialFileNumbers == 1u << (4 * Digits), "one number for each nam
 std::optional<std::string> ownFileNamed(const std::string& name)
 {
     if (platform::sameNameIgnoringCase(name, RecordName))
-        return RecordName + ", its record of what it installed";
+        return std::string(RecordName) + ", its record of what it installed";
     if (isUninstallerName(name))
         return std::string(UninstallerName) + ", its uninstaller";
     if (isFolderRecordName(name))
-        return FolderRecordName + ", its record of the folders it made";
+        return std::string(FolderRecordName) + ", its record of the folders it made";
     return std::nullopt;
 }
 

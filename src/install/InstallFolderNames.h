@@ -12,14 +12,14 @@ namespace install {
 // to build one (both through installFolderNameClash).
 
 // The record: the package's configuration, saved once the files are in.
-inline const std::string RecordName = "config.txt";
+inline constexpr char RecordName[] = "config.txt";
 
 // The uninstaller: the installer's own program, copied in under this name.
 constexpr char UninstallerName[] = "uninstall.exe";
 bool isUninstallerName(const std::string& name);
 
 // The folder record (see FolderRecord.h).
-inline const std::string FolderRecordName = "uninstall-folders.txt";
+inline constexpr char FolderRecordName[] = "uninstall-folders.txt";
 bool isFolderRecordName(const std::string& name);
 
 // A file is written under a partial name in its destination's folder and moved into place whole

@@ -29,7 +29,7 @@ std::string withClosingSeparator(std::string folder)
 
 bool isOurs(const std::string& subkey)
 {
-    return platform::lowerAscii(subkey.substr(0, EntryPrefix.size())) == platform::lowerAscii(EntryPrefix);
+    return platform::lowerAscii(subkey.substr(0, sizeof EntryPrefix - 1)) == platform::lowerAscii(EntryPrefix);
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ std::vector<InstalledEntry> entriesFor(platform::Platform& platform, EntryRegist
     for (const std::string& subkey : registry.subkeys(UninstallKeys)) {
         if (!isOurs(subkey))
             continue;
-        const std::string key = UninstallKeys + "\\" + subkey;
+        const std::string key = std::string(UninstallKeys) + "\\" + subkey;
         std::optional<std::string> name, location, uninstaller;
         try {
             name = registry.readString(key, "DisplayName");

@@ -13,8 +13,8 @@ class EntryRegistry;
 
 // Where Windows lists the programs installed for the current user, under HKEY_CURRENT_USER, and
 // how our own entries there begin.
-inline const std::string UninstallKeys = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
-inline const std::string EntryPrefix = "TaviroSetup-";
+inline constexpr char UninstallKeys[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
+inline constexpr char EntryPrefix[] = "TaviroSetup-";
 
 // One of our entries in that package, as an install wrote it.
 struct InstalledEntry {

@@ -6,10 +6,13 @@ namespace install {
 
 // Where the registry names the user's Start-menu Programs folder: the string value "Programs"
 // in the subkey "Shell Folders" of this key under the current user's hive.
-inline const std::string ExplorerKey = "Software\\MicroSoft\\Windows\\CurrentVersion\\Explorer";
-inline const std::string ShellFoldersKey = "Shell Folders";
-inline const std::string ProgramsValue = "Programs";
+inline constexpr char ExplorerKey[] = "Software\\MicroSoft\\Windows\\CurrentVersion\\Explorer";
+inline constexpr char ShellFoldersKey[] = "Shell Folders";
+inline constexpr char ProgramsValue[] = "Programs";
 // The key that holds it.
-inline const std::string ShellFoldersPath = ExplorerKey + "\\" + ShellFoldersKey;
+inline std::string shellFoldersPath()
+{
+    return std::string(ExplorerKey) + "\\" + ShellFoldersKey;
+}
 
 }  // namespace install

@@ -50,7 +50,7 @@ std::string uninstallKey(platform::Platform& platform, const std::string& progra
     const std::string names = platform::lowerAscii(programName) + "|" + platform::lowerAscii(installPath);
     const auto hash = platform.createSha256();
     hash->update(names.data(), names.size());
-    return UninstallKeys + "\\" + EntryPrefix + package::hexDigest(hash->finish()).substr(0, KeyDigits);
+    return std::string(UninstallKeys) + "\\" + EntryPrefix + package::hexDigest(hash->finish()).substr(0, KeyDigits);
 }
 
 bool hasOwnFolder(const package::PackageDescription& package)

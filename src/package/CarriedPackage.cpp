@@ -6,8 +6,6 @@
 #include "package/FileWindow.h"
 #include "package/ForwardReader.h"
 
-#include <thread>
-
 namespace package {
 
 void CarriedPackage::loadBytes(config::ConfigList& list, platform::Platform&) const
@@ -22,7 +20,7 @@ std::unique_ptr<platform::ReadableFile> CarriedPackage::openData(platform::Platf
         throw DamagedSetup("the file has become shorter since the installer started");
     auto window = std::make_unique<FileWindow>(std::move(file), package_.dataLength);
     if (package_.compressed)
-        return std::make_unique<DecodedData>(std::move(window), std::thread::hardware_concurrency());
+        return std::make_unique<DecodedData>(std::move(window), platform.jobs(), platform.jobs().processors());
     return window;
 }
 

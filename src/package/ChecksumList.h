@@ -21,8 +21,8 @@ namespace package {
 namespace checksums {
 // The exact marker of the one version there is. Any other line that begins with the family's
 // prefix is a version this program does not know.
-inline const std::string Marker = "#taviro-sha256-v1";
-inline const std::string MarkerFamily = "#taviro-sha256-";
+inline constexpr char Marker[] = "#taviro-sha256-v1";
+inline constexpr char MarkerFamily[] = "#taviro-sha256-";
 }  // namespace checksums
 
 // A checksum list that cannot be one that mkpackage wrote, which makes the package damaged.

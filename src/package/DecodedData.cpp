@@ -19,18 +19,15 @@ std::string blockName(std::uint64_t number)
 
 }  // namespace
 
-DecodedData::DecodedData(std::unique_ptr<platform::ReadableFile> compressed, unsigned threads)
-    : compressed_(std::move(compressed))
+DecodedData::DecodedData(std::unique_ptr<platform::ReadableFile> compressed, platform::Jobs& jobs, unsigned threads)
+    : compressed_(std::move(compressed)), jobs_(jobs)
 {
     blocks_ = LzmaBlocks::decodePreamble(readExactly(LzmaBlocks::PreambleBytes, "the compressed data's preamble"));
     if (blocks_.blockBytes == 0 || blocks_.blockBytes > LzmaBlocks::MaxBlockBytes)
         throw DamagedSetup("the compressed data states blocks of " + std::to_string(blocks_.blockBytes) +
                            " bytes, where 1 to " + std::to_string(LzmaBlocks::MaxBlockBytes) + " are allowed");
-    try {
-        compression::requireUsableProperties(blocks_.properties, LzmaBlocks::MaxDictionaryBytes);
-    } catch (const compression::UnusableProperties& unusable) {
-        throw DamagedSetup(std::string("the compressed data cannot be decoded: ") + unusable.what());
-    }
+    if (const auto unusable = compression::unusableProperties(blocks_.properties, LzmaBlocks::MaxDictionaryBytes))
+        throw DamagedSetup("the compressed data cannot be decoded: " + *unusable);
     // One block is being read while the others are decoded; where one more fits beside it, at
     // least one is decoded meanwhile, even on one processor, so that decoding and writing overlap.
     const std::uint64_t besideTheOneRead = MaxBytesAhead / blocks_.blockBytes - 1;
@@ -136,8 +133,14 @@ DecodedData::Block DecodedData::decode(const std::string& properties, const Comp
 // decodes it, until the blocks ahead are as many as allowed.
 void DecodedData::decodeAhead()
 {
-    while (ahead_.size() < blocksAhead_ && queuedBytes_ < blocks_.decodedLength)
-        ahead_.push_back(std::async(std::launch::async, decode, blocks_.properties, readNextBlock()));
+    while (ahead_.size() < blocksAhead_ && queuedBytes_ < blocks_.decodedLength) {
+        auto next = std::make_unique<BlockAhead>();
+        next->compressed = readNextBlock();
+        BlockAhead& block = *next;
+        const std::string& properties = blocks_.properties;
+        next->work = jobs_.start([&block, &properties] { block.decoded = decode(properties, block.compressed); });
+        ahead_.push_back(std::move(next));
+    }
 }
 
 void DecodedData::takeNextBlock()
@@ -150,8 +153,10 @@ void DecodedData::takeNextBlock()
         block = decode(blocks_.properties, readNextBlock());
     } else {
         decodeAhead();
-        block = ahead_.front().get();
+        const auto next = std::move(ahead_.front());
         ahead_.pop_front();
+        next->work->wait();
+        block = std::move(next->decoded);
     }
     ++blocksTaken_;
     if (!block.decoded)

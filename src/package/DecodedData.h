@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +23,8 @@ namespace package {
 class DecodedData : public platform::ReadableFile {
 public:
     // Reads the preamble from `compressed`, which holds the compressed form and nothing else.
-    DecodedData(std::unique_ptr<platform::ReadableFile> compressed, unsigned threads);
+    // The blocks ahead are decoded by work that `jobs` starts.
+    DecodedData(std::unique_ptr<platform::ReadableFile> compressed, platform::Jobs& jobs, unsigned threads);
     ~DecodedData() override;
 
     std::size_t read(char* buffer, std::size_t size) override;
@@ -55,6 +55,14 @@ private:
         std::string stream;
     };
 
+    // A block being decoded ahead. The work is declared last, so that it has ended before what it
+    // reads and writes goes.
+    struct BlockAhead {
+        CompressedBlock compressed;
+        Block decoded;
+        std::unique_ptr<platform::Job> work;
+    };
+
     void decodeAhead();
     // Reads the header and the compressed bytes of the next block.
     CompressedBlock readNextBlock();
@@ -68,9 +76,10 @@ private:
     void requireNothingAfterLastBlock();
 
     std::unique_ptr<platform::ReadableFile> compressed_;
+    platform::Jobs& jobs_;
     LzmaBlocks blocks_;
     std::size_t blocksAhead_ = 0;
-    std::deque<std::future<Block>> ahead_;
+    std::deque<std::unique_ptr<BlockAhead>> ahead_;
     std::uint64_t queuedBytes_ = 0;  // decoded bytes of the blocks read so far
     std::uint64_t blocksQueued_ = 0;
     std::uint64_t blocksTaken_ = 0;

@@ -1,8 +1,7 @@
 #include "package/ForwardReader.h"
 
+#include "platform/Error.h"
 #include "platform/Platform.h"
-
-#include <stdexcept>
 
 namespace package {
 
@@ -17,7 +16,7 @@ std::string ForwardReader::read(std::size_t count)
 bool ForwardReader::skipTo(std::uint64_t offset)
 {
     if (offset < position_)
-        throw std::logic_error("ForwardReader cannot move back");
+        throw platform::ProgramFault("ForwardReader cannot move back");
     position_ += file_.skip(offset - position_);
     return position_ == offset;
 }

@@ -20,7 +20,7 @@ public:
 
     // Moves on to `offset` without reading what lies before it; returns false when the file ends
     // first. An offset behind the current position is a caller's mistake and throws
-    // std::logic_error.
+    // platform::ProgramFault.
     bool skipTo(std::uint64_t offset);
 
     std::uint64_t position() const { return position_; }

@@ -148,7 +148,7 @@ std::string formatPackage(const PackageContents& contents)
     for (const auto& carried : contents.texts)
         text.push_back(carriedTextLine(carried.property, carried.bytes, carried.sha256));
     if (contents.x64)
-        text.push_back(PropertyPrefix + X64Property);
+        text.push_back(std::string(PropertyPrefix) + X64Property);
     for (const auto& line : checksumLines(contents.digests))
         text.push_back(line);
     std::string bytes;

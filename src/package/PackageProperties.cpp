@@ -13,7 +13,7 @@ namespace package {
 namespace {
 
 // Every property this installer acts on.
-const std::array<std::string, 3> KnownProperties{X64Property, LicenseProperty, WelcomeProperty};
+constexpr std::array<const char*, 3> KnownProperties{X64Property, LicenseProperty, WelcomeProperty};
 
 // A checksum list's marker shares the prefix, and ends the properties.
 bool isPropertyLine(const std::string& text)
@@ -26,8 +26,8 @@ PropertyLine parsed(const std::string& text, std::size_t line, const std::string
     const auto blank = text.find(' ');
     PropertyLine property;
     property.line = line;
-    property.name = text.substr(PropertyPrefix.size(),
-                                blank == std::string::npos ? std::string::npos : blank - PropertyPrefix.size());
+    constexpr std::size_t prefixLength = sizeof PropertyPrefix - 1;
+    property.name = text.substr(prefixLength, blank == std::string::npos ? std::string::npos : blank - prefixLength);
     if (blank != std::string::npos)
         property.value = text.substr(blank + 1);
     if (std::find(KnownProperties.begin(), KnownProperties.end(), property.name) == KnownProperties.end())

@@ -12,13 +12,13 @@ namespace package {
 // before the checksum list, each "#taviro-NAME" or "#taviro-NAME VALUE". Each asks something of
 // the installer, so a name that this installer does not know makes the package one it cannot
 // install rightly: it is refused as damaged rather than installed without what it asks for.
-inline const std::string PropertyPrefix = "#taviro-";
+inline constexpr char PropertyPrefix[] = "#taviro-";
 
 // The property that marks a package of programs for 64-bit Windows.
-inline const std::string X64Property = "x64";
+inline constexpr char X64Property[] = "x64";
 // The publisher's own licence and welcome text (PublisherTexts.h).
-inline const std::string LicenseProperty = "license";
-inline const std::string WelcomeProperty = "welcome";
+inline constexpr char LicenseProperty[] = "license";
+inline constexpr char WelcomeProperty[] = "welcome";
 
 // A property line: its index in config.txt, its name and what follows the first blank.
 struct PropertyLine {

@@ -18,7 +18,7 @@ namespace package {
 // The line that says a package's config.txt is UTF-8. It stands right after the file table,
 // before the checksum list; a package without it is text in the code page of the machine that
 // installs it. Installers that do not know it carry it along unread, as any line after the table.
-inline const std::string Utf8Marker = "#taviro-utf8";
+inline constexpr char Utf8Marker[] = "#taviro-utf8";
 
 // The damaged-package message that the user sees: config.txt of the program named (when its
 // name can be read) is damaged for `reason`, and the package should be obtained again.

@@ -2,15 +2,35 @@
 
 #include "platform/ErrorCodes.h"
 
-#include <stdexcept>
+#include <exception>
 #include <string>
 
 namespace platform {
 
-// Every failure the program reports is an Error whose message is the exact text the user sees.
-class Error : public std::runtime_error {
+// An exception whose text is held in a std::string. The standard library's own exception
+// classes keep theirs in a second string type of their own, whose code would come into the
+// program whole.
+class Failure : public std::exception {
 public:
-    using std::runtime_error::runtime_error;
+    explicit Failure(std::string message) : message_(std::move(message)) {}
+
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    std::string message_;
+};
+
+// Every failure the program reports is an Error whose message is the exact text the user sees.
+class Error : public Failure {
+public:
+    using Failure::Failure;
+};
+
+// A mistake of the program itself, such as a window asked for a control that it does not have;
+// never caused by what the user or the package gives.
+class ProgramFault : public Failure {
+public:
+    using Failure::Failure;
 };
 
 // A failed file or directory operation, carrying the operating system's error number

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Jobs.h"
 #include "platform/RegistryHive.h"
 
 #include <array>
@@ -175,6 +176,9 @@ public:
 
     // Creates the shell's shortcut object; throws when the shell cannot provide one.
     virtual std::unique_ptr<ShellLink> createShellLink() = 0;
+
+    // Threads for work done beside the calling one.
+    virtual Jobs& jobs() = 0;
 
     // Removes one empty directory; never anything inside it. A directory that holds anything
     // fails with IoError, as does a missing one.

@@ -47,7 +47,7 @@ std::unique_ptr<Control> Form::makeControl(const ControlLayout& row)
     case ControlKind::DriveCombo: return std::make_unique<DriveCombo>(*this, row);
     case ControlKind::DirectoryList: return std::make_unique<DirectoryList>(*this, row);
     }
-    throw std::logic_error("unknown control kind in " + row.name);
+    throw platform::ProgramFault("unknown control kind in " + row.name);
 }
 
 Control* Form::findControl(const std::string& name) const
@@ -66,7 +66,7 @@ void Form::bindEvent(const std::string& control, Event event, std::function<void
     }
     Control* target = findControl(control);
     if (!target)
-        throw std::logic_error("window " + name() + " has no control " + control);
+        throw platform::ProgramFault("window " + name() + " has no control " + control);
     if (event == Event::Enter) {
         target->OnEnter = std::move(handler);
         return;
@@ -83,7 +83,7 @@ void Form::bindEvent(const std::string& control, Event event, std::function<void
         drives->OnChange = std::move(handler);
         return;
     }
-    throw std::logic_error("control " + control + " of window " + name() + " has no such event");
+    throw platform::ProgramFault("control " + control + " of window " + name() + " has no such event");
 }
 
 void Form::setCaption(const std::string& caption)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Error.h"
 #include "ui/Backend.h"
 #include "ui/Control.h"
 #include "ui/Keys.h"
@@ -7,7 +8,6 @@
 
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -84,7 +84,7 @@ public:
     {
         T* found = dynamic_cast<T*>(findControl(name));
         if (!found)
-            throw std::logic_error("window " + this->name() + " has no control " + name + " of that kind");
+            throw platform::ProgramFault("window " + this->name() + " has no control " + name + " of that kind");
         return *found;
     }
 
@@ -92,8 +92,8 @@ public:
     std::function<void()> OnCloseRequest;
 
 protected:
-    template <class F>
-    void bind(const std::vector<Binding<F>>& bindings)
+    template <class F, std::size_t N>
+    void bind(const Binding<F> (&bindings)[N])
     {
         for (const Binding<F>& binding : bindings) {
             F* self = static_cast<F*>(this);

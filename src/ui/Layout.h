@@ -207,7 +207,7 @@ enum class Event { Create, Click, Change, Enter };
 // window's own Create event).
 template <class F>
 struct Binding {
-    std::string control;
+    const char* control;
     Event event;
     void (F::*handler)();
 };

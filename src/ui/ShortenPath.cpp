@@ -6,7 +6,7 @@ namespace ui {
 
 namespace {
 
-const std::string Ellipsis = "...";
+constexpr char Ellipsis[] = "...";
 
 }  // namespace
 
@@ -33,8 +33,8 @@ std::string shortenPath(const std::string& path, int maxWidth, const std::functi
     }
 
     const std::string lastName = path.substr(path.rfind('\\') + 1);
-    std::string candidate = Ellipsis + "\\" + lastName;
-    while (width(candidate) > maxWidth && candidate.size() > Ellipsis.size() + 1)
+    std::string candidate = std::string(Ellipsis) + "\\" + lastName;
+    while (width(candidate) > maxWidth && candidate.size() > sizeof Ellipsis)
         candidate.pop_back();
     return candidate;
 }

@@ -12,8 +12,8 @@ namespace uninstall {
 namespace {
 
 constexpr std::uint32_t ReadOnlyAttribute = 0x01;
-const std::string InUseAdvice = "close whatever uses them";
-const std::string ReadOnlyAdvice = "clear the read-only attribute of the files marked read-only";
+constexpr char InUseAdvice[] = "close whatever uses them";
+constexpr char ReadOnlyAdvice[] = "clear the read-only attribute of the files marked read-only";
 
 // "C:\Programs\Demo Writer\" as its parent "C:\Programs\" and its name "Demo Writer".
 std::pair<std::string, std::string> parentAndName(const std::string& folder)

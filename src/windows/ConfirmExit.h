@@ -8,7 +8,7 @@ class Application;
 
 namespace setup {
 
-inline const std::string IncompleteInstallQuestion = "The installation is incomplete . Are you sure you wish to exit ?";
+inline constexpr char IncompleteInstallQuestion[] = "The installation is incomplete . Are you sure you wish to exit ?";
 
 // Asks whether to leave the installer: true for "Yes", after which the caller ends the program
 // without doing anything more; "No" leaves everything as it was.

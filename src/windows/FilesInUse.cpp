@@ -4,7 +4,7 @@ namespace setup {
 
 namespace {
 
-const std::vector<ui::Binding<TFilesInUse>> bindings{
+constexpr ui::Binding<TFilesInUse> bindings[]{
     {"CloseThem", ui::Event::Click, &TFilesInUse::CloseThemClick},
     {"Retry", ui::Event::Click, &TFilesInUse::RetryClick},
     {"Cancel", ui::Event::Click, &TFilesInUse::CancelClick},

@@ -8,7 +8,7 @@ namespace setup {
 
 namespace {
 
-const std::vector<ui::Binding<TGaugeform>> bindings{
+constexpr ui::Binding<TGaugeform> bindings[]{
     {"", ui::Event::Create, &TGaugeform::FormCreate},
     {"Cancel", ui::Event::Click, &TGaugeform::CancelClick},
 };

@@ -8,7 +8,7 @@ namespace setup {
 
 namespace {
 
-const std::vector<ui::Binding<TULAform>> bindings{
+constexpr ui::Binding<TULAform> bindings[]{
     {"", ui::Event::Create, &TULAform::FormCreate},
     {"Agree", ui::Event::Click, &TULAform::AgreeClick},
     {"Disagree", ui::Event::Click, &TULAform::DisagreeClick},

@@ -12,7 +12,7 @@ namespace setup {
 
 namespace {
 
-const std::vector<ui::Binding<TInstallDirectory>> bindings{
+constexpr ui::Binding<TInstallDirectory> bindings[]{
     {"", ui::Event::Create, &TInstallDirectory::FormCreate},
     {"Drivecombo", ui::Event::Change, &TInstallDirectory::DrivecomboChange},
     {"dircombo", ui::Event::Change, &TInstallDirectory::dircomboChange},

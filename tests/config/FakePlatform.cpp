@@ -136,6 +136,10 @@ std::unique_ptr<platform::ShellLink> FakePlatform::createShellLink()
 {
     notUsed("createShellLink");
 }
+platform::Jobs& FakePlatform::jobs()
+{
+    notUsed("jobs");
+}
 
 std::unique_ptr<platform::WritableFile> FakePlatform::createNewFile(const std::string&)
 {

@@ -35,6 +35,7 @@ public:
     std::optional<platform::FileIdentity> identity(const std::string& path) override;
     std::optional<std::string> programFile() override;
     std::unique_ptr<platform::ShellLink> createShellLink() override;
+    platform::Jobs& jobs() override;
     std::unique_ptr<platform::WritableFile> createNewFile(const std::string& path) override;
     std::string temporaryDirectory() override;
     platform::LocalTime localTime() override;

@@ -7,6 +7,7 @@
 #include "package/LittleEndian.h"
 #include "package/LzmaBlocks.h"
 #include "compression/LzmaEncoder.h"
+#include "platform/sim/ThreadJobs.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,8 @@ std::string sample(std::size_t size)
 std::string decoded(const std::string& bytes, std::size_t piece = 1000, unsigned threads = 4)
 {
     FileLog log;
-    package::DecodedData data(std::make_unique<MemoryFile>(bytes, log), threads);
+    platform::sim::ThreadJobs jobs;
+    package::DecodedData data(std::make_unique<MemoryFile>(bytes, log), jobs, threads);
     std::string out;
     std::string buffer(piece, '\0');
     while (const std::size_t got = data.read(buffer.data(), buffer.size()))
@@ -63,7 +65,8 @@ TEST(CompressedData, DecodesToTheBytesGivenWhateverTheirLengthTheReadsPiecesAndT
 int readsForTheFirstByte(const std::string& bytes, unsigned threads)
 {
     FileLog log;
-    package::DecodedData data(std::make_unique<MemoryFile>(bytes, log), threads);
+    platform::sim::ThreadJobs jobs;
+    package::DecodedData data(std::make_unique<MemoryFile>(bytes, log), jobs, threads);
     char first;
     EXPECT_EQ(data.read(&first, 1), 1u);
     return log.reads;
@@ -132,7 +135,8 @@ TEST(CompressedData, SkipsWholeBlocksUndecoded)
     const std::string data = sample(20 * SmallBlock + 500);
     const std::string bytes = compressed(data);
     FileLog log;
-    package::DecodedData decoded(std::make_unique<MemoryFile>(bytes, log), 2);
+    platform::sim::ThreadJobs jobs;
+    package::DecodedData decoded(std::make_unique<MemoryFile>(bytes, log), jobs, 2);
     log.reads = 0;
 
     EXPECT_EQ(decoded.skip(19 * SmallBlock), 19 * SmallBlock);
@@ -150,7 +154,8 @@ TEST(CompressedData, SkipsAndReadsInTurnAsReadingAlone)
     const std::string data = sample(6 * SmallBlock + 77);
     const std::string bytes = compressed(data);
     FileLog log;
-    package::DecodedData decoded(std::make_unique<MemoryFile>(bytes, log), 3);
+    platform::sim::ThreadJobs jobs;
+    package::DecodedData decoded(std::make_unique<MemoryFile>(bytes, log), jobs, 3);
     std::string kept;
     std::string piece(700, '\0');
     std::uint64_t at = 0;

@@ -8,7 +8,7 @@ namespace {
 using install::ExplorerKey;
 using install::ProgramsValue;
 using install::ShellFoldersKey;
-using install::ShellFoldersPath;
+using install::shellFoldersPath;
 
 TEST_F(PlatformContract, RegistryStringIsReadMissingOrRefused)
 {
@@ -29,7 +29,7 @@ TEST_F(PlatformContract, RegistryStringIsReadMissingOrRefused)
         std::string error;
         std::optional<std::string> read;
         try {
-            read = platform().readRegistryString(platform::RegistryHive::CurrentUser, ShellFoldersPath, ProgramsValue);
+            read = platform().readRegistryString(platform::RegistryHive::CurrentUser, shellFoldersPath(), ProgramsValue);
         } catch (const platform::Error& e) {
             error = e.what();
         }

@@ -9,6 +9,7 @@
 #include "platform/sim/SimRegistry.h"
 #include "platform/sim/SimRights.h"
 #include "platform/sim/SimSettings.h"
+#include "platform/sim/ThreadJobs.h"
 
 #include <functional>
 #include <memory>
@@ -45,6 +46,7 @@ public:
     void removeFile(const std::string& path) override;
     std::unique_ptr<Sha256> createSha256() override;
     std::unique_ptr<ShellLink> createShellLink() override;
+    Jobs& jobs() override { return jobs_; }
     void removeDirectory(const std::string& path) override;
     std::vector<std::string> directoryEntries(const std::string& directory) override;
     void writeRegistryString(RegistryHive hive, const std::string& key, const std::string& valueName,
@@ -127,6 +129,7 @@ private:
     void requireNotHeld(const WindowsPath& resolved) const;
 
     SimDrives drives_;
+    ThreadJobs jobs_;
     HostLocator locator_;
     CurrentDirectories directories_;
     SimRegistry registry_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/win32/Win32Jobs.h"
 
 #include <memory>
 
@@ -34,6 +35,7 @@ public:
     void removeFile(const std::string& path) override;
     std::unique_ptr<Sha256> createSha256() override;
     std::unique_ptr<ShellLink> createShellLink() override;
+    Jobs& jobs() override { return jobs_; }
     void removeDirectory(const std::string& path) override;
     std::vector<std::string> directoryEntries(const std::string& directory) override;
     void writeRegistryString(RegistryHive hive, const std::string& key, const std::string& valueName,
@@ -59,6 +61,7 @@ public:
 
 private:
     unsigned codePage_;
+    Win32Jobs jobs_;
     // Opened on the first SHA-256 asked for, then kept for every other.
     std::unique_ptr<CngSha256Provider> sha256_;
     // The Restart Manager's session from closing applications up to starting them again.

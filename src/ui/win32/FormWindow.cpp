@@ -1,5 +1,6 @@
 #include "ui/win32/FormWindow.h"
 
+#include "platform/Error.h"
 #include "platform/win32/SystemError.h"
 #include "platform/win32/WideText.h"
 #include "ui/Form.h"
@@ -14,7 +15,6 @@
 #include "ui/win32/Win32Backend.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace ui::win32 {
 
@@ -91,7 +91,7 @@ std::unique_ptr<ControlPeer> FormWindow::createControl(Control& control)
     case ControlKind::DirectoryList:
         return std::make_unique<DirectoryListWindow>(site, static_cast<DirectoryList&>(control));
     }
-    throw std::logic_error("control " + control.name() + " is of no known kind");
+    throw platform::ProgramFault("control " + control.name() + " is of no known kind");
 }
 
 void FormWindow::captionChanged()
@@ -236,7 +236,7 @@ Site FormWindow::siteOf(const Control& control)
     // Containers come before their controls in a layout, so the panel's window exists.
     const auto* panel = container ? dynamic_cast<const ChildWindow*>(container->peer()) : nullptr;
     if (!panel || container->kind() != ControlKind::Panel)
-        throw std::logic_error("control " + control.name() + " is placed in " + parent + ", which holds no controls");
+        throw platform::ProgramFault("control " + control.name() + " is placed in " + parent + ", which holds no controls");
     return {*this, panel->handle(), {0, 0}};
 }
 
