@@ -6,9 +6,10 @@
 Each folder is a release build (cmake/mingw-*.cmake, CMAKE_BUILD_TYPE=Release) whose setup.exe
 has been built. The link map (setup.exe.map) says which input each section's bytes came from: the
 C++ library, the C runtime, the threads library, the resources, and our own code, which the
-compiler optimised as one whole. That part is split further by function: the debug information
-(setup.exe.debug) names the source file of each, and so its folder under src/, a header of the
-C++ library for the library's templates compiled with our code, or the LZMA decoder's C source.
+compiler optimised as one whole. That part is split further, 16 bytes at a time: the debug information
+(setup.exe.debug) names the source file of each piece, and so its folder under src/, a header of
+the C++ library for the library's templates compiled with our code (inlined ones included), or
+the LZMA decoder's C source.
 The rows add up to the file's size; what no input holds is the headers and the sections' padding.
 """
 import collections
@@ -22,6 +23,7 @@ LIBRARY_ROWS = [
     ("C++ library: containers (trees, hash tables)", {"tree.o", "hashtable_c++0x.o", "hash_bytes.o"}),
     ("C++ library: everything else", {}),
 ]
+SAMPLE = 16
 EXCEPTION_RUNTIME = re.compile(r"^(eh_|guard|.*type_info|tinfo|dyncast|new_|del_|bad_|pure|vterminate|functional)")
 
 
@@ -98,17 +100,12 @@ def code_part(source_line):
     return "compiler-made: static initialisers, thunks"
 
 
-def functions_in(build, start, end):
-    """(address, size) of each function of the debug file between start and end."""
-    nm = subprocess.run([cache_value(build, "CMAKE_NM"), "-n", os.path.join(build, "setup.exe.debug")],
-                        capture_output=True, text=True, check=True).stdout
-    addresses = sorted({int(fields[0], 16) for fields in (line.split(" ", 2) for line in nm.splitlines())
-                        if len(fields) == 3 and fields[0] and fields[1] in "tT"
-                        and start <= int(fields[0], 16) < end})
-    if not addresses or addresses[0] != start:
-        addresses.insert(0, start)
-    bounds = addresses + [end]
-    return [(a, b - a) for a, b in zip(bounds, bounds[1:])]
+def pieces_of(start, end):
+    """(address, size) of each piece of SAMPLE bytes between start and end. Functions of the
+    whole program's code are not all named (static functions of C code inlined or renamed), so its
+    code is measured piece by piece: each piece goes to the source that the debug information gives
+    for its first byte, the innermost function inlined there."""
+    return [(address, min(SAMPLE, end - address)) for address in range(start, end, SAMPLE)]
 
 
 def parts_of(build):
@@ -122,11 +119,11 @@ def parts_of(build):
             if (section or "").startswith(".gcc_except_table"):
                 parts["our code's unwind and exception tables"] += size
             elif output == ".text":
-                functions = functions_in(build, address, address + size)
+                pieces = pieces_of(address, address + size)
                 where = subprocess.run([cache_value(build, "CMAKE_ADDR2LINE"), "-e", program + ".debug"],
-                                       input="\n".join(hex(a) for a, _ in functions), capture_output=True,
+                                       input="\n".join(hex(a) for a, _ in pieces), capture_output=True,
                                        text=True, check=True).stdout.splitlines()
-                for (_, length), line in zip(functions, where):
+                for (_, length), line in zip(pieces, where):
                     parts[code_part(line)] += length
             elif output in (".eh_frame", ".pdata", ".xdata"):
                 parts["our code's unwind and exception tables"] += size

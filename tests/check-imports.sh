@@ -20,7 +20,7 @@ allowed="$allowed msvcrt.dll comdlg32.dll "
 # The compiler's runtime, linked into every program, imports these itself: its start-up code
 # (32-bit: LoadLibraryA and GetModuleHandleA for its unwinder's DLL, by a fixed ASCII name) and
 # its threads library (events and semaphores without names, its debugging output), and the C++
-# library's system errors, which std::thread and std::future may throw, in the system's words.
+# library's system errors, which mkpackage's file system calls may throw, in the system's words.
 # None carries a text of the program.
 runtime_8bit=" CreateEventA CreateSemaphoreA FormatMessageA GetModuleHandleA LoadLibraryA OutputDebugStringA "
 

@@ -20,7 +20,7 @@ public:
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
-    const std::string& name() const { return layout_.name; }
+    std::string name() const { return layout_.name; }
     ControlKind kind() const { return layout_.kind; }
     const ControlLayout& layout() const { return layout_; }
     Form& form() const { return form_; }

@@ -47,7 +47,7 @@ std::unique_ptr<Control> Form::makeControl(const ControlLayout& row)
     case ControlKind::DriveCombo: return std::make_unique<DriveCombo>(*this, row);
     case ControlKind::DirectoryList: return std::make_unique<DirectoryList>(*this, row);
     }
-    throw platform::ProgramFault("unknown control kind in " + row.name);
+    throw platform::ProgramFault(std::string("unknown control kind in ") + row.name);
 }
 
 Control* Form::findControl(const std::string& name) const
@@ -112,7 +112,7 @@ void Form::show()
     }
     if (focused_)
         return;
-    for (const std::string& name : layout_.tabOrder) {
+    for (const char* name : layout_.tabOrder) {
         Control* candidate = findControl(name);
         if (candidate && candidate->acceptsInput()) {
             focus(*candidate);

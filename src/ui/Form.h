@@ -27,7 +27,7 @@ public:
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
-    const std::string& name() const { return layout_.name; }
+    std::string name() const { return layout_.name; }
     const FormLayout& layout() const { return layout_; }
     Application& application() const { return application_; }
     FormPeer& peer() const { return *peer_; }

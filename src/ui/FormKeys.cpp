@@ -42,7 +42,7 @@ bool Form::pressKey(Key key)
 bool Form::moveFocus(bool forward)
 {
     std::vector<Control*> reachable;
-    for (const std::string& name : layout_.tabOrder)
+    for (const char* name : layout_.tabOrder)
         if (Control* control = findControl(name); control && control->acceptsInput())
             reachable.push_back(control);
     if (reachable.empty())

@@ -2,10 +2,8 @@
 
 #include "ui/Style.h"
 
+#include <cstddef>
 #include <optional>
-#include <string>
-#include <utility>
-#include <vector>
 
 namespace ui {
 
@@ -21,183 +19,219 @@ enum class ControlKind {
     DirectoryList,
 };
 
+// Rows kept elsewhere, such as a window's controls in an array beside its layout.
+template <class T>
+struct Rows {
+    const T* first = nullptr;
+    std::size_t count = 0;
+
+    constexpr Rows() = default;
+    template <std::size_t N>
+    constexpr Rows(const T (&rows)[N]) : first(rows), count(N)
+    {
+    }
+
+    const T* begin() const { return first; }
+    const T* end() const { return first + count; }
+    std::size_t size() const { return count; }
+};
+
 // One control of a window, as its designer laid it out. Rows are written with the named setters,
 // e.g. button("Go").at(64, 224).sized(75, 25).showing("&Start >"), so that each value says which
-// field it fills.
+// field it fills. Layouts are constant data, made when the program is compiled: texts are the
+// program's own literals, and "" means none.
 struct ControlLayout {
-    std::string name;
+    const char* name = "";
     ControlKind kind = ControlKind::Label;
-    std::string parent = {};                  // empty: the window itself
+    const char* parent = "";                  // none: the window itself
     Rect bounds = {};                         // a label's width and height of 0 mean "as wide and high as its text"
-    std::string text = {};                    // caption; a text box's lines separated by "\n"
+    const char* text = "";                    // caption; a text box's lines separated by "\n"
     std::optional<Font> font = std::nullopt;  // the window's font when empty
     unsigned style = 0;
     Color background = Color::Default;
-    std::string buddy = {};  // a directory list's directory label; a drive selector's directory list
+    const char* buddy = "";  // a directory list's directory label; a drive selector's directory list
 
-    ControlLayout&& at(int left, int top) &&
+    constexpr ControlLayout at(int left, int top) const
     {
-        bounds.left = left;
-        bounds.top = top;
-        return std::move(*this);
+        ControlLayout row = *this;
+        row.bounds.left = left;
+        row.bounds.top = top;
+        return row;
     }
-    ControlLayout&& sized(int width, int height) &&
+    constexpr ControlLayout sized(int width, int height) const
     {
-        bounds.width = width;
-        bounds.height = height;
-        return std::move(*this);
+        ControlLayout row = *this;
+        row.bounds.width = width;
+        row.bounds.height = height;
+        return row;
     }
-    ControlLayout&& inside(std::string container) &&
+    constexpr ControlLayout inside(const char* container) const
     {
-        parent = std::move(container);
-        return std::move(*this);
+        ControlLayout row = *this;
+        row.parent = container;
+        return row;
     }
-    ControlLayout&& showing(std::string caption) &&
+    constexpr ControlLayout showing(const char* caption) const
     {
-        text = std::move(caption);
-        return std::move(*this);
+        ControlLayout row = *this;
+        row.text = caption;
+        return row;
     }
-    ControlLayout&& inFont(Font chosen) &&
+    constexpr ControlLayout inFont(Font chosen) const
     {
-        font = std::move(chosen);
-        return std::move(*this);
+        ControlLayout row = *this;
+        row.font = std::optional<Font>(chosen);
+        return row;
     }
-    ControlLayout&& styled(unsigned flags) &&
+    constexpr ControlLayout styled(unsigned flags) const
     {
-        style = flags;
-        return std::move(*this);
+        ControlLayout row = *this;
+        row.style = flags;
+        return row;
     }
-    ControlLayout&& onBackground(Color color) &&
+    constexpr ControlLayout onBackground(Color color) const
     {
-        background = color;
-        return std::move(*this);
+        ControlLayout row = *this;
+        row.background = color;
+        return row;
     }
-    ControlLayout&& tiedTo(std::string control) &&
+    constexpr ControlLayout tiedTo(const char* control) const
     {
-        buddy = std::move(control);
-        return std::move(*this);
+        ControlLayout row = *this;
+        row.buddy = control;
+        return row;
     }
 };
 
 // A window as its designer laid it out, written with named setters like its controls:
 // form("Formx").clientSize(296, 263).borderIcons(BorderIcons::MinMaxOnly)...
 struct FormLayout {
-    std::string name;
-    std::string caption;
+    const char* name = "";
+    const char* caption = "";
     int clientWidth = 0;
     int clientHeight = 0;
     BorderIcons icons = BorderIcons::Standard;
     Color background = Color::Default;
     bool stayOnTop = false;
     Font font;
-    std::vector<ControlLayout> controls;
-    std::vector<std::string> tabOrder;  // control names in keyboard focus order
-    std::string enterButton;            // pressed by Enter when the focus is on no button
-    std::string escapeButton;           // pressed by Esc: the window's way out
+    Rows<ControlLayout> controls;
+    Rows<const char*> tabOrder;     // control names in keyboard focus order
+    const char* enterButton = "";   // pressed by Enter when the focus is on no button
+    const char* escapeButton = "";  // pressed by Esc: the window's way out
 
-    FormLayout&& titled(std::string text) &&
+    constexpr FormLayout titled(const char* text) const
     {
-        caption = std::move(text);
-        return std::move(*this);
+        FormLayout made = *this;
+        made.caption = text;
+        return made;
     }
-    FormLayout&& clientSize(int width, int height) &&
+    constexpr FormLayout clientSize(int width, int height) const
     {
-        clientWidth = width;
-        clientHeight = height;
-        return std::move(*this);
+        FormLayout made = *this;
+        made.clientWidth = width;
+        made.clientHeight = height;
+        return made;
     }
-    FormLayout&& borderIcons(BorderIcons chosen) &&
+    constexpr FormLayout borderIcons(BorderIcons chosen) const
     {
-        icons = chosen;
-        return std::move(*this);
+        FormLayout made = *this;
+        made.icons = chosen;
+        return made;
     }
-    FormLayout&& onBackground(Color color) &&
+    constexpr FormLayout onBackground(Color color) const
     {
-        background = color;
-        return std::move(*this);
+        FormLayout made = *this;
+        made.background = color;
+        return made;
     }
-    FormLayout&& keptOnTop() &&
+    constexpr FormLayout keptOnTop() const
     {
-        stayOnTop = true;
-        return std::move(*this);
+        FormLayout made = *this;
+        made.stayOnTop = true;
+        return made;
     }
-    FormLayout&& inFont(Font chosen) &&
+    constexpr FormLayout inFont(Font chosen) const
     {
-        font = std::move(chosen);
-        return std::move(*this);
+        FormLayout made = *this;
+        made.font = chosen;
+        return made;
     }
-    FormLayout&& holding(std::vector<ControlLayout> children) &&
+    constexpr FormLayout holding(Rows<ControlLayout> children) const
     {
-        controls = std::move(children);
-        return std::move(*this);
+        FormLayout made = *this;
+        made.controls = children;
+        return made;
     }
-    FormLayout&& focusOrder(std::vector<std::string> names) &&
+    constexpr FormLayout focusOrder(Rows<const char*> names) const
     {
-        tabOrder = std::move(names);
-        return std::move(*this);
+        FormLayout made = *this;
+        made.tabOrder = names;
+        return made;
     }
-    FormLayout&& pressedByEnter(std::string button) &&
+    constexpr FormLayout pressedByEnter(const char* button) const
     {
-        enterButton = std::move(button);
-        return std::move(*this);
+        FormLayout made = *this;
+        made.enterButton = button;
+        return made;
     }
-    FormLayout&& pressedByEscape(std::string button) &&
+    constexpr FormLayout pressedByEscape(const char* button) const
     {
-        escapeButton = std::move(button);
-        return std::move(*this);
+        FormLayout made = *this;
+        made.escapeButton = button;
+        return made;
     }
 };
 
 // The first words of each layout row.
 namespace layout {
-inline FormLayout form(std::string name)
+constexpr FormLayout form(const char* name)
 {
     FormLayout made;
-    made.name = std::move(name);
+    made.name = name;
     return made;
 }
-inline ControlLayout control(std::string name, ControlKind kind)
+constexpr ControlLayout control(const char* name, ControlKind kind)
 {
     ControlLayout made;
-    made.name = std::move(name);
+    made.name = name;
     made.kind = kind;
     return made;
 }
-inline ControlLayout label(std::string name)
+constexpr ControlLayout label(const char* name)
 {
-    return control(std::move(name), ControlKind::Label);
+    return control(name, ControlKind::Label);
 }
-inline ControlLayout button(std::string name)
+constexpr ControlLayout button(const char* name)
 {
-    return control(std::move(name), ControlKind::Button);
+    return control(name, ControlKind::Button);
 }
-inline ControlLayout memo(std::string name)
+constexpr ControlLayout memo(const char* name)
 {
-    return control(std::move(name), ControlKind::Memo);
+    return control(name, ControlKind::Memo);
 }
-inline ControlLayout bevel(std::string name)
+constexpr ControlLayout bevel(const char* name)
 {
-    return control(std::move(name), ControlKind::Bevel);
+    return control(name, ControlKind::Bevel);
 }
-inline ControlLayout panel(std::string name)
+constexpr ControlLayout panel(const char* name)
 {
-    return control(std::move(name), ControlKind::Panel);
+    return control(name, ControlKind::Panel);
 }
-inline ControlLayout groupBox(std::string name)
+constexpr ControlLayout groupBox(const char* name)
 {
-    return control(std::move(name), ControlKind::GroupBox);
+    return control(name, ControlKind::GroupBox);
 }
-inline ControlLayout progressBar(std::string name)
+constexpr ControlLayout progressBar(const char* name)
 {
-    return control(std::move(name), ControlKind::ProgressBar);
+    return control(name, ControlKind::ProgressBar);
 }
-inline ControlLayout driveCombo(std::string name)
+constexpr ControlLayout driveCombo(const char* name)
 {
-    return control(std::move(name), ControlKind::DriveCombo);
+    return control(name, ControlKind::DriveCombo);
 }
-inline ControlLayout directoryList(std::string name)
+constexpr ControlLayout directoryList(const char* name)
 {
-    return control(std::move(name), ControlKind::DirectoryList);
+    return control(name, ControlKind::DirectoryList);
 }
 }  // namespace layout
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace ui {
 
 struct Rect {
@@ -14,7 +12,7 @@ struct Rect {
 enum class Color { Default, WindowText, White, Silver, Teal };
 
 struct Font {
-    std::string face;
+    const char* face = "";
     int height = 0;  // pixels
     bool bold = false;
     bool italic = false;

@@ -16,17 +16,19 @@ ui::FormLayout keyedLayout()
 {
     using namespace ui;
     using namespace ui::layout;
+    static constexpr ControlLayout controls[] = {
+        memo("Text").sized(100, 40).showing("one\ntwo").styled(style::ReadOnly),
+        directoryList("List").at(0, 40).sized(100, 100).tiedTo("Path"),
+        label("Path").at(0, 140).sized(66, 0),
+        button("Accept").at(0, 160).sized(75, 25).showing("&Accept"),
+        button("Refuse").at(80, 160).sized(75, 25).showing("&Refuse"),
+    };
+    static constexpr const char* focusOrder[] = {"Text", "List", "Accept", "Refuse"};
     return form("Keyed")
         .clientSize(200, 200)
         .inFont(Font{"MS Sans Serif", 11})
-        .holding({
-            memo("Text").sized(100, 40).showing("one\ntwo").styled(style::ReadOnly),
-            directoryList("List").at(0, 40).sized(100, 100).tiedTo("Path"),
-            label("Path").at(0, 140).sized(66, 0),
-            button("Accept").at(0, 160).sized(75, 25).showing("&Accept"),
-            button("Refuse").at(80, 160).sized(75, 25).showing("&Refuse"),
-        })
-        .focusOrder({"Text", "List", "Accept", "Refuse"})
+        .holding(controls)
+        .focusOrder(focusOrder)
         .pressedByEnter("Accept")
         .pressedByEscape("Refuse");
 }

@@ -39,21 +39,23 @@ std::vector<std::string> UiFixture::transcriptLines() const
     return lines;
 }
 
-ui::FormLayout testFormLayout(const std::string& name)
+ui::FormLayout testFormLayout(const char* name)
 {
     using namespace ui;
     using namespace ui::layout;
+    static constexpr ControlLayout controls[] = {
+        button("First").sized(75, 25).showing("&First"),
+        button("Second").at(80, 0).sized(75, 25).showing("&Second"),
+        label("Status").at(0, 40).showing("idle"),
+        progressBar("Bar").at(0, 60).sized(100, 16),
+        directoryList("List").at(0, 80).sized(100, 100).tiedTo("Path"),
+        label("Path").at(0, 180).sized(66, 0),
+    };
+    static constexpr const char* focusOrder[] = {"Second", "First"};
     return form(name)
         .titled("Test window")
         .clientSize(200, 100)
         .inFont(Font{"MS Sans Serif", 11})
-        .holding({
-            button("First").sized(75, 25).showing("&First"),
-            button("Second").at(80, 0).sized(75, 25).showing("&Second"),
-            label("Status").at(0, 40).showing("idle"),
-            progressBar("Bar").at(0, 60).sized(100, 16),
-            directoryList("List").at(0, 80).sized(100, 100).tiedTo("Path"),
-            label("Path").at(0, 180).sized(66, 0),
-        })
-        .focusOrder({"Second", "First"});
+        .holding(controls)
+        .focusOrder(focusOrder);
 }

@@ -43,7 +43,7 @@ public:
 };
 
 // A window with one control of each kind that has behaviour, for exercising the library.
-ui::FormLayout testFormLayout(const std::string& name);
+ui::FormLayout testFormLayout(const char* name);
 
 class TestForm : public ui::Form {
 public:

@@ -21,7 +21,7 @@ void printLayout(const ui::FormLayout& layout)
     std::map<std::string, ui::Rect> placed;
     for (const ui::ControlLayout& control : layout.controls) {
         ui::Rect bounds = control.bounds;
-        if (!control.parent.empty()) {
+        if (*control.parent) {
             bounds.left += placed.at(control.parent).left;
             bounds.top += placed.at(control.parent).top;
         }

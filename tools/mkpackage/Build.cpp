@@ -107,7 +107,7 @@ void checkShortcuts(const std::vector<std::string>& shortcuts, const std::vector
 // The texts' property lines and bytes, licence first.
 void planCarriedTexts(const BuildOptions& options, PackagePlan& plan, Refusals& refusals)
 {
-    const std::pair<const std::optional<fs::path>&, const std::string&> texts[] = {
+    const std::pair<const std::optional<fs::path>&, const char*> texts[] = {
         {options.license, package::LicenseProperty},
         {options.welcome, package::WelcomeProperty},
     };
@@ -115,7 +115,7 @@ void planCarriedTexts(const BuildOptions& options, PackagePlan& plan, Refusals& 
         if (!file)
             continue;
         try {
-            std::string text = readPublisherText(*file, "--" + property);
+            std::string text = readPublisherText(*file, std::string("--") + property);
             const auto hash = host::newSha256();
             hash->update(text.data(), text.size());
             plan.contents.texts.push_back({property, text.size(), hash->finish()});

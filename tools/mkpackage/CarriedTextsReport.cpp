@@ -19,7 +19,7 @@ CarriedTextsSummary printCarriedTexts(const package::PackageDescription& descrip
         summary.damage = damage.what();
         return summary;
     }
-    const std::pair<const char*, const std::string&> texts[] = {
+    const std::pair<const char*, const char*> texts[] = {
         {"licence:   ", package::LicenseProperty},
         {"welcome:   ", package::WelcomeProperty},
     };

@@ -253,7 +253,7 @@ int FormWindow::stackingRank(const Control& control) const
     if (inOrder != order.end())
         return static_cast<int>(inOrder - order.begin());
     const auto& rows = form_.layout().controls;
-    const auto row = &control.layout() - rows.data();
+    const auto row = &control.layout() - rows.begin();
     return static_cast<int>(order.size() + rows.size() - row);
 }
 
