@@ -16,6 +16,7 @@
 #include "install/Shortcuts.h"
 #include "install/UninstallEntry.h"
 #include "install/UserLeft.h"
+#include "install/VersionCheck.h"
 #include "package/PackageCheck.h"
 #include "package/PackageSource.h"
 #include "package/PackedFiles.h"
@@ -84,11 +85,12 @@ Ending install(platform::Platform& platform, const package::PackageDescription& 
     if (log)
         requireLogElsewhere(platform, files, installPath, *log);
     requireFolderFreeFor(platform, package, installPath, scope);
+    const RunNote note = [&](const std::string& line) { host.note(line); };
+    requireNoDowngrade(platform, package, installPath, host.allowsDowngrade(), note);
     const FilesFreed freed = freeFilesInUse(platform, host, filesToReplace(platform, files, installPath));
     closedApplications = freed.closedApplications;
     if (freed.left)
         return Ending::LeftBeforeCopy;
-    const RunNote note = [&](const std::string& line) { host.note(line); };
     const auto earlier = findEarlierVersion(platform, package, installPath, note);
 
     stage = RunStage::Copying;

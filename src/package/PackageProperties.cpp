@@ -3,6 +3,7 @@
 #include "config/FileTable.h"
 #include "package/ChecksumList.h"
 #include "package/PackageText.h"
+#include "package/ProductDetails.h"
 #include "platform/StartsWith.h"
 
 #include <algorithm>
@@ -13,7 +14,8 @@ namespace package {
 namespace {
 
 // Every property this installer acts on.
-const std::array<std::string, 3> KnownProperties{X64Property, LicenseProperty, WelcomeProperty};
+const std::array<std::string, 6> KnownProperties{X64Property,     LicenseProperty,   WelcomeProperty,
+                                                 VersionProperty, PublisherProperty, UrlProperty};
 
 // A checksum list's marker shares the prefix, and ends the properties.
 bool isPropertyLine(const std::string& text)
