@@ -45,12 +45,6 @@ std::string yaml(const std::string& text)
     return quoted + "'";
 }
 
-std::string schemaLine(const char* kind)
-{
-    return std::string("# yaml-language-server: $schema=https://aka.ms/winget-manifest.") + kind + "." +
-           ManifestVersion + ".schema.json\n";
-}
-
 std::string identityLines(const ManifestFacts& facts)
 {
     return "PackageIdentifier: " + yaml(facts.identifier) + "\nPackageVersion: " + yaml(facts.version) + "\n";
@@ -61,20 +55,22 @@ std::string closingLines(const char* type)
     return std::string("ManifestType: ") + type + "\nManifestVersion: " + ManifestVersion + "\n";
 }
 
-// One installer per scope: the same file, told whom to install for.
-std::string installerEntry(const ManifestFacts& facts, const char* scope, const char* scopeSwitch)
+// One installer per scope: the same file, told whom to install for. An install for all users
+// asks for administrator rights itself.
+std::string installerEntry(const ManifestFacts& facts, bool forAllUsers)
 {
-    std::string entry = std::string("- Architecture: ") + (facts.x64 ? "x64" : "x86") + "\n  Scope: " + scope +
-                        "\n  InstallerUrl: " + yaml(facts.installerUrl) + "\n  InstallerSha256: " +
-                        facts.installerSha256 + "\n  InstallerSwitches:\n    Custom: " + scopeSwitch + "\n";
-    if (std::string(scope) == "machine")
+    std::string entry = std::string("- Architecture: ") + (facts.x64 ? "x64" : "x86") +
+                        "\n  Scope: " + (forAllUsers ? "machine" : "user") + "\n  InstallerUrl: " +
+                        yaml(facts.installerUrl) + "\n  InstallerSha256: " + facts.installerSha256 +
+                        "\n  InstallerSwitches:\n    Custom: " + (forAllUsers ? "/ALLUSERS" : "/CURRENTUSER") + "\n";
+    if (forAllUsers)
         entry += "  ElevationRequirement: elevatesSelf\n";
     return entry;
 }
 
 std::string installerFile(const ManifestFacts& facts)
 {
-    std::string text = schemaLine("installer") + identityLines(facts) +
+    std::string text = identityLines(facts) +
                        "InstallerType: exe\n"
                        "InstallModes:\n- interactive\n- silent\n- silentWithProgress\n"
                        "InstallerSwitches:\n"
@@ -89,14 +85,13 @@ std::string installerFile(const ManifestFacts& facts)
             "AppsAndFeaturesEntries:\n- DisplayName: " +
             yaml(facts.name) + "\n  Publisher: " + yaml(facts.publisher) + "\n  DisplayVersion: " +
             yaml(facts.version) + "\n  InstallerType: exe\n";
-    text += "Installers:\n" + installerEntry(facts, "user", "/CURRENTUSER") +
-            installerEntry(facts, "machine", "/ALLUSERS");
+    text += "Installers:\n" + installerEntry(facts, false) + installerEntry(facts, true);
     return text + closingLines("installer");
 }
 
 std::string localeFile(const ManifestFacts& facts)
 {
-    std::string text = schemaLine("defaultLocale") + identityLines(facts) + "PackageLocale: " + Locale +
+    std::string text = identityLines(facts) + "PackageLocale: " + Locale +
                        "\nPublisher: " + yaml(facts.publisher) + "\nPackageName: " + yaml(facts.name) + "\n";
     if (!facts.productUrl.empty())
         text += "PackageUrl: " + yaml(facts.productUrl) + "\n";
@@ -106,7 +101,7 @@ std::string localeFile(const ManifestFacts& facts)
 
 std::string versionFile(const ManifestFacts& facts)
 {
-    return schemaLine("version") + identityLines(facts) + "DefaultLocale: " + Locale + "\n" + closingLines("version");
+    return identityLines(facts) + "DefaultLocale: " + Locale + "\n" + closingLines("version");
 }
 
 bool isForbiddenInIdentifier(char32_t c)
