@@ -16,7 +16,6 @@
 #include "install/Shortcuts.h"
 #include "install/UninstallEntry.h"
 #include "install/UserLeft.h"
-#include "install/VersionCheck.h"
 #include "package/PackageCheck.h"
 #include "package/PackageSource.h"
 #include "package/PackedFiles.h"

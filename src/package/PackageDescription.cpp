@@ -173,7 +173,7 @@ std::string formatPackage(const PackageContents& contents)
     text.push_back(Utf8Marker);
     for (const auto& carried : contents.texts)
         text.push_back(carriedTextLine(carried.property, carried.bytes, carried.sha256));
-    const std::pair<const std::string&, const std::string&> details[] = {
+    const std::pair<const char*, const std::string&> details[] = {
         {VersionProperty, contents.version}, {PublisherProperty, contents.publisher}, {UrlProperty, contents.url}};
     for (const auto& [property, value] : details)
         if (!value.empty())

@@ -3,7 +3,6 @@
 #include "config/FileTable.h"
 #include "package/ChecksumList.h"
 #include "package/PackageText.h"
-#include "package/ProductDetails.h"
 #include "platform/StartsWith.h"
 
 #include <algorithm>

@@ -19,6 +19,11 @@ inline const std::string X64Property = "x64";
 // The publisher's own licence and welcome text (PublisherTexts.h).
 inline const std::string LicenseProperty = "license";
 inline const std::string WelcomeProperty = "welcome";
+// The product's version, publisher and web page (ProductDetails.h). Plain arrays, which every
+// file that includes this one gets without code to build them at start-up.
+inline constexpr char VersionProperty[] = "version";
+inline constexpr char PublisherProperty[] = "publisher";
+inline constexpr char UrlProperty[] = "url";
 
 // A property line: its index in config.txt, its name and what follows the first blank.
 struct PropertyLine {

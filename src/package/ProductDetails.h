@@ -8,13 +8,10 @@
 
 namespace package {
 
-// What a package may say of its product beyond its name, each as a property line: its version
-// ("#taviro-version 1.2.3"), its publisher and a web address. The installer lists them in the
-// uninstall entry, and the version decides whether a run repairs, upgrades or is refused as a
-// downgrade.
-inline const std::string VersionProperty = "version";
-inline const std::string PublisherProperty = "publisher";
-inline const std::string UrlProperty = "url";
+// What a package may say of its product beyond its name, each as a property line (see
+// PackageProperties.h): its version ("#taviro-version 1.2.3"), its publisher and a web address.
+// The installer lists them in the uninstall entry, and the version decides whether a run repairs,
+// upgrades or is refused as a downgrade.
 
 // The most characters a publisher or a web address may have.
 constexpr std::size_t MaxDetailCharacters = 1024;

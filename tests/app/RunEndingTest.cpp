@@ -5,7 +5,7 @@
 #include "install/FilesInUseCheck.h"
 #include "install/LogPlace.h"
 #include "install/SpaceCheck.h"
-#include "install/VersionCheck.h"
+#include "install/ProductFolder.h"
 #include "uninstall/UninstallRecord.h"
 
 #include <gtest/gtest.h>
