@@ -1,7 +1,6 @@
 #include "UninstallScenario.h"
 
-#include <filesystem>
-#include <map>
+#include <algorithm>
 #include <optional>
 
 namespace scenario {
