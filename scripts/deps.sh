@@ -12,7 +12,7 @@ sources=(lzma-dev)
 native=(cmake g++ make libgtest-dev googletest clang libclang-rt-14-dev libssl-dev)
 bench=(hyperfine time python3 nsis)
 windows=(g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine64 xvfb xdotool imagemagick liblnk-utils fonts-liberation x11-utils
-  llvm xxd osslsigncode openssl locales)
+  llvm xxd osslsigncode openssl locales python3-yaml)
 case "$what" in
   native) wanted=("${sources[@]}" "${native[@]}") ;;
   windows) wanted=("${sources[@]}" "${windows[@]}") ;;

@@ -18,10 +18,14 @@ const char* const CommandLineHelp =
     "/CURRENTUSER  install for the current user only\n"
     "/UNINSTALL  remove the installation in this program's folder\n"
     "/CLOSEAPPLICATIONS  close the applications that use files the run must change\n"
+    "/SUPPRESSMSGBOXES  with /SILENT: each question answered with its default\n"
+    "/NOCANCEL  the copy cannot be cancelled\n"
+    "/NORESTART, /SP-  accepted; this setup never restarts Windows\n"
+    "/ALLOWDOWNGRADE  install over a newer version\n"
     "/? or /HELP  this list\n"
     "\n"
     "Exit codes: 0 installed, 1 could not start, 2 cancelled, 4 error while installing, "
-    "5 cancelled while copying, 7 not enough space, 8 files in use.\n"
+    "5 cancelled while copying, 7 not enough space, 8 files in use, 9 a newer version installed.\n"
     "Uninstalling: 0 removed, 1 no installation found, 2 cancelled, 4 something could not be removed, "
     "8 files in use.";
 
@@ -70,6 +74,14 @@ const std::vector<Switch> switches{
     {"UNINSTALL", "uninstall", Value::None, [](CommandLine& line, const std::string&) { line.uninstall = true; }},
     {"CLOSEAPPLICATIONS", "close", Value::None,
      [](CommandLine& line, const std::string&) { line.closeApplications = true; }},
+    {"SUPPRESSMSGBOXES", "boxes", Value::None,
+     [](CommandLine& line, const std::string&) { line.suppressBoxes = true; }},
+    {"NOCANCEL", "cancel", Value::None, [](CommandLine& line, const std::string&) { line.noCancel = true; }},
+    {"NORESTART", "restart", Value::None, [](CommandLine& line, const std::string&) { line.noRestart = true; }},
+    // Sent by deployment tools to turn off a question that this setup never asks.
+    {"SP-", "sp", Value::None, [](CommandLine&, const std::string&) {}},
+    {"ALLOWDOWNGRADE", "downgrade", Value::None,
+     [](CommandLine& line, const std::string&) { line.allowDowngrade = true; }},
     {"?", "help", Value::None, [](CommandLine& line, const std::string&) { line.help = true; }},
     {"HELP", "help", Value::None, [](CommandLine& line, const std::string&) { line.help = true; }},
 };

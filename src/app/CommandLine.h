@@ -23,6 +23,14 @@ struct CommandLine {
     bool uninstall = false;
     // An unattended run closes the applications that hold files it must change.
     bool closeApplications = false;
+    // A silent run answers each message box with its default button instead of showing it.
+    bool suppressBoxes = false;
+    // The progress window offers no way to cancel the copy.
+    bool noCancel = false;
+    // Deployment tools ask that Windows not be restarted; this program never restarts it.
+    bool noRestart = false;
+    // An install may replace a newer version of the product with this older one.
+    bool allowDowngrade = false;
     ScopeSwitch scope = ScopeSwitch::Unchosen;
     // The run was started elevated, for all users, by one without elevation: it must not start
     // itself again. Our own switch, added to the command line passed on.

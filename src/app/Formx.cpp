@@ -39,7 +39,7 @@ void TFormx::FormCreate()
     if (package.texts.welcome)
         Introductions.setLines(package::PublisherTexts::lines(*package.texts.welcome));
     const std::string programName = package.description.programName();
-    setCaption(programName + "  Installation");
+    setCaption(package.description.nameWithVersion() + "  Installation");
     Programname.setText(programName);
 }
 

@@ -36,6 +36,8 @@ RunEnding Installer::run()
         application_.dispatch([this] { installDirectory_->dircombo.setDirectory(*presetDirectory_); });
     gaugeform_ = &application_.createForm(std::make_unique<TGaugeform>(application_, description));
     gaugeform_->OnLeave = [this] { leave(); };
+    if (cancelForbidden_)
+        gaugeform_->Cancel.setEnabled(false);
     ulaform_ = &application_.createForm(std::make_unique<TULAform>(application_, description, package().texts.license));
     application_.run();
     // A run that went on for all users elsewhere ends as that one did, switches or none.

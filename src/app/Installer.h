@@ -55,6 +55,12 @@ public:
     // The directory that the install-directory window starts in, instead of its own default.
     void presetDirectory(const std::string& directory) { presetDirectory_ = directory; }
 
+    // The progress window's Cancel stays disabled.
+    void forbidCancel() { cancelForbidden_ = true; }
+    // An older version of the product may replace a newer one.
+    void allowDowngrade() { downgradeAllowed_ = true; }
+    bool downgradeAllowed() const { return downgradeAllowed_; }
+
     // Whom the install is for; the current user as ever unless set.
     void setScope(const install::InstallScope& scope) { scope_ = scope; }
     const install::InstallScope& scope() const { return scope_; }
@@ -94,6 +100,8 @@ private:
     RunLog noLog_;
     RunLog* log_ = &noLog_;
     bool usesExitCodes_ = false;
+    bool cancelForbidden_ = false;
+    bool downgradeAllowed_ = false;
     install::InstallOutcome outcome_;
 };
 

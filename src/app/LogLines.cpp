@@ -10,7 +10,8 @@ namespace setup {
 std::string packageLine(const package::PackageDescription& package)
 {
     const package::PackedFiles files(package);
-    return "Package: " + files.programName() + ", " + std::to_string(files.count()) + " files, " +
+    const std::string publisher = package.publisher().empty() ? "" : " from " + package.publisher();
+    return "Package: " + package.nameWithVersion() + publisher + ", " + std::to_string(files.count()) + " files, " +
            std::to_string(files.totalBytes()) + " bytes";
 }
 

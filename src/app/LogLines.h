@@ -13,7 +13,8 @@ namespace setup {
 
 // Lines of the run's log that both hosts write.
 
-// "Package: NAME, N files, B bytes". Reads every size of the file table, so a damaged table
+// "Package: NAME VERSION from PUBLISHER, N files, B bytes", the version and publisher when the
+// package has them. Reads every size of the file table, so a damaged table
 // throws here.
 std::string packageLine(const package::PackageDescription& package);
 

@@ -5,10 +5,15 @@
 
 namespace setup {
 
-// The window system with every message box and its answer put down in the log.
+// The window system with every message box and its answer put down in the log. With
+// `suppressBoxes` no box is shown: each is answered with its default button, as a silent run
+// started with /SUPPRESSMSGBOXES asks, so that nobody's answer is waited for.
 class LoggedBackend : public ui::Backend {
 public:
-    LoggedBackend(ui::Backend& system, RunLog& log) : system_(system), log_(log) {}
+    LoggedBackend(ui::Backend& system, RunLog& log, bool suppressBoxes = false)
+        : system_(system), log_(log), suppressBoxes_(suppressBoxes)
+    {
+    }
 
     std::unique_ptr<ui::FormPeer> createForm(ui::Form& form) override { return system_.createForm(form); }
     void waitForInput(ui::Application& application, ui::Form& waitingIn) override
@@ -24,6 +29,7 @@ public:
 private:
     ui::Backend& system_;
     RunLog& log_;
+    const bool suppressBoxes_;
 };
 
 }  // namespace setup

@@ -156,6 +156,15 @@ void LoggedPlatform::removeRegistryKey(platform::RegistryHive hive, const std::s
     log_.write("Registry key removed: " + hivePrefix(hive) + key);
 }
 
+bool LoggedPlatform::removeRegistryValue(platform::RegistryHive hive, const std::string& key,
+                                         const std::string& valueName)
+{
+    const bool removed = system_.removeRegistryValue(hive, key, valueName);
+    if (removed)
+        log_.write("Registry value removed: " + hivePrefix(hive) + key + " " + valueName);
+    return removed;
+}
+
 void LoggedPlatform::removeProgramAfterExit()
 {
     system_.removeProgramAfterExit();

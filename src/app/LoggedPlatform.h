@@ -56,6 +56,7 @@ public:
         return system_.readRegistryString(hive, key, valueName);
     }
     void removeRegistryKey(platform::RegistryHive hive, const std::string& key) override;
+    bool removeRegistryValue(platform::RegistryHive hive, const std::string& key, const std::string& valueName) override;
     std::vector<std::string> registrySubkeys(platform::RegistryHive hive, const std::string& key) override
     {
         return system_.registrySubkeys(hive, key);

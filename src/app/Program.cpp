@@ -2,7 +2,7 @@
 
 #include "app/Version.h"
 #include "app/CommandLine.h"
-#include "app/ExitCode.h"
+#include "install/ExitCode.h"
 #include "app/Installer.h"
 #include "app/LoggedBackend.h"
 #include "app/LoggedPlatform.h"
@@ -37,7 +37,7 @@ int refuse(ui::Backend& backend, platform::Platform& system, const CommandLine& 
         application.setTitle(ApplicationTitle);
         application.showError(platform::Error(problem));
     }
-    return CouldNotStart;
+    return install::CouldNotStart;
 }
 
 // While it lives, a log that stops taking lines is told in an error box of the wizard's
@@ -63,6 +63,10 @@ private:
 void prepare(Installer& installer, const CommandLine& line, const ScopeChoice& choice)
 {
     installer.setScope(choice.scope);
+    if (line.noCancel)
+        installer.forbidCancel();
+    if (line.allowDowngrade)
+        installer.allowDowngrade();
     if (line.directory)
         installer.presetDirectory(*line.directory);
     else if (!choice.defaultDirectory.empty())
@@ -114,6 +118,17 @@ int stopBeforeStarting(ui::Backend& backend, platform::Platform& system, const C
     return ending.code;
 }
 
+// What the log says of switches that change nothing the run would otherwise do, so that an
+// administrator reading it sees they were heard.
+void logQuietSwitches(RunLog& log, const CommandLine& line)
+{
+    if (line.noRestart)
+        log.write("Restart: none; this setup never restarts Windows (/NORESTART)");
+    if (line.suppressBoxes && line.display == Display::Wizard)
+        log.write("Message boxes: shown, since the wizard's user answers them (/SUPPRESSMSGBOXES acts only with "
+                  "/SILENT or /VERYSILENT)");
+}
+
 }  // namespace
 
 int runProgram(ui::Backend& backend, platform::Platform& platform, platform::MachineScopes& machine,
@@ -138,7 +153,7 @@ int runProgram(ui::Backend& backend, platform::Platform& platform, platform::Mac
         ui::Application application(backend, platform);
         application.setTitle(ApplicationTitle);
         application.showInformation(CommandLineHelp);
-        return Installed;
+        return install::Installed;
     }
     case StartDecision::Action::AskWhomToInstallFor:
         if (const auto exitCode =
@@ -177,11 +192,12 @@ int runProgram(ui::Backend& backend, platform::Platform& platform, platform::Mac
     }
     log.write("Command line: " + commandLine);
     log.write(std::string("Program version: ") + ProgramVersion);
+    logQuietSwitches(log, line);
     if (stops)
         return stopBeforeStarting(backend, platform, line, log, decision, promptRefused);
 
     LoggedPlatform loggedPlatform(platform, log);
-    LoggedBackend loggedBackend(backend, log);
+    LoggedBackend loggedBackend(backend, log, line.suppressBoxes && line.display != Display::Wizard);
     if (decision.uninstall) {
         ui::Application application(loggedBackend, loggedPlatform);
         application.setTitle(ApplicationTitle);

@@ -3,6 +3,7 @@
 #include "install/FilesInUseCheck.h"
 #include "install/LogPlace.h"
 #include "install/SpaceCheck.h"
+#include "install/ProductFolder.h"
 #include "uninstall/UninstallRecord.h"
 
 namespace setup {
@@ -11,24 +12,25 @@ namespace {
 
 // What each code means after an install and after an uninstall.
 struct Meaning {
-    ExitCode code;
+    install::ExitCode code;
     const char* install;
     const char* uninstall;
 };
 
 constexpr Meaning Meanings[] = {
-    {Installed, "installed", "removed"},
-    {CouldNotStart, "could not start", "no installation found, or its record is damaged"},
-    {Cancelled, "cancelled before copying", "cancelled"},
-    {InstallFailed, "error while installing", "something could not be removed"},
-    {CancelledWhileCopying, "cancelled while copying", "unknown"},
-    {NoRoom, "not enough space", "unknown"},
-    {FilesInUse, "files in use by other applications", "files in use by other applications"},
+    {install::Installed, "installed", "removed"},
+    {install::CouldNotStart, "could not start", "no installation found, or its record is damaged"},
+    {install::Cancelled, "cancelled before copying", "cancelled"},
+    {install::InstallFailed, "error while installing", "something could not be removed"},
+    {install::CancelledWhileCopying, "cancelled while copying", "unknown"},
+    {install::NoRoom, "not enough space", "unknown"},
+    {install::FilesInUse, "files in use by other applications", "files in use by other applications"},
+    {install::DowngradeRefused, "a newer version is installed", "unknown"},
 };
 
 enum class Run { Install, Uninstall };
 
-RunEnding ending(ExitCode code, Run run)
+RunEnding ending(install::ExitCode code, Run run)
 {
     const char* meaning = "unknown";
     for (const Meaning& known : Meanings) {
@@ -38,31 +40,33 @@ RunEnding ending(ExitCode code, Run run)
     return {code, "Result: exit code " + std::to_string(code) + " (" + meaning + ")"};
 }
 
-ExitCode installErrorCode(const std::exception_ptr& error, install::RunStage stage)
+install::ExitCode installErrorCode(const std::exception_ptr& error, install::RunStage stage)
 {
     try {
         std::rethrow_exception(error);
     } catch (const install::NotEnoughSpace&) {
-        return NoRoom;
+        return install::NoRoom;
     } catch (const install::LogInTheWay&) {
-        return CouldNotStart;
+        return install::CouldNotStart;
     } catch (const install::FilesHeld&) {
-        return FilesInUse;
+        return install::FilesInUse;
+    } catch (const install::NewerVersionInstalled&) {
+        return install::DowngradeRefused;
     } catch (...) {
-        return stage == install::RunStage::Starting ? CouldNotStart : InstallFailed;
+        return stage == install::RunStage::Starting ? install::CouldNotStart : install::InstallFailed;
     }
 }
 
-ExitCode uninstallErrorCode(const std::exception_ptr& error)
+install::ExitCode uninstallErrorCode(const std::exception_ptr& error)
 {
     try {
         std::rethrow_exception(error);
     } catch (const uninstall::NoRecord&) {
-        return CouldNotStart;
+        return install::CouldNotStart;
     } catch (const install::FilesHeld&) {
-        return FilesInUse;
+        return install::FilesInUse;
     } catch (...) {
-        return InstallFailed;
+        return install::InstallFailed;
     }
 }
 
@@ -72,13 +76,13 @@ RunEnding endingOf(const install::InstallOutcome& outcome)
 {
     using Ending = install::InstallOutcome::Ending;
     switch (outcome.ending) {
-    case Ending::Installed: return ending(Installed, Run::Install);
-    case Ending::LeftBeforeCopy: return ending(Cancelled, Run::Install);
-    case Ending::LeftDuringCopy: return ending(CancelledWhileCopying, Run::Install);
+    case Ending::Installed: return ending(install::Installed, Run::Install);
+    case Ending::LeftBeforeCopy: return ending(install::Cancelled, Run::Install);
+    case Ending::LeftDuringCopy: return ending(install::CancelledWhileCopying, Run::Install);
     case Ending::Failed: return ending(installErrorCode(outcome.error, outcome.stage), Run::Install);
-    case Ending::HandedOver: return ending(static_cast<ExitCode>(outcome.exitCode), Run::Install);
+    case Ending::HandedOver: return ending(static_cast<install::ExitCode>(outcome.exitCode), Run::Install);
     }
-    return ending(InstallFailed, Run::Install);
+    return ending(install::InstallFailed, Run::Install);
 }
 
 RunEnding endingOf(const UninstallEnd& end)
@@ -86,11 +90,11 @@ RunEnding endingOf(const UninstallEnd& end)
     if (end.error)
         return ending(uninstallErrorCode(end.error), Run::Uninstall);
     switch (end.outcome) {
-    case uninstall::UninstallOutcome::Removed: return ending(Installed, Run::Uninstall);
-    case uninstall::UninstallOutcome::Cancelled: return ending(Cancelled, Run::Uninstall);
-    case uninstall::UninstallOutcome::Incomplete: return ending(InstallFailed, Run::Uninstall);
+    case uninstall::UninstallOutcome::Removed: return ending(install::Installed, Run::Uninstall);
+    case uninstall::UninstallOutcome::Cancelled: return ending(install::Cancelled, Run::Uninstall);
+    case uninstall::UninstallOutcome::Incomplete: return ending(install::InstallFailed, Run::Uninstall);
     }
-    return ending(InstallFailed, Run::Uninstall);
+    return ending(install::InstallFailed, Run::Uninstall);
 }
 
 }  // namespace setup

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ExitCode.h"
+#include "install/ExitCode.h"
 #include "install/InstallOutcome.h"
 #include "uninstall/UninstallRun.h"
 
@@ -12,7 +12,7 @@ namespace setup {
 // The end of a run as the program reports it: the exit code that deployment tools read, and
 // the log's last line, which says what the code means ("Result: exit code 0 (installed)").
 struct RunEnding {
-    ExitCode code;
+    install::ExitCode code;
     std::string resultLine;
 };
 

@@ -11,15 +11,16 @@
 namespace setup {
 
 SilentHost::SilentHost(ui::Application& application, const package::PackageDescription& package, const std::string& directory,
-                       Display display, RunLog& log, std::optional<std::string> licenseSha256,
-                       bool closeApplications)
+                       const CommandLine& line, RunLog& log, std::optional<std::string> licenseSha256)
     : application_(application),
       package_(package),
       directory_(directory),
-      display_(display),
+      display_(line.display),
+      noCancel_(line.noCancel),
+      allowDowngrade_(line.allowDowngrade),
       log_(log),
       licenseSha256_(std::move(licenseSha256)),
-      inUse_(application, display, closeApplications, log)
+      inUse_(application, line.display, line.closeApplications, log)
 {
 }
 
@@ -62,6 +63,7 @@ install::ProgressView& SilentHost::showProgress()
     if (display_ != Display::ProgressOnly)
         return noProgress_;
     TGaugeform& progress = application_.createForm(std::make_unique<TGaugeform>(application_, package_));
+    progress.Cancel.setEnabled(!noCancel_);
     progress.showNow();
     return progress;
 }

@@ -37,6 +37,9 @@ StartDecision uninstallDecision(const CommandLine& line, const MachineFacts& mac
     if (line.scope != ScopeSwitch::Unchosen)
         return decided(Action::Refuse, true,
                        "/ALLUSERS and /CURRENTUSER choose whom an install is for; an uninstall takes neither");
+    if (line.allowDowngrade)
+        return decided(Action::Refuse, true, "/ALLOWDOWNGRADE lets an install replace a newer version; an uninstall "
+                                             "takes none");
     if (line.help)
         return decided(Action::ShowHelp, true);
     // An install that cannot be proven is the run's own to report.

@@ -73,8 +73,8 @@ int runUnattended(ui::Application& application, const CommandLine& line, RunLog&
         // The install-directory window offers only directories that exist.
         if (!platform.directoryExists(directory))
             throw platform::Error("The directory " + directory + " does not exist");
-        host.emplace(application, description, directory, line.display, log,
-                     texts.license ? std::optional(texts.licenseSha256) : std::nullopt, line.closeApplications);
+        host.emplace(application, description, directory, line, log,
+                     texts.license ? std::optional(texts.licenseSha256) : std::nullopt);
         outcome = install::runInstall(platform, description, *package.source, *host, scope.scope);
     } catch (const std::exception&) {
         outcome = install::InstallOutcome::failed(std::current_exception(), install::RunStage::Starting);

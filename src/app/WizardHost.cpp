@@ -66,4 +66,9 @@ void WizardHost::note(const std::string& line)
     installer_.log().write(line);
 }
 
+bool WizardHost::allowsDowngrade() const
+{
+    return installer_.downgradeAllowed();
+}
+
 }  // namespace setup

@@ -20,6 +20,7 @@ public:
     void inform(const std::string& text) override;
     void note(const std::string& line) override;
     std::optional<platform::FileIdentity> logFile() const override;
+    bool allowsDowngrade() const override;
     install::InUseAnswer askAboutFilesInUse(const platform::FilesInUse& inUse) override { return inUse_.answer(inUse); }
 
 private:

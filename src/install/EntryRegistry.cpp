@@ -34,6 +34,11 @@ void EntryRegistry::removeKey(const std::string& key)
     platform_.removeRegistryKey(hive_, key);
 }
 
+void EntryRegistry::removeValue(const std::string& key, const std::string& valueName)
+{
+    platform_.removeRegistryValue(hive_, key, valueName);
+}
+
 std::string EntryRegistry::hiveName() const
 {
     return platform::isMachineHive(hive_) ? "HKEY_LOCAL_MACHINE" : "HKEY_CURRENT_USER";

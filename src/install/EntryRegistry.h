@@ -25,6 +25,7 @@ public:
     std::vector<std::string> subkeys(const std::string& key);
     // Removes `key` with everything below it; a missing key is no error.
     void removeKey(const std::string& key);
+    void removeValue(const std::string& key, const std::string& valueName);
 
     // The hive's full name, as "HKEY_CURRENT_USER", for messages.
     std::string hiveName() const;

@@ -84,11 +84,12 @@ Ending install(platform::Platform& platform, const package::PackageDescription& 
     if (log)
         requireLogElsewhere(platform, files, installPath, *log);
     requireFolderFreeFor(platform, package, installPath, scope);
+    const RunNote note = [&](const std::string& line) { host.note(line); };
+    requireNoDowngrade(platform, package, installPath, host.allowsDowngrade(), note);
     const FilesFreed freed = freeFilesInUse(platform, host, filesToReplace(platform, files, installPath));
     closedApplications = freed.closedApplications;
     if (freed.left)
         return Ending::LeftBeforeCopy;
-    const RunNote note = [&](const std::string& line) { host.note(line); };
     const auto earlier = findEarlierVersion(platform, package, installPath, note);
 
     stage = RunStage::Copying;

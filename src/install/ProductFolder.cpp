@@ -5,10 +5,12 @@
 #include "install/InstallFolderNames.h"
 #include "install/InstallScope.h"
 #include "install/InstalledEntries.h"
+#include "install/UninstallEntry.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
 #include "platform/UnicodeCase.h"
 
+#include <optional>
 #include <vector>
 
 namespace install {
@@ -46,21 +48,29 @@ void requireOwnScope(platform::Platform& platform, const std::string& programNam
     }
 }
 
+// The record that `installPath` holds, when it can be read.
+std::optional<package::PackageDescription> savedRecord(platform::Platform& platform, const std::string& installPath)
+{
+    const std::string saved = installPath + RecordName;
+    if (!platform.attributes(saved))
+        return std::nullopt;
+    try {
+        return package::PackageDescription::load(platform, saved);
+    } catch (const platform::Error&) {
+        // Not a record that any product could be removed by: the install writes its own over it.
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 void requireFolderFreeFor(platform::Platform& platform, const package::PackageDescription& package, const std::string& installPath,
                           const InstallScope& scope)
 {
-    const std::string saved = installPath + RecordName;
-    if (!platform.attributes(saved))
+    const auto record = savedRecord(platform, installPath);
+    if (!record)
         return;
-    std::string installed;
-    try {
-        installed = package::PackageDescription::load(platform, saved).programName();
-    } catch (const platform::Error&) {
-        // Not a record that any product could be removed by: the install writes its own over it.
-        return;
-    }
+    const std::string installed = record->programName();
     const std::string installing = package.programName();
     if (platform::sameNameIgnoringCase(installed, installing)) {
         requireOwnScope(platform, installing, installPath, scope);
@@ -69,6 +79,25 @@ void requireFolderFreeFor(platform::Platform& platform, const package::PackageDe
     throw platform::Error("The folder " + installPath + " holds " + installed + " already, so " + installing +
                           " cannot be installed into it . Please choose another directory, or remove " + installed +
                           " first .");
+}
+
+void requireNoDowngrade(platform::Platform& platform, const package::PackageDescription& package,
+                        const std::string& installPath, bool downgradeAllowed, const RunNote& note)
+{
+    const auto& version = package.version();
+    if (!version || !hasOwnFolder(package))
+        return;
+    const auto record = savedRecord(platform, installPath);
+    if (!record || !record->version() || !platform::sameNameIgnoringCase(record->programName(), package.programName()))
+        return;
+    const int step = version->compare(*record->version());
+    if (step < 0 && !downgradeAllowed)
+        throw NewerVersionInstalled(record->nameWithVersion() + " is already installed; this setup holds the older " +
+                                    version->text() + ".");
+    const std::string what = step == 0  ? "repairs it"
+                             : step > 0 ? "upgrades it to " + version->text()
+                                        : "replaces it with the older " + version->text() + ", as /ALLOWDOWNGRADE allows";
+    note("Installed already: " + record->nameWithVersion() + "; this setup " + what);
 }
 
 }  // namespace install

@@ -47,6 +47,10 @@ public:
     // nothing for a run without a log.
     virtual std::optional<platform::FileIdentity> logFile() const { return std::nullopt; }
 
+    // Whether an older version of the product may replace a newer one in the install folder: only
+    // when the administrator said so (/ALLOWDOWNGRADE).
+    virtual bool allowsDowngrade() const { return false; }
+
     // A line for the run's log, of what the run decided on its own; a host without a log drops it.
     virtual void note(const std::string& line) = 0;
 };

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 namespace install {
 
@@ -34,6 +36,43 @@ std::uint32_t estimatedKilobytes(const package::PackageDescription& package, con
 {
     const std::uint64_t bytes = files.totalBytes() + package.savedText().size() + uninstallerBytes;
     return static_cast<std::uint32_t>(std::min<std::uint64_t>((bytes + 1023) / 1024, UINT32_MAX));
+}
+
+// The icon that the list of installed programs shows: the application's own, that of the first
+// shortcut's target, or the uninstaller's when there is no shortcut. The icon's index is given,
+// so that a comma in the path is not taken for the start of one.
+std::string displayIcon(const package::PackageDescription& package, const std::string& installPath,
+                        const std::string& uninstaller)
+{
+    for (const std::string& target : package.shortcutLines())
+        if (!target.empty())
+            return installPath + target + ",0";
+    return uninstaller + ",0";
+}
+
+// The product's details, where the package gives them. An entry that lists an earlier version
+// already loses those that this version does not give, so that it never shows the earlier ones.
+void writeDetails(EntryRegistry& registry, const std::string& key, const package::PackageDescription& package)
+{
+    const auto& version = package.version();
+    const std::pair<const char*, std::optional<std::string>> strings[] = {
+        {"DisplayVersion", version ? std::optional(version->text()) : std::nullopt},
+        {"Publisher", package.publisher().empty() ? std::nullopt : std::optional(package.publisher())},
+        {"URLInfoAbout", package.url().empty() ? std::nullopt : std::optional(package.url())},
+    };
+    for (const auto& [name, text] : strings) {
+        if (text)
+            registry.writeString(key, name, *text);
+        else
+            registry.removeValue(key, name);
+    }
+    if (version) {
+        registry.writeNumber(key, "VersionMajor", version->major());
+        registry.writeNumber(key, "VersionMinor", version->minor());
+    } else {
+        registry.removeValue(key, "VersionMajor");
+        registry.removeValue(key, "VersionMinor");
+    }
 }
 
 }  // namespace
@@ -83,7 +122,8 @@ void registerUninstaller(platform::Platform& platform, const package::PackageDes
     registry.writeString(key, "UninstallString", quoted);
     registry.writeString(key, "QuietUninstallString", quoted + " /S");
     registry.writeString(key, "InstallLocation", installPath);
-    registry.writeString(key, "DisplayIcon", uninstaller);
+    registry.writeString(key, "DisplayIcon", displayIcon(package, installPath, uninstaller));
+    writeDetails(registry, key, package);
     registry.writeNumber(key, "EstimatedSize", estimatedKilobytes(package, files, programBytes));
     registry.writeString(key, "InstallDate", installDate(platform.localTime()));
     registry.writeNumber(key, "NoModify", 1);

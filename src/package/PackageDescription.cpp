@@ -22,6 +22,18 @@ std::optional<std::int32_t> integerOrNothing(const config::ConfigList& list, std
     }
 }
 
+// The value of a product detail's line, once it passes its rule; a package that breaks it is
+// damaged, as mkpackage would never have written it.
+std::string checkedDetail(const PropertyLine& property, const std::optional<std::string>& problem,
+                          const std::string& programName)
+{
+    if (problem)
+        throw DamagedText(property.line, programName,
+                          lines::named(property.line) + " gives the " + property.name + " \"" + property.value +
+                              "\": " + *problem);
+    return property.value;
+}
+
 }  // namespace
 
 PackageDescription::PackageDescription() = default;
@@ -48,8 +60,17 @@ PackageDescription PackageDescription::parse(config::ConfigList list, platform::
     std::vector<PropertyLine> properties;
     if (description.utf8_)
         properties = readPropertyLines(list, *afterTable + 1, description.programName_);
-    for (const PropertyLine& property : properties)
+    const std::string& name = description.programName_;
+    for (const PropertyLine& property : properties) {
         description.x64_ = description.x64_ || property.name == X64Property;
+        if (property.name == VersionProperty)
+            description.version_ =
+                ProductVersion::parse(checkedDetail(property, versionProblem(property.value), name));
+        else if (property.name == PublisherProperty)
+            description.publisher_ = checkedDetail(property, detailProblem(property.value), name);
+        else if (property.name == UrlProperty)
+            description.url_ = checkedDetail(property, detailProblem(property.value), name);
+    }
     try {
         description.carriedTexts_ = carriedTextEntries(properties, description.programName_);
     } catch (const DamagedText&) {
@@ -77,6 +98,11 @@ PackageDescription PackageDescription::load(platform::Platform& platform, const 
     config::ConfigList lines;
     lines.load(platform, path);
     return parse(std::move(lines), platform);
+}
+
+std::string PackageDescription::nameWithVersion() const
+{
+    return version_ ? programName_ + " " + version_->text() : programName_;
 }
 
 std::int32_t PackageDescription::fileCount() const
@@ -147,6 +173,11 @@ std::string formatPackage(const PackageContents& contents)
     text.push_back(Utf8Marker);
     for (const auto& carried : contents.texts)
         text.push_back(carriedTextLine(carried.property, carried.bytes, carried.sha256));
+    const std::pair<const char*, const std::string&> details[] = {
+        {VersionProperty, contents.version}, {PublisherProperty, contents.publisher}, {UrlProperty, contents.url}};
+    for (const auto& [property, value] : details)
+        if (!value.empty())
+            text.push_back(std::string(PropertyPrefix) + property + " " + value);
     if (contents.x64)
         text.push_back(std::string(PropertyPrefix) + X64Property);
     for (const auto& line : checksumLines(contents.digests))

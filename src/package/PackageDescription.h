@@ -3,6 +3,7 @@
 #include "config/ConfigList.h"
 #include "package/CarriedTexts.h"
 #include "package/ChecksumList.h"
+#include "package/ProductDetails.h"
 
 #include <array>
 #include <cstddef>
@@ -56,6 +57,13 @@ public:
     bool isUtf8() const { return utf8_; }
     // Whether the package holds programs for 64-bit Windows.
     bool isX64() const { return x64_; }
+    // The product's version, publisher and web address; nothing or empty when the package does
+    // not say.
+    const std::optional<ProductVersion>& version() const { return version_; }
+    const std::string& publisher() const { return publisher_; }
+    const std::string& url() const { return url_; }
+    // "NAME 1.2.3", or the name alone for a package without a version.
+    std::string nameWithVersion() const;
 
     // The count line, which may be 0 or less for none. Throws config::ConversionError.
     std::int32_t fileCount() const;
@@ -95,6 +103,9 @@ private:
     std::array<std::string, ShortcutLines> shortcutLines_;
     bool utf8_ = false;
     bool x64_ = false;
+    std::optional<ProductVersion> version_;
+    std::string publisher_;
+    std::string url_;
     std::optional<std::int32_t> fileCount_;
     std::optional<ChecksumList> checksumList_;
     std::exception_ptr checksumListDamage_;
@@ -127,6 +138,10 @@ struct PackageContents {
     std::vector<std::string> shortcuts;  // at most ShortcutLines
     std::vector<File> files;
     std::vector<Text> texts;  // in the order of their bytes
+    // Empty for a package that does not say.
+    std::string version;
+    std::string publisher;
+    std::string url;
     bool x64 = false;
     std::vector<platform::Sha256Digest> digests;  // one per file, in the table's order
 };

@@ -13,7 +13,8 @@ namespace package {
 namespace {
 
 // Every property this installer acts on.
-constexpr std::array<const char*, 3> KnownProperties{X64Property, LicenseProperty, WelcomeProperty};
+constexpr std::array<const char*, 6> KnownProperties{X64Property,     LicenseProperty,   WelcomeProperty,
+                                                     VersionProperty, PublisherProperty, UrlProperty};
 
 // A checksum list's marker shares the prefix, and ends the properties.
 bool isPropertyLine(const std::string& text)

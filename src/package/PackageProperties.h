@@ -19,6 +19,10 @@ inline constexpr char X64Property[] = "x64";
 // The publisher's own licence and welcome text (PublisherTexts.h).
 inline constexpr char LicenseProperty[] = "license";
 inline constexpr char WelcomeProperty[] = "welcome";
+// The product's version, publisher and web page (ProductDetails.h).
+inline constexpr char VersionProperty[] = "version";
+inline constexpr char PublisherProperty[] = "publisher";
+inline constexpr char UrlProperty[] = "url";
 
 // A property line: its index in config.txt, its name and what follows the first blank.
 struct PropertyLine {

@@ -207,6 +207,9 @@ public:
 
     // Removes <hive>\<key> with its values and every key below it; a missing key is no error.
     virtual void removeRegistryKey(RegistryHive hive, const std::string& key) = 0;
+    // Removes the value `valueName` of <hive>\<key> and returns true; false for a missing key or
+    // value, which is no error.
+    virtual bool removeRegistryValue(RegistryHive hive, const std::string& key, const std::string& valueName) = 0;
 
     // Names of the subkeys of <hive>\<key>, sorted without regard to case; empty when it is
     // missing.

@@ -21,6 +21,12 @@ inline bool isWellFormed(std::string_view text)
 // The characters of well-formed text, one code point each. A malformed byte reads as U+FFFD.
 std::u32string codePoints(std::string_view text);
 
+// Whether `c` is a control character: C0, DEL or C1.
+inline bool isControl(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7f && c <= 0x9f);
+}
+
 // Appends one code point (not a surrogate, at most U+10FFFF) as UTF-8.
 void append(std::string& text, char32_t codePoint);
 

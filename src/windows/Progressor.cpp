@@ -44,8 +44,12 @@ void TGaugeform::copyBegins()
 {
     copying_ = std::make_unique<ui::OtherFormsDisabled>(*this);
     leaving_ = false;
-    // The window has no close box, but the system's request to close (Alt+F4) reaches it.
-    OnCloseRequest = [this] { CancelClick(); };
+    // The window has no close box, but the system's request to close (Alt+F4) reaches it; it
+    // asks only what Cancel would, so a disabled Cancel turns it away too.
+    OnCloseRequest = [this] {
+        if (Cancel.enabled())
+            CancelClick();
+    };
 }
 
 void TGaugeform::copyEnds()

@@ -90,8 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
     Problems, RefusedCommandLine,
     ::testing::Values(
         Refused{"/QUIET", "Unknown switch /QUIET", Display::Wizard},
-        Refused{"/VERYSILENT /NORESTART", "Unknown switch /NORESTART", Display::Nothing},
-        Refused{"/NORESTART /SILENT", "Unknown switch /NORESTART", Display::ProgressOnly},
+        Refused{"/VERYSILENT /REBOOT", "Unknown switch /REBOOT", Display::Nothing},
+        Refused{"/REBOOT /SILENT", "Unknown switch /REBOOT", Display::ProgressOnly},
+        Refused{"/SP", "Unknown switch /SP", Display::Wizard},
+        Refused{"/VERYSILENT /NORESTART /norestart", "The switch /norestart is given twice", Display::Nothing},
+        Refused{"/SILENT /SUPPRESSMSGBOXES /SUPPRESSMSGBOXES", "The switch /SUPPRESSMSGBOXES is given twice",
+                Display::ProgressOnly},
+        Refused{"/SP- /SP-", "The switch /SP- is given twice", Display::Wizard},
+        Refused{"/NOCANCEL=yes", "/NOCANCEL takes no value", Display::Wizard},
         Refused{"/DIRECTORY=C:\\x", "Unknown switch /DIRECTORY", Display::Wizard},
         Refused{"C:\\Apps", "Unknown argument 'C:\\Apps': switches start with / or -", Display::Wizard},
         Refused{"/", "Unknown argument '/': switches start with / or -", Display::Wizard},
@@ -135,6 +141,63 @@ TEST(CommandLine, ClosingApplicationsIsAskedForOnlyByItsSwitch)
     }
     EXPECT_EQ(parseCommandLine("/CLOSEAPPLICATIONS /closeapplications").problem,
               "The switch /closeapplications is given twice");
+}
+
+// What deployment tools send by default, for each kind of installer whose switches ours share:
+// the silent ones with message boxes suppressed and no restart, a log and a directory in quotes.
+struct ToolLine {
+    const char* text;
+    Display display;
+    bool suppressBoxes;
+    bool noRestart;
+    std::optional<std::string> directory;
+    std::optional<std::string> logFile;
+};
+
+void PrintTo(const ToolLine& tool, std::ostream* out)
+{
+    *out << "'" << tool.text << "'";
+}
+
+class DeploymentToolLine : public ::testing::TestWithParam<ToolLine> {};
+
+TEST_P(DeploymentToolLine, IsAcceptedAsSent)
+{
+    const ToolLine& expected = GetParam();
+    const CommandLine line = parseCommandLine(expected.text);
+    EXPECT_EQ(line.problem, none);
+    EXPECT_EQ(line.display, expected.display);
+    EXPECT_EQ(line.suppressBoxes, expected.suppressBoxes);
+    EXPECT_EQ(line.noRestart, expected.noRestart);
+    EXPECT_EQ(line.directory, expected.directory);
+    EXPECT_EQ(line.logFile, expected.logFile);
+    EXPECT_FALSE(line.noCancel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Defaults, DeploymentToolLine,
+    ::testing::Values(
+        ToolLine{"/SP- /VERYSILENT /SUPPRESSMSGBOXES /NORESTART", Display::Nothing, true, true, none, none},
+        ToolLine{"/SP- /SILENT /SUPPRESSMSGBOXES /NORESTART", Display::ProgressOnly, true, true, none, none},
+        ToolLine{"/SP- /VERYSILENT /SUPPRESSMSGBOXES /NORESTART /LOG=\"C:\\Users\\a b\\AppData\\Local\\Temp\\x.log\" "
+                 "/DIR=\"C:\\Program Files\\App\"",
+                 Display::Nothing, true, true, std::string("C:\\Program Files\\App"),
+                 std::string("C:\\Users\\a b\\AppData\\Local\\Temp\\x.log")},
+        ToolLine{"/sp- /verysilent /suppressmsgboxes /norestart /LOG", Display::Nothing, true, true, none,
+                 std::string()},
+        ToolLine{"/S", Display::Nothing, false, false, none, none},
+        ToolLine{"/S /D=C:\\Program Files\\App", Display::Nothing, false, false,
+                 std::string("C:\\Program Files\\App"), none}));
+
+TEST(CommandLine, NoCancelAndDowngradeAreAskedForOnlyByTheirSwitches)
+{
+    const CommandLine plain = parseCommandLine("/SILENT /SUPPRESSMSGBOXES");
+    EXPECT_FALSE(plain.noCancel);
+    EXPECT_FALSE(plain.allowDowngrade);
+    const CommandLine line = parseCommandLine("/SILENT -nocancel /AllowDowngrade");
+    EXPECT_EQ(line.problem, none);
+    EXPECT_TRUE(line.noCancel);
+    EXPECT_TRUE(line.allowDowngrade);
 }
 
 TEST(CommandLine, WithoutSwitchesIsThePlainWizard)

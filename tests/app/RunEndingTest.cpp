@@ -5,6 +5,7 @@
 #include "install/FilesInUseCheck.h"
 #include "install/LogPlace.h"
 #include "install/SpaceCheck.h"
+#include "install/ProductFolder.h"
 #include "uninstall/UninstallRecord.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "Result: exit code 1 (could not start)"},
         EndingCase{"files in use", [] { return installFailed(error<install::FilesHeld>(), RunStage::Choosing); }, 8,
                    "Result: exit code 8 (files in use by other applications)"},
+        EndingCase{"newer version installed",
+                   [] { return installFailed(error<install::NewerVersionInstalled>(), RunStage::Choosing); }, 9,
+                   "Result: exit code 9 (a newer version is installed)"},
         // The elevated run that went on for all users ends the first one with its own code.
         EndingCase{"handed over",
                    [] { return setup::endingOf(InstallOutcome{Ending::HandedOver, nullptr, RunStage::Choosing, 7}); },

@@ -173,6 +173,10 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              "/ALLUSERS and /CURRENTUSER choose whom an install is for; an uninstall takes neither"},
         Case{"BadSwitch", "/S /BOGUS", {}, UserUninstall, Action::Refuse, {}, "", "Unknown switch /BOGUS"},
+        Case{"TakesNoDowngrade", "/S /ALLOWDOWNGRADE", {}, UserUninstall, Action::Refuse, {}, "",
+             "/ALLOWDOWNGRADE lets an install replace a newer version; an uninstall takes none"},
+        Case{"TakesTheToolsQuietSwitches", "/SP- /VERYSILENT /SUPPRESSMSGBOXES /NORESTART /NOCANCEL", {},
+             UserUninstall, Action::Run, {}, "", ""},
         Case{"Help", "/HELP", {}, MachineUninstall, Action::ShowHelp, {}, "", ""}));
 
 TEST(RelaunchedCommandLine, PutsItsSwitchFirst)

@@ -188,6 +188,11 @@ void FakePlatform::removeRegistryKey(platform::RegistryHive, const std::string&)
     notUsed("removeRegistryKey");
 }
 
+bool FakePlatform::removeRegistryValue(platform::RegistryHive, const std::string&, const std::string&)
+{
+    notUsed("removeRegistryValue");
+}
+
 std::vector<std::string> FakePlatform::registrySubkeys(platform::RegistryHive, const std::string&)
 {
     notUsed("registrySubkeys");

@@ -49,6 +49,7 @@ public:
     std::optional<std::string> readRegistryString(platform::RegistryHive hive, const std::string& key,
                                                   const std::string& valueName) override;
     void removeRegistryKey(platform::RegistryHive hive, const std::string& key) override;
+    bool removeRegistryValue(platform::RegistryHive hive, const std::string& key, const std::string& valueName) override;
     std::vector<std::string> registrySubkeys(platform::RegistryHive hive, const std::string& key) override;
     void removeFileIn(const std::string& root, const std::string& path) override;
     void removeFolderIn(const std::string& root, const std::string& path) override;

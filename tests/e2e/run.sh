@@ -17,7 +17,9 @@
 # files-in-use (installing over a running program that holds its DLL), mkpackage (SETUP_BUILD's
 # mkpackage.exe against NATIVE_BUILD's mkpackage: the same bytes from the same trees, and the
 # Linux tool's packages read by the Windows one), upgrade (version 2 of a package installed over
-# version 1, then both removals meeting a link in version 1's tree); default: all. --package installs the package in DIR, made from the files in SOURCE,
+# version 1, then both removals meeting a link in version 1's tree), versions (the deployment tools'
+# default command lines, the entry's version and publisher read back, a downgrade refused, and
+# mkpackage's manifest driving an install); default: all. --package installs the package in DIR, made from the files in SOURCE,
 # instead of the test's own. --keep DIR keeps the Wine prefix, with what was installed into it,
 # in DIR.
 #
@@ -31,7 +33,7 @@ set -u -o pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../wine-env.sh"
 for part in layout report x11 program prefix package steps scenarios unattended uninstall signing names codepages scopes \
-    license trees inuse mkpackage upgrade; do
+    license trees inuse mkpackage upgrade versions; do
     . "$here/$part.sh"
 done
 
@@ -59,13 +61,14 @@ done
 [ ${#scenarios[@]} -gt 0 ] ||
     scenarios=(cancel-on-welcome missing-data questions whole-install unattended-verysilent unattended-silent
         unattended-error uninstall uninstall-links uninstall-spellings long-copy damaged-file high-dpi planted-dlls
-        single-file names profile code-pages scopes license trees files-in-use mkpackage upgrade)
+        single-file names profile code-pages scopes license trees files-in-use mkpackage upgrade versions)
 for name in "${scenarios[@]}"; do
     case $name in
         cancel-on-welcome | missing-data | questions | whole-install | long-copy | damaged-file) ;;
         unattended-verysilent | unattended-silent | unattended-error | uninstall | high-dpi | planted-dlls) ;;
         uninstall-links | uninstall-spellings) ;;
         single-file | names | profile | code-pages | scopes | license | trees | files-in-use | mkpackage | upgrade) ;;
+        versions) ;;
         *) echo "$0: no scenario $name" >&2; usage ;;
     esac
 done
@@ -243,6 +246,7 @@ for name in "${scenarios[@]}"; do
             fi
             ;;
         mkpackage) scenario_mkpackage ;;
+        versions) scenario_versions "$sources" ;;
         upgrade)
             if upgrade_make_package 1 "$wine_work/upgrade-sources-1" "$packages/upgrade-1" &&
                 upgrade_make_package 2 "$wine_work/upgrade-sources-2" "$packages/upgrade-2"; then

@@ -63,7 +63,8 @@ uninstall_install() {
     report_check "DisplayName is the program's name" grep -qxF "DisplayName=$name" <<<"$entries"
     report_check "UninstallString is the quoted uninstaller" grep -qxF "UninstallString=\"$uninstaller\"" <<<"$entries"
     report_check "QuietUninstallString adds /S" grep -qxF "QuietUninstallString=\"$uninstaller\" /S" <<<"$entries"
-    report_check "DisplayIcon is the uninstaller" grep -qxF "DisplayIcon=$uninstaller" <<<"$entries"
+    report_check "DisplayIcon is the first shortcut's target" \
+        grep -qxF "DisplayIcon=$uninstall_location$(package_line "$1" 4),0" <<<"$entries"
     report_check "NoModify and NoRepair are 1" \
         test "$(grep -cxE 'No(Modify|Repair)=0x1' <<<"$entries")" = 2
     report_check "EstimatedSize and InstallDate are set" \

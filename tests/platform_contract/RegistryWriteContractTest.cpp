@@ -45,6 +45,28 @@ TEST_F(PlatformContract, RegistryValuesAreWrittenReplacedAndGoWithTheirKey)
     platform().removeRegistryKey(platform::RegistryHive::CurrentUser, TestKey);
 }
 
+// A value goes alone, of either type, and says whether it was there; its key and the other values
+// stay.
+TEST_F(PlatformContract, ARegistryValueGoesAlone)
+{
+    const auto hive = platform::RegistryHive::CurrentUser;
+    const std::string key = TestKey + "\\Entry";
+    platform().writeRegistryString(hive, key, "Publisher", "Taviro");
+    platform().writeRegistryNumber(hive, key, "VersionMajor", 2);
+    platform().writeRegistryString(hive, key, "DisplayName", "Demo Writer");
+
+    EXPECT_TRUE(platform().removeRegistryValue(hive, key, "PUBLISHER"));
+    EXPECT_TRUE(platform().removeRegistryValue(hive, key, "VersionMajor"));
+
+    EXPECT_EQ(platform().readRegistryString(hive, key, "Publisher"), std::nullopt);
+    EXPECT_EQ(platform().readRegistryString(hive, key, "VersionMajor"), std::nullopt);
+    EXPECT_EQ(platform().readRegistryString(hive, key, "DisplayName"), "Demo Writer");
+    EXPECT_FALSE(platform().removeRegistryValue(hive, key, "Publisher"));
+    EXPECT_FALSE(platform().removeRegistryValue(hive, TestKey + "\\Missing", "Publisher"));
+    EXPECT_EQ(platform().registrySubkeys(hive, TestKey), (std::vector<std::string>{"Entry"}));
+    platform().removeRegistryKey(hive, TestKey);
+}
+
 TEST_F(PlatformContract, ARegistryKeyGoesWithItsSubkeys)
 {
     const std::string parent = TestKey + "\\Parent";

@@ -197,8 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(UnattendedScenario, BadCommandLineEndsWithOneAndABoxOnlyForTheWizard)
 {
-    const Session wizard = runWith("/LOG /NORESTART", {"ok"});
-    EXPECT_THAT(wizard.transcript, ElementsAre(error("Unknown switch /NORESTART."), "> ok", "exit 1"));
+    const Session wizard = runWith("/LOG /REBOOT", {"ok"});
+    EXPECT_THAT(wizard.transcript, ElementsAre(error("Unknown switch /REBOOT."), "> ok", "exit 1"));
 
     const Session silent = runWith("/VERYSILENT /DIR=Apps");
     EXPECT_THAT(silent.transcript, ElementsAre("exit 1"));

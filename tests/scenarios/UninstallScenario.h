@@ -44,7 +44,7 @@ protected:
 };
 
 inline const Lines DemoEntryLines{
-    UninstallKey + "\tDisplayIcon\tsz\tC:\\Program files\\DemoWriter\\uninstall.exe",
+    UninstallKey + "\tDisplayIcon\tsz\tC:\\Program files\\DemoWriter\\demo.exe,0",
     UninstallKey + "\tDisplayName\tsz\tDemo Writer",
     UninstallKey + "\tEstimatedSize\tdword\t6",
     UninstallKey + "\tInstallDate\tsz\t20240517",

@@ -13,6 +13,7 @@
 #include "Text.h"
 #include "config/ConfigList.h"
 #include "package/PackageProperties.h"
+#include "package/ProductDetails.h"
 #include "package/PublisherTexts.h"
 
 #include <algorithm>
@@ -104,6 +105,22 @@ void checkShortcuts(const std::vector<std::string>& shortcuts, const std::vector
         refusals.add(collision + ". Leave one of them out.");
 }
 
+// The version, the publisher and the web address, when given, by the rules the installer reads
+// them with.
+void checkDetails(const BuildOptions& options, Refusals& refusals)
+{
+    if (!options.version.empty())
+        refusals.checkRule("--version", options.version, package::versionProblem(options.version),
+                           "Give the version as numbers and dots, such as \"1.2.3\".");
+    const std::pair<const char*, const std::string&> details[] = {{"--publisher", options.publisher},
+                                                                  {"--url", options.url}};
+    for (const auto& [option, text] : details) {
+        const std::string advice = std::string("Give ") + option + " as one line of text.";
+        if (!text.empty() && refusals.checkLine(option, text, advice))
+            refusals.checkRule(option, text, package::detailProblem(text), advice);
+    }
+}
+
 // The texts' property lines and bytes, licence first.
 void planCarriedTexts(const BuildOptions& options, PackagePlan& plan, Refusals& refusals)
 {
@@ -162,6 +179,7 @@ PackagePlan planPackage(const BuildOptions& options)
     std::vector<std::string> shortcuts;
     std::transform(options.shortcuts.begin(), options.shortcuts.end(), std::back_inserter(shortcuts), storedPath);
     checkShortcuts(shortcuts, names, refusals);
+    checkDetails(options, refusals);
 
     std::error_code error;
     if (options.setupExe && !fs::is_regular_file(*options.setupExe, error))
@@ -193,6 +211,9 @@ PackagePlan planPackage(const BuildOptions& options)
     plan.contents.shortcuts = shortcuts;
     for (const auto& file : scan.files)
         plan.contents.files.push_back({file.name, file.size});
+    plan.contents.version = options.version;
+    plan.contents.publisher = options.publisher;
+    plan.contents.url = options.url;
     plan.contents.x64 = options.x64;
     plan.files = std::move(scan.files);
     requireLoadableConfig(plan);

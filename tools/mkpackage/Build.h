@@ -18,6 +18,10 @@ struct BuildOptions {
     std::string note;
     std::optional<std::string> group;  // the name when not given
     std::vector<std::string> shortcuts;
+    // The product's version, publisher and web address; empty when not given.
+    std::string version;
+    std::string publisher;
+    std::string url;
     std::optional<std::filesystem::path> setupExe;
     // The publisher's licence, shown in the agreement window, and welcome text.
     std::optional<std::filesystem::path> license;

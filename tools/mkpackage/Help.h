@@ -8,5 +8,6 @@ extern const char* const Build;
 extern const char* const Check;
 extern const char* const List;
 extern const char* const Extract;
+extern const char* const Manifest;
 
 }  // namespace mkpackage::help

@@ -29,6 +29,8 @@ public:
                   const std::optional<std::filesystem::path>& target = std::nullopt);
 
     platform::Platform& platform() { return *machine_.platform; }
+    // Whether the package is carried by a single-file setup rather than lying in a folder.
+    bool isSingleFile() const { return carried_; }
     // The Windows path of the target folder, ending in "\".
     const std::string& targetRoot() const { return machine_.targetRoot; }
 

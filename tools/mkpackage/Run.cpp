@@ -6,6 +6,7 @@
 #include "Extract.h"
 #include "Help.h"
 #include "List.h"
+#include "Manifest.h"
 #include "PackageFolder.h"
 #include "PackageMachine.h"
 #include "Refusal.h"
@@ -40,6 +41,9 @@ int performBuild(const Arguments& arguments, const Console& console)
     options.note = arguments.value("--note").value_or("");
     options.group = arguments.value("--group");
     options.shortcuts = arguments.values("--shortcut");
+    options.version = arguments.value("--version").value_or("");
+    options.publisher = arguments.value("--publisher").value_or("");
+    options.url = arguments.value("--url").value_or("");
     if (const auto setup = arguments.value("--setup"))
         options.setupExe = fs::u8path(*setup);
     if (const auto license = arguments.value("--license"))
@@ -85,18 +89,31 @@ int performExtract(const Arguments& arguments, const Console& console)
     return 0;
 }
 
+int performManifest(const Arguments& arguments, const Console& console)
+{
+    ManifestOptions options;
+    options.setup = fs::u8path(arguments.positionals({"SETUP.EXE"})[0]);
+    options.identifier = arguments.required("--id");
+    options.installerUrl = arguments.required("--url");
+    options.outDir = fs::u8path(arguments.value("--out").value_or("."));
+    writeManifest(options, console.out);
+    return 0;
+}
+
 const std::map<std::string, Subcommand>& subcommands()
 {
     static const std::map<std::string, Subcommand> table{
         {"build",
          {help::Build,
-          {{"--name", "--folder", "--group", "--note", "--setup", "--license", "--welcome"},
+          {{"--name", "--folder", "--group", "--note", "--setup", "--license", "--welcome", "--version", "--publisher",
+            "--url"},
            {"--shortcut"},
            {"--single-file", "--store", "--x64", "--include-hidden"}},
           performBuild}},
         {"check", {help::Check, {{"--codepage"}, {}, {}}, performCheck}},
         {"list", {help::List, {{"--codepage"}, {}, {}}, performList}},
         {"extract", {help::Extract, {{"--codepage"}, {}, {}}, performExtract}},
+        {"manifest", {help::Manifest, {{"--id", "--url", "--out"}, {}, {}}, performManifest}},
     };
     return table;
 }

@@ -7,22 +7,13 @@
 
 namespace mkpackage {
 
-namespace {
-
-bool isControl(char32_t c)
-{
-    return c < 0x20 || (c >= 0x7f && c <= 0x9f);
-}
-
-}  // namespace
-
 std::optional<std::string> lineTextProblem(const std::string& text)
 {
     if (const auto malformed = platform::utf8::firstMalformed(text))
         return "the byte " + byteName(text[*malformed]) + " at offset " + std::to_string(*malformed) +
                " is not part of well-formed UTF-8, which mkpackage writes config.txt in";
     const std::u32string characters = platform::utf8::codePoints(text);
-    if (std::any_of(characters.begin(), characters.end(), isControl))
+    if (std::any_of(characters.begin(), characters.end(), platform::utf8::isControl))
         return std::string("it holds a control character, which would break its line of config.txt or could not be "
                            "shown");
     return std::nullopt;
@@ -57,7 +48,7 @@ std::string quoted(const std::string& text)
     for (const char32_t c : platform::utf8::codePoints(text)) {
         std::string character;
         platform::utf8::append(character, c);
-        result += isControl(c) ? escaped(character) : character;
+        result += platform::utf8::isControl(c) ? escaped(character) : character;
     }
     return result + "'";
 }

@@ -56,6 +56,7 @@ public:
     std::optional<std::string> readRegistryString(RegistryHive hive, const std::string& key,
                                                   const std::string& valueName) override;
     void removeRegistryKey(RegistryHive hive, const std::string& key) override;
+    bool removeRegistryValue(RegistryHive hive, const std::string& key, const std::string& valueName) override;
     std::vector<std::string> registrySubkeys(RegistryHive hive, const std::string& key) override;
     void removeFileIn(const std::string& root, const std::string& path) override;
     void removeFolderIn(const std::string& root, const std::string& path) override;

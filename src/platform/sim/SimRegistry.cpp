@@ -44,9 +44,9 @@ void SimRegistry::set(const SimRegistryValue& value)
         found->second.data = value.data;
 }
 
-void SimRegistry::remove(RegistryHive hive, const std::string& key, const std::string& subkey, const std::string& name)
+bool SimRegistry::remove(RegistryHive hive, const std::string& key, const std::string& subkey, const std::string& name)
 {
-    values_.erase(addressOf(hive, pathOf(key, subkey), name));
+    return values_.erase(addressOf(hive, pathOf(key, subkey), name)) != 0;
 }
 
 std::optional<std::string> SimRegistry::readString(RegistryHive hive, const std::string& key, const std::string& subkey,

@@ -17,7 +17,8 @@ namespace platform::sim {
 class SimRegistry {
 public:
     void set(const SimRegistryValue& value);
-    void remove(RegistryHive hive, const std::string& key, const std::string& subkey, const std::string& name);
+    // Returns whether there was such a value.
+    bool remove(RegistryHive hive, const std::string& key, const std::string& subkey, const std::string& name);
 
     // Nothing for a missing value; throws Error("Invalid data type for 'NAME'") for a value
     // that is not a string.

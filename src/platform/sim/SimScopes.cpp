@@ -74,6 +74,12 @@ void SimPlatform::removeRegistryKey(RegistryHive hive, const std::string& key)
     registry_.removeKey(storedHive(hive), storedKey(hive, key));
 }
 
+bool SimPlatform::removeRegistryValue(RegistryHive hive, const std::string& key, const std::string& valueName)
+{
+    rights_.requireWritable(hive);
+    return registry_.remove(storedHive(hive), storedKey(hive, key), "", valueName);
+}
+
 std::vector<std::string> SimPlatform::registrySubkeys(RegistryHive hive, const std::string& key)
 {
     return registry_.subkeys(storedHive(hive), storedKey(hive, key));

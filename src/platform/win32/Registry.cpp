@@ -130,4 +130,16 @@ void removeRegistryKey(HKEY hive, const std::string& key, REGSAM view)
         checkStatus(status);
 }
 
+bool removeRegistryValue(HKEY hive, const std::string& key, const std::string& valueName, REGSAM view)
+{
+    const RegistryKey opened = openExisting(hive, key, view, KEY_SET_VALUE);
+    if (!opened)
+        return false;
+    const LSTATUS status = RegDeleteValueW(opened.get(), wide(valueName).c_str());
+    if (status == ERROR_FILE_NOT_FOUND)
+        return false;
+    checkStatus(status);
+    return true;
+}
+
 }  // namespace platform::win32

@@ -31,5 +31,7 @@ void writeRegistryNumber(HKEY hive, const std::string& key, const std::string& v
 
 // Deletes <hive>\<key> with everything below it; a missing key is no error.
 void removeRegistryKey(HKEY hive, const std::string& key, REGSAM view);
+// RegDeleteKeyValue knows no registry view, so the key is opened in its view first.
+bool removeRegistryValue(HKEY hive, const std::string& key, const std::string& valueName, REGSAM view);
 
 }  // namespace platform::win32

@@ -277,6 +277,11 @@ void Win32Platform::removeRegistryKey(RegistryHive hive, const std::string& key)
     win32::removeRegistryKey(keyOf(hive), key, viewOf(hive));
 }
 
+bool Win32Platform::removeRegistryValue(RegistryHive hive, const std::string& key, const std::string& valueName)
+{
+    return win32::removeRegistryValue(keyOf(hive), key, valueName, viewOf(hive));
+}
+
 std::vector<std::string> Win32Platform::registrySubkeys(RegistryHive hive, const std::string& key)
 {
     return win32::registrySubkeys(keyOf(hive), key, viewOf(hive));
