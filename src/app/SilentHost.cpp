@@ -65,7 +65,7 @@ install::ProgressView& SilentHost::showProgress()
     TGaugeform& progress = application_.createForm(std::make_unique<TGaugeform>(application_, package_));
     progress.Cancel.setEnabled(!noCancel_);
     progress.showNow();
-    return progress;
+    return progress.view();
 }
 
 void SilentHost::inform(const std::string& text)

@@ -48,7 +48,7 @@ install::ProgressView& WizardHost::showProgress()
 {
     TGaugeform& progress = installer_.Gaugeform();
     progress.showNow();
-    return progress;
+    return progress.view();
 }
 
 void WizardHost::inform(const std::string& text)

@@ -1,9 +1,10 @@
 #include "package/ProductDetails.h"
 
+#include "platform/Error.h"
 #include "platform/Utf8.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <string>
 
 namespace package {
 
@@ -16,23 +17,23 @@ ProductVersion ProductVersion::parse(const std::string& text)
     for (const char c : text) {
         if (c == '.') {
             if (digits == 0)
-                throw std::invalid_argument("each of its parts must be a number");
+                throw platform::Error("each of its parts must be a number");
             if (++part == MaxParts)
-                throw std::invalid_argument("it has more than " + std::to_string(MaxParts) + " parts");
+                throw platform::Error("it has more than " + std::to_string(MaxParts) + " parts");
             digits = 0;
             continue;
         }
         if (c < '0' || c > '9')
-            throw std::invalid_argument("it holds '" + std::string(1, c) + "', where only digits and dots may stand");
+            throw platform::Error("it holds '" + std::string(1, c) + "', where only digits and dots may stand");
         std::uint32_t& number = version.parts_[part];
         number = number * 10 + static_cast<std::uint32_t>(c - '0');
         ++digits;
         // Checked at each digit, so the number never grows past what it can hold.
         if (number > MaxPart)
-            throw std::invalid_argument("a part is larger than " + std::to_string(MaxPart));
+            throw platform::Error("a part is larger than " + std::to_string(MaxPart));
     }
     if (digits == 0)
-        throw std::invalid_argument("each of its parts must be a number");
+        throw platform::Error("each of its parts must be a number");
     return version;
 }
 
@@ -49,7 +50,7 @@ std::optional<std::string> versionProblem(const std::string& text)
     try {
         ProductVersion::parse(text);
         return std::nullopt;
-    } catch (const std::invalid_argument& error) {
+    } catch (const platform::Error& error) {
         return std::string(error.what()) + ": a version is one to four numbers of at most 65535, such as 1.2.3";
     }
 }

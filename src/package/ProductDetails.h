@@ -23,7 +23,7 @@ public:
     static constexpr std::size_t MaxParts = 4;
     static constexpr std::uint32_t MaxPart = 65535;
 
-    // Throws std::invalid_argument with the reason as a clause, for a text that is no version.
+    // Throws platform::Error with the reason as a clause, for a text that is no version.
     static ProductVersion parse(const std::string& text);
 
     const std::string& text() const { return text_; }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -10,8 +10,9 @@ namespace platform {
 
 // Paths inside a folder as Windows tells them apart: two that differ only in letter case (as
 // UnicodeCase.h folds it) are one path. Kept in the order first added, each as it was first
-// spelt, and looked up by its folded form, so that a table of tens of thousands of paths is never
-// compared each with each.
+// spelt, and looked up by its folded form in a sorted map, so that a table of tens of thousands
+// of paths is never compared each with each. (A hash table would bring its own code into the
+// program for a few lookups per file.)
 class PathSet {
 public:
     PathSet() = default;
@@ -28,7 +29,7 @@ public:
 
 private:
     std::vector<std::string> paths_;
-    std::unordered_map<std::string, std::size_t> places_;
+    std::map<std::string, std::size_t> places_;
 };
 
 }  // namespace platform

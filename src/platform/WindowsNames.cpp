@@ -20,7 +20,7 @@ bool isPortDigit(char32_t c)
 
 bool isDeviceName(std::string_view name)
 {
-    static const std::array<std::string, 6> plain{"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
+    constexpr std::array<const char*, 6> plain{"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
     std::string stem = upperAscii(name.substr(0, name.find('.')));
     stem.erase(stem.find_last_not_of(' ') + 1);
     if (std::find(plain.begin(), plain.end(), stem) != plain.end())

@@ -51,8 +51,7 @@ void Win32Backend::waitForInput(Application& application, Form&)
 
 void Win32Backend::keepAlive(Application&, Form&, std::int64_t)
 {
-    const auto now = std::chrono::steady_clock::now();
-    if (now - lastPump_ < PumpInterval)
+    if (GetTickCount64() - lastPump_ < PumpInterval)
         return;
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -65,7 +64,7 @@ void Win32Backend::keepAlive(Application&, Form&, std::int64_t)
     }
     // Measured after the messages, so that a long one (a question box) does not make the next
     // call take them again at once.
-    lastPump_ = std::chrono::steady_clock::now();
+    lastPump_ = GetTickCount64();
 }
 
 void Win32Backend::deliver(MSG& message)

@@ -7,7 +7,6 @@
 
 #include <windows.h>
 
-#include <chrono>
 #include <vector>
 
 namespace ui::win32 {
@@ -45,7 +44,8 @@ public:
     void adopt(FormWindow& window);
     void forget(FormWindow& window);
 
-    static constexpr std::chrono::milliseconds PumpInterval{25};
+    // In milliseconds of the system's tick count, which needs nothing of the C++ library's clocks.
+    static constexpr ULONGLONG PumpInterval = 25;
 
 private:
     FormWindow* windowOf(HWND handle) const;
@@ -57,7 +57,7 @@ private:
     WindowClass formClass_;
     WindowClass panelClass_;
     std::vector<FormWindow*> windows_;
-    std::chrono::steady_clock::time_point lastPump_{};
+    ULONGLONG lastPump_ = 0;
 };
 
 }  // namespace ui::win32
